@@ -1,0 +1,20 @@
+# The shapes of target that the project is made of. Sources are found by folder.
+
+# Holds the precompiled standard headers that all layers reuse.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
+add_library(pellvane_precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
+target_link_libraries(pellvane_precompiled PUBLIC pellvane_checks fmt::fmt)
+set(PELLVANE_STANDARD_HEADERS <algorithm> <array> <chrono> <cmath> <deque> <filesystem> <functional> <map> <memory>
+    <numeric> <optional> <random> <ranges> <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h>)
+target_precompile_headers(pellvane_precompiled PRIVATE ${PELLVANE_STANDARD_HEADERS})
+
+# pellvane_layer(NAME FOLDER [LAYERS...]): the library pellvane_NAME, which may use the layers listed.
+function(pellvane_layer name folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    list(TRANSFORM ARGN PREPEND pellvane_ OUTPUT_VARIABLE below)
+    add_library(pellvane_${name} STATIC ${sources} ${CMAKE_BINARY_DIR}/precompiled.cpp)
+    target_include_directories(pellvane_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(pellvane_${name} PUBLIC pellvane_checks fmt::fmt ${below})
+    target_precompile_headers(pellvane_${name} REUSE_FROM pellvane_precompiled)
+endfunction()
