@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/motion/signal.hpp"
+#include "engine/motion/tween.hpp"
+
+namespace pellvane {
+
+class DisplayObject;
+class TimerTask;
+class TweenTask;
+
+/// The game's clock, and the timers, tweens and frame listeners that it drives. Owners make them; see scope.hpp.
+class Scheduler {
+public:
+    Scheduler();
+    ~Scheduler();
+
+    /// Game time since the start.
+    Ms now() const { return kStep * static_cast<double>(frame_); }
+    long frame() const { return frame_; }
+    /// Timers and tweens that have not ended.
+    std::size_t task_count() const;
+
+private:
+    friend class Engine;
+    friend class Owner;
+
+    void begin_step();
+    void run_timers();
+    void run_tweens();
+
+    std::shared_ptr<Task> add_timer(Ms interval, int times, std::function<void(int)> callback);
+    std::shared_ptr<Task> add_tween(DisplayObject& target, Tween tween);
+    std::shared_ptr<Task> add_tween(ValueTween tween);
+    std::shared_ptr<Task> start(std::shared_ptr<TweenTask> tween);
+
+    long frame_ = 0;
+    std::vector<std::shared_ptr<TimerTask>> timers_;
+    std::vector<std::shared_ptr<TweenTask>> tweens_;
+    Ms leftover_{0};  ///< While a completion runs: how much of this step lies after the tween's end.
+    Signal<> frame_signal_;
+};
+
+}  // namespace pellvane

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pellvane {
+
+enum class Folder {
+    assets,     ///< Read only.
+    documents,  ///< The saves.
+    temporary,  ///< Private to this run, and deleted at its end.
+};
+
+struct WriteResult {
+    std::string error;  ///< The system's words for what went wrong; empty on success.
+
+    explicit operator bool() const { return error.empty(); }
+};
+
+/// The three folders that the game may touch. A name that is absolute or contains ".." names no file. Nothing here
+/// logs.
+class Files {
+public:
+    /// Makes the documents folder if need be.
+    Files(std::filesystem::path assets, std::filesystem::path documents);
+    Files(const Files&) = delete;
+    ~Files();
+
+    /// Nothing for a name that is refused.
+    std::optional<std::filesystem::path> path(Folder folder, std::string_view name) const;
+    bool exists(Folder folder, std::string_view name) const;
+    std::optional<std::string> read(Folder folder, std::string_view name) const;
+    /// Writes beside the target, flushes to disk and renames, so a failure leaves the old file whole.
+    WriteResult write(Folder folder, std::string_view name, std::string_view bytes) const;
+    /// Gives whether there was such a file and it is gone.
+    bool remove(Folder folder, std::string_view name) const;
+
+private:
+    std::filesystem::path assets_;
+    std::filesystem::path documents_;
+    mutable std::filesystem::path temporary_;
+};
+
+}  // namespace pellvane
