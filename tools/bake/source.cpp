@@ -6,6 +6,17 @@
 #include <iterator>
 
 namespace pellvane::bake {
+namespace {
+
+std::string joined(const std::vector<SourceError>& errors) {
+    std::vector<std::string_view> lines;
+    for (const SourceError& error : errors) lines.emplace_back(error.what());
+    return fmt::format("{}", fmt::join(lines, "\n"));
+}
+
+}  // namespace
+
+SourceError::SourceError(const std::vector<SourceError>& errors) : std::runtime_error(joined(errors)) {}
 
 SourceError::SourceError(const std::filesystem::path& file, int line, const std::string& reason)
     : std::runtime_error(fmt::format("{}:{}: {}", file.string(), line, reason)) {}

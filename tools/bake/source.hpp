@@ -11,6 +11,7 @@ namespace pellvane::bake {
 struct Output {
     std::string path;  ///< Relative to the asset folder, as the game asks for it.
     std::string bytes;
+    int line = 1;  ///< Where the source asks for it.
 };
 
 using Outputs = std::vector<Output>;
@@ -19,6 +20,8 @@ using Outputs = std::vector<Output>;
 class SourceError : public std::runtime_error {
 public:
     SourceError(const std::filesystem::path& file, int line, const std::string& reason);
+    /// Several mistakes at once, one to a line.
+    explicit SourceError(const std::vector<SourceError>& errors);
 };
 
 /// The whole text of a source. Throws SourceError when it cannot be read.
