@@ -5,7 +5,7 @@ file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(pellvane_precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled.cpp)
 target_link_libraries(pellvane_precompiled PUBLIC pellvane_checks fmt::fmt)
 set(PELLVANE_STANDARD_HEADERS <algorithm> <array> <chrono> <cmath> <deque> <filesystem> <functional> <map> <memory>
-    <numeric> <optional> <random> <ranges> <set> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h>)
+    <numeric> <optional> <random> <ranges> <set> <span> <string> <unordered_map> <utility> <variant> <vector> <fmt/format.h>)
 target_precompile_headers(pellvane_precompiled PRIVATE ${PELLVANE_STANDARD_HEADERS})
 
 # pellvane_layer(NAME FOLDER [LAYERS...]): the library pellvane_NAME, which may use the layers listed.
@@ -17,4 +17,15 @@ function(pellvane_layer name folder)
     target_include_directories(pellvane_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(pellvane_${name} PUBLIC pellvane_checks fmt::fmt ${below})
     target_precompile_headers(pellvane_${name} REUSE_FROM pellvane_precompiled)
+endfunction()
+
+# pellvane_tests(NAME [LAYERS...]): the program NAME_tests, from the sources in the folder NAME.
+function(pellvane_tests name)
+    file(GLOB sources CONFIGURE_DEPENDS ${name}/*.cpp)
+    string(REPLACE "/" "_" program ${name}_tests)
+    list(TRANSFORM ARGN PREPEND pellvane_ OUTPUT_VARIABLE layers)
+    add_executable(${program} ${sources})
+    target_link_libraries(${program} PRIVATE pellvane_test_support GTest::gtest_main ${layers})
+    target_precompile_headers(${program} REUSE_FROM pellvane_test_support)
+    gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()

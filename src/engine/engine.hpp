@@ -110,6 +110,8 @@ public:
     Scenes scenes;
 
 private:
+    void free_retired();
+
     std::vector<std::shared_ptr<void>> retired_;
     bool exit_requested_ = false;
     bool suspended_ = false;

@@ -176,6 +176,7 @@ private:
     mutable int references_ = 0;
     bool removed_ = false;
     bool frozen_ = false;
+    bool counted_ = false;
 };
 
 }  // namespace pellvane

@@ -11,8 +11,8 @@ namespace pellvane {
 
 /// Routes touches, taps, the mouse and keys.
 ///
-/// Every phase of a touch is hit-tested anew: it goes to the objects under it front to back, each followed by the
-/// groups above it, until one claims it, and then to `touched`. Only focus captures a touch.
+/// Every phase of a touch is hit-tested anew: it goes to the objects under it front to back, each group after its
+/// children, until one claims it, and then to `touched`. Only focus captures a touch.
 class Input {
 public:
     explicit Input(Engine& engine) : engine_(engine) {}
@@ -59,7 +59,7 @@ private:
     };
 
     void dispatch(const TouchEvent& event);
-    void dispatch(const TapEvent& event);
+    void dispatch(const TapEvent& event, const std::vector<Ref<DisplayObject>>& targets);
     void send_mouse(double scroll = 0);
     DisplayObject* focus_of(int touch_id) const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/motion/signal.hpp"
@@ -40,7 +41,8 @@ private:
     long frame_ = 0;
     std::vector<std::shared_ptr<TimerTask>> timers_;
     std::vector<std::shared_ptr<TweenTask>> tweens_;
-    Ms leftover_{0};  ///< While a completion runs: how much of this step lies after the tween's end.
+    /// While tweens run: how much of this step a new one gets.
+    std::optional<Ms> leftover_;
     Signal<> frame_signal_;
 };
 

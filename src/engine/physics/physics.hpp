@@ -66,7 +66,6 @@ private:
     Physics& physics_;
     DisplayObject& object_;
     b2Body& body_;
-    Point origin_;  ///< Of the object's own coordinates, from its x and y.
     Point last_position_;
     double last_rotation_;
 };

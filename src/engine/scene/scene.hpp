@@ -65,8 +65,8 @@ private:
     Ref<Group> view_;
 };
 
-/// The named scenes and the overlay. Requests are carried out, in order, as soon as the timer, tween or input event
-/// that made them has been dispatched, so a scene is never hidden under its own callback.
+/// The named scenes and the overlay. Requests are carried out, in order, once the input event, or the step's timers and
+/// tweens, that made them have been dispatched, so a scene is never hidden under its own callback.
 class Scenes {
 public:
     using Factory = std::function<std::unique_ptr<Scene>(Group& view)>;

@@ -1,0 +1,72 @@
+#include "engine/audio/channel.hpp"
+
+#include <cmath>
+#include <utility>
+
+namespace pellvane {
+
+void Channel::play(SoundRef sound, const PlayOptions& options) {
+    sound_ = std::move(sound);
+    paused_ = false;
+    left_.reset();
+    if (options.loops >= 0) left_ = sound_->duration * (options.loops + 1);
+    if (options.fade_in > 0ms) {
+        const double full = volume_;
+        apply_volume(0);
+        fade(full, options.fade_in, false);
+    }
+    if (voice_) voice_->play(*sound_, options.loops);
+}
+
+void Channel::stop() {
+    sound_.reset();
+    fade_.reset();
+    completed_->clear();
+    if (voice_) voice_->stop();
+}
+
+void Channel::set_paused(bool paused) {
+    if (!sound_) return;
+    paused_ = paused;
+    if (voice_) voice_->set_paused(paused);
+}
+
+void Channel::set_suspended(bool suspended) {
+    if (voice_ && playing()) voice_->set_paused(suspended);
+}
+
+void Channel::set_volume(double volume) {
+    const bool was_fading_out = fade_ && fade_->then_stop;
+    fade_.reset();
+    if (was_fading_out) stop();
+    apply_volume(volume);
+}
+
+void Channel::fade(double to, Ms time, bool then_stop) {
+    fade_ = Fade{.from = volume_, .to = to, .time = time, .then_stop = then_stop};
+}
+
+void Channel::step() {
+    if (voice_) voice_->feed();
+    step_fade();
+    if (!playing() || !left_ || (*left_ -= kStep) > 0ms) return;
+    // The voice is left to run out by itself, in case the device lags behind the game.
+    sound_.reset();
+    if (fade_) apply_volume(std::exchange(fade_, std::nullopt)->to);
+    std::exchange(completed_, std::make_unique<Signal<>>())->emit();
+}
+
+void Channel::apply_volume(double volume) {
+    volume_ = std::isnan(volume) ? 0 : std::clamp(volume, 0.0, 1.0);
+    if (voice_) voice_->set_volume(volume_);
+}
+
+void Channel::step_fade() {
+    if (!fade_) return;
+    fade_->elapsed += kStep;
+    const bool over = fade_->elapsed >= fade_->time;
+    apply_volume(over ? fade_->to : std::lerp(fade_->from, fade_->to, fade_->elapsed / fade_->time));
+    if (over && std::exchange(fade_, std::nullopt)->then_stop) stop();
+}
+
+}  // namespace pellvane

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <AL/alc.h>
+
+#include <memory>
+#include <optional>
+
+#include "engine/audio/sound.hpp"
+
+namespace pellvane {
+
+/// The open sound device. Buffers and voices share it, so it closes after the last of them.
+class SoundDevice {
+public:
+    /// Null when there is none.
+    static std::shared_ptr<SoundDevice> open();
+    SoundDevice(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
+    SoundDevice(const SoundDevice&) = delete;
+    ~SoundDevice();
+
+private:
+    ALCdevice* device_;
+    ALCcontext* context_;
+};
+
+/// A whole effect, decoded and held by the device.
+class SoundBuffer {
+public:
+    SoundBuffer(std::shared_ptr<SoundDevice> device, Decoder& decoder);
+    SoundBuffer(const SoundBuffer&) = delete;
+    ~SoundBuffer();
+
+    unsigned id() const { return id_; }
+
+private:
+    std::shared_ptr<SoundDevice> device_;
+    unsigned id_ = 0;
+};
+
+/// Makes one channel heard. It decides nothing: the channel says what plays and when that is over.
+class Voice {
+public:
+    explicit Voice(std::shared_ptr<SoundDevice> device);
+    Voice(const Voice&) = delete;
+    ~Voice();
+
+    void play(const Sound& sound, int loops);
+    void stop();
+    void set_paused(bool paused);
+    void set_volume(double volume);
+    /// Keeps a stream's queue filled.
+    void feed();
+
+private:
+    bool queue_next_block(unsigned buffer);
+
+    std::shared_ptr<SoundDevice> device_;
+    unsigned source_ = 0;
+    std::shared_ptr<SoundBuffer> effect_;
+    std::optional<Decoder> stream_;
+    std::vector<unsigned> stream_buffers_;
+    int loops_left_ = 0;
+    bool paused_ = false;
+};
+
+}  // namespace pellvane
