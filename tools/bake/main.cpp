@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <thread>
 
+#include "bake/build.hpp"
 #include "bake/preview/preview.hpp"
 
 namespace {
@@ -14,7 +15,22 @@ int report(const std::vector<std::string>& errors) {
     return errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-CLI::App* add_preview(CLI::App& app, PreviewOptions& options) {
+CLI::App* add_build(CLI::App& app, BuildOptions& options) {
+    CLI::App* command = app.add_subcommand("build", "Bring a folder of baked assets up to date");
+    command->add_option("sources", options.sources, "The folder of sources")->required()->check(CLI::ExistingDirectory);
+    command->add_option("out", options.out, "The folder to bake into")->required();
+    command->add_option("--cache", options.cache, "Where results are kept for reuse")->capture_default_str();
+    return command;
+}
+
+int run_build(const BuildOptions& options, Workers& workers) {
+    const BuildReport result = build(options, workers);
+    fmt::print("{} sources: {} baked, {} failed, {} files written\n", result.sources, result.baked,
+               result.errors.size(), result.written);
+    return report(result.errors);
+}
+
+void add_preview(CLI::App& app, PreviewOptions& options) {
     CLI::App* command = app.add_subcommand("preview", "Draw a labelled contact sheet of picture sources");
     command->add_option("sources", options.sources, ".svg files, or folders of them")->required();
     command->add_option("-o,--output", options.sheet, "The PNG to write")->required();
@@ -27,7 +43,6 @@ CLI::App* add_preview(CLI::App& app, PreviewOptions& options) {
     command->add_option("-w,--width", options.look.width, "Where rows break (default 1600)");
     command->add_option("--files", options.files, "Also write the baked files under this folder");
     command->add_flag("-a,--all", options.all, "Also show sprites that bake to nothing");
-    return command;
 }
 
 int run(int argc, char** argv) {
@@ -35,11 +50,13 @@ int run(int argc, char** argv) {
     app.require_subcommand(1)->fallthrough();
     int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     app.add_option("-j,--jobs", threads, "Threads to use (default: one for each core)")->check(CLI::PositiveNumber);
+    BuildOptions build_options;
+    const CLI::App* build_command = add_build(app, build_options);
     PreviewOptions preview_options;
     add_preview(app, preview_options);
     CLI11_PARSE(app, argc, argv);
     Workers workers(threads);
-    return report(preview(preview_options, workers));
+    return build_command->parsed() ? run_build(build_options, workers) : report(preview(preview_options, workers));
 }
 
 }  // namespace
