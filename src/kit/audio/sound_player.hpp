@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/audio/audio.hpp"
+#include "kit/audio/sound_table.hpp"
+
+namespace pellvane {
+
+struct Core;
+
+/// Plays the effects of the sound table by id, at the player's volume. Each is loaded at its first use and then kept.
+class SoundPlayer {
+public:
+    explicit SoundPlayer(Core& core);
+
+    /// Gives the channel, or 0 when nothing started. While effects are muted it still plays, silently.
+    int play(std::string_view id, double scale = 1);
+    /// Gunfire takes turns on two channels, so that each shot cuts off the one before the last.
+    void play_weapon(std::string_view id);
+    /// Loads an effect ahead of its first use. What is no sound id is passed over.
+    void load_specific(std::string_view id);
+
+    /// Stops the effect where it last started, if it still sounds there.
+    void stop(std::string_view id);
+    /// Stops a channel that `play` gave.
+    void stop_sound(int channel);
+
+    /// These reach the engine loop. Every other effect takes its volume from the settings when it starts.
+    void set_volume(double volume);
+    void mute(bool muted);
+
+protected:
+    Core& core_;
+
+private:
+    struct Loaded {
+        SoundRef handle;
+        int last_channel = 0;
+    };
+
+    /// Null, with an ERROR, for an unknown id.
+    const AudioFile* look_up(std::string_view id) const;
+    Loaded& load(const AudioFile& row);
+    int start(std::string_view id, Loaded& effect, PlayOptions options, double volume);
+
+    Audio& audio_;
+    std::map<const AudioFile*, Loaded> loaded_;
+    std::size_t shots_fired_ = 0;
+};
+
+}  // namespace pellvane
