@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "progress/sharing.hpp"
+
+namespace pellvane {
+
+struct Progress;
+
+struct ResultButtonOptions {
+    CardBuilder card;
+    std::function<std::string()> share_message;
+    std::function<bool()> leaving;  ///< Optional. While it gives true, the buttons do nothing.
+};
+
+/// The top right corner of every screen that ends a game: a button that saves a picture of the result and, on phones,
+/// one that shares it. Call `Sharing::capture_result` first, and add this to a group that lies at the canvas's origin.
+class ResultButtons : public Group {
+public:
+    ResultButtons(Group& parent, Progress& progress, ResultButtonOptions options);
+
+private:
+    bool leaving() const { return options_.leaving && options_.leaving(); }
+    void ask_to_save();
+    void save();
+    void share();
+
+    Progress& progress_;
+    ResultButtonOptions options_;
+    Ref<DisplayObject> save_button_;
+    Ref<DisplayObject> share_button_;
+};
+
+}  // namespace pellvane
