@@ -1,7 +1,8 @@
 #pragma once
 
-#include <chrono>
 #include <string>
+
+#include "engine/base/time.hpp"
 
 namespace pellvane {
 
@@ -38,7 +39,7 @@ inline constexpr int dust_chance = 70;
 inline constexpr int sound_bodily_function_percent = 10;
 
 /// The length of an ordinary scene change.
-inline constexpr std::chrono::milliseconds change_scene_speed{300};
+inline constexpr Ms change_scene_speed = 300ms;
 
 // Picture folders; append a file name with `+`.
 inline const std::string taco_building_gfx = "_gfx/tacobuilding/";

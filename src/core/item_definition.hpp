@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/enum_names.hpp"
+#include "engine/base/geometry.hpp"
 
 namespace pellvane {
 
@@ -72,11 +73,6 @@ struct PartStats {
     int health = 0;
 };
 
-struct ImageSize {
-    double width = 0;
-    double height = 0;
-};
-
 /// One record of the catalogue. Which fields are filled depends on the category; an absent text is empty.
 struct ItemDefinition {
     std::string id;
@@ -88,7 +84,7 @@ struct ItemDefinition {
     // In the kitchen.
     std::string trayImg;
     std::string goldTrayImg;
-    ImageSize imgSize;                                    ///< Of recipes and the generic folded taco.
+    Size imgSize;                                    ///< Of recipes and the generic folded taco.
     std::map<std::string, int, std::less<>> ingredients;  ///< Of recipes: portions by item id, without the tortilla.
 
     // In the stores.

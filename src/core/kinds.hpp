@@ -12,7 +12,7 @@ constexpr auto names_of(Zone) {
     return enum_names("A", "B", "C", "D", "E", "F", "G", "H", "I", "J");
 }
 
-inline constexpr std::size_t zone_count = 10;
+inline constexpr std::size_t kZoneCount = 10;
 
 /// The zone's row in a table, 0 for A.
 constexpr std::size_t index_of(Zone zone) {

@@ -35,18 +35,18 @@ std::string comma_value(double value) {
 }
 
 std::string comma_value(std::string_view numeric_text) {
-    constexpr std::size_t group = 3;
+    constexpr std::size_t kGroup = 3;
     std::string text(numeric_text);
     const std::size_t first = text.starts_with('-') ? 1 : 0;
     std::size_t end = std::min(text.find_first_not_of("0123456789", first), text.size());
-    for (; end > first + group; end -= group) text.insert(end - group, 1, ',');
+    for (; end > first + kGroup; end -= kGroup) text.insert(end - kGroup, 1, ',');
     return text;
 }
 
 std::string convertNumberToDollarAndCents(double value) {
-    constexpr double cents_per_dollar = 100;
-    constexpr double binary_slack = 1e-7;  // 0.29 x 100 comes out just below 29.
-    const double dollars = std::floor(value * cents_per_dollar + binary_slack) / cents_per_dollar;
+    constexpr double kCentsPerDollar = 100;
+    constexpr double kBinarySlack = 1e-7;  // 0.29 x 100 comes out just below 29.
+    const double dollars = std::floor(value * kCentsPerDollar + kBinarySlack) / kCentsPerDollar;
     return dollars == std::floor(dollars) ? fmt::format("{:.2f}", dollars) : fmt::format("{:05.2f}", dollars);
 }
 

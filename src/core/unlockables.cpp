@@ -15,20 +15,20 @@ struct Decal {
     const char* sound = "";
 };
 
-constexpr const char* upgrades[] = {"meatfan",    "supercharger", "rocketlauncher", "steelshield",
+constexpr const char* kUpgrades[] = {"meatfan",    "supercharger", "rocketlauncher", "steelshield",
                                     "steeltires", "monsterscoop", "wammerflammer"};
 
-constexpr Decal skulls[] = {{"demon", "jocco-done"},       {"flower", "jocco-unhappy"}, {"pinata", "jocco-zip"},
+constexpr Decal kSkulls[] = {{"demon", "jocco-done"},       {"flower", "jocco-unhappy"}, {"pinata", "jocco-zip"},
                             {"regular", "jocco-burp"},     {"robot", "jocco-blink"},    {"silver", "jocco-approves"},
                             {"gold", "jocco-disapproves"}, {"coodee", "jocco-scratch"}};
 
-constexpr const char* pinatas[] = {"bunny", "chick", "donkey", "elephant", "kitty", "panda", "piggy", "puppy"};
+constexpr const char* kPinatas[] = {"bunny", "chick", "donkey", "elephant", "kitty", "panda", "piggy", "puppy"};
 
-constexpr const char* mutants[] = {"ant",     "bear",      "catfish", "devilchicken", "devilson", "doommonster",
+constexpr const char* kMutants[] = {"ant",     "bear",      "catfish", "devilchicken", "devilson", "doommonster",
                                    "frogle",  "helltain",  "human",   "puncher",      "modcat",   "rebel",
                                    "refuser", "scavenger", "speeter", "spider",       "vulture",  "zombie"};
 
-constexpr const char* flags[] = {"antarctica", "argentina", "australia", "austria",     "bahamas",   "barbados",
+constexpr const char* kFlags[] = {"antarctica", "argentina", "australia", "austria",     "bahamas",   "barbados",
                                  "belgium",    "bolivia",   "brazil",    "canada",      "catalonia", "chile",
                                  "china",      "columbia",  "costarica", "cuba",        "denmark",   "finland",
                                  "france",     "germany",   "greece",    "iceland",     "india",     "ireland",
@@ -36,7 +36,7 @@ constexpr const char* flags[] = {"antarctica", "argentina", "australia", "austri
                                  "newzealand", "norway",    "poland",    "portugal",    "russia",    "southafrica",
                                  "southkorea", "spain",     "sweden",    "switzerland", "uk",        "usa"};
 
-constexpr const char* standing_unlocks[] = {
+constexpr const char* kStandingUnlocks[] = {
     "midas-truck",   "rocket-truck",    "quinnet-truck", "meatfan",      "rocketlauncher", "steelshield",
     "steeltires",    "monsterscoop",    "wammerflammer", "flamethrower", "skull-demon",    "skull-flower",
     "skull-gold",    "skull-pinata",    "skull-regular", "skull-robot",  "pinata-bunny",   "pinata-chick",
@@ -65,19 +65,19 @@ Unlockable decal(const std::string& id_prefix, const std::string& folder, const 
 Unlockables in_tray_order() {
     Unlockables rows{truck("midas-truck", "truck-midas"), truck("rocket-truck", "truck-rocket"),
                      truck("quinnet-truck", "truck-chrome")};
-    for (const char* id : upgrades) rows.push_back(button(id, UnlockType::upgrade, id));
+    for (const char* id : kUpgrades) rows.push_back(button(id, UnlockType::upgrade, id));
     rows.push_back(button("flamethrower", UnlockType::upgrade, "flamerthrower"));
     rows.push_back(skin("gold-trays"));
     rows.push_back(skin("gold-book"));
-    for (const Decal& skull : skulls) rows.push_back(decal("skull-", "skulls/", skull));
-    for (const char* name : pinatas) rows.push_back(decal("pinata-", "pinatas/", {name}));
-    for (const char* name : mutants) rows.push_back(decal("mutants-", "mutants/", {name}));
-    for (const char* name : flags) rows.push_back(decal("flag-", "flags/", {name}));
+    for (const Decal& skull : kSkulls) rows.push_back(decal("skull-", "skulls/", skull));
+    for (const char* name : kPinatas) rows.push_back(decal("pinata-", "pinatas/", {name}));
+    for (const char* name : kMutants) rows.push_back(decal("mutants-", "mutants/", {name}));
+    for (const char* name : kFlags) rows.push_back(decal("flag-", "flags/", {name}));
     return rows;
 }
 
 UnlockableData make_table() {
-    UnlockableData table{.standing = {std::begin(standing_unlocks), std::end(standing_unlocks)},
+    UnlockableData table{.standing = {std::begin(kStandingUnlocks), std::end(kStandingUnlocks)},
                          .data = in_tray_order()};
     for (const Unlockable& row : table.data) table.order.push_back(row.id);
     table.data.push_back(skin("gold-register"));  // Never shown in the tray.

@@ -9,12 +9,12 @@ namespace pellvane {
 
 namespace {
 
-using namespace std::chrono_literals;
+
 using enum ProjectileKind;
 
 struct Handling {
     DamageRange damage;
-    std::chrono::milliseconds rate;
+    Ms rate;
 };
 
 struct Gun {
@@ -23,20 +23,20 @@ struct Gun {
     const char* sound;
     ProjectileKind type = bullet;
     double anchorY = 0.72;
-    std::optional<FirePoint> fire_point;
+    std::optional<Point> fire_point;
     bool always_automatic = false;
     Handling normal;
     Handling full_auto = normal;
 };
 
-constexpr double gun_anchor_x = 0.45;
+constexpr double kGunAnchorX = 0.45;
 
 // In order of rank. Nobody taps ten times a second for long, so the cheap guns fire more slowly when they fire by
 // themselves. From the rpg on, each gun does about 1.4 times the damage a second that its cop chase demands on hard.
-constexpr Gun guns[] = {
+constexpr Gun kGuns[] = {
     {.id = "m16",
      .sound = "gun-m16",
-     .fire_point = FirePoint{49, -2},
+     .fire_point = Point{49, -2},
      .normal = {{22, 28}, 100ms},
      .full_auto = {{22, 28}, 133ms}},
     {.id = "shotgun",
@@ -54,34 +54,34 @@ constexpr Gun guns[] = {
     {.id = "rpg",
      .sound = "gun-grenade",
      .type = rpg,
-     .fire_point = FirePoint{65, 3},
+     .fire_point = Point{65, 3},
      .normal = {{100, 120}, 200ms},
      .full_auto = {{125, 150}, 250ms}},
     {.id = "ak47",
      .sound = "gun-m16",
-     .fire_point = FirePoint{49, -2},
+     .fire_point = Point{49, -2},
      .always_automatic = true,
      .normal = {{72, 90}, 116ms}},
     {.id = "bazooka",
      .sound = "gun-grenade",
      .type = bazooka,
-     .fire_point = FirePoint{49, -2},
+     .fire_point = Point{49, -2},
      .normal = {{310, 375}, 400ms}},
     {.id = "supershotgun",
      .sound = "gun-shotgun",
      .type = shotgun,
-     .fire_point = FirePoint{45, -2},
+     .fire_point = Point{45, -2},
      .normal = {{68, 90}, 300ms}},
     {.id = "thompson",
      .sound = "gun-tommygun",
-     .fire_point = FirePoint{49, -2},
+     .fire_point = Point{49, -2},
      .always_automatic = true,
      .normal = {{78, 94}, 66ms}},
     {.id = "grenade",
      .picture_stem = "grenadelauncher",
      .sound = "gun-grenade",
      .type = grenade,
-     .fire_point = FirePoint{41, -2},
+     .fire_point = Point{41, -2},
      .normal = {{330, 455}, 250ms}},
 };
 
@@ -95,7 +95,7 @@ WeaponRecord make_record(const Gun& gun, bool full_auto, int rank) {
             .town = town,
             .town_active = town,
             .sound = gun.sound,
-            .anchorX = gun_anchor_x,
+            .anchorX = kGunAnchorX,
             .anchorY = gun.anchorY,
             .type = gun.type,
             .fire_point = gun.fire_point,
@@ -107,7 +107,7 @@ WeaponRecord make_record(const Gun& gun, bool full_auto, int rank) {
 
 std::vector<WeaponRecord> make_set(bool full_auto) {
     std::vector<WeaponRecord> set;
-    for (int rank = 1; const Gun& gun : guns) set.push_back(make_record(gun, full_auto, rank++));
+    for (int rank = 1; const Gun& gun : kGuns) set.push_back(make_record(gun, full_auto, rank++));
     return set;
 }
 

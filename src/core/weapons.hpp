@@ -1,11 +1,12 @@
 #pragma once
 
-#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/settings.hpp"
+#include "engine/base/geometry.hpp"
+#include "engine/base/time.hpp"
 
 namespace pellvane {
 
@@ -20,12 +21,6 @@ struct DamageRange {
     bool operator==(const DamageRange&) const = default;
 };
 
-/// The muzzle, from the centre of the gun's picture.
-struct FirePoint {
-    double x = 0;
-    double y = 0;
-};
-
 struct WeaponRecord {
     std::string id;       ///< Its display name is "#gun-" and the id.
     std::string active;   ///< The road picture while firing.
@@ -36,10 +31,10 @@ struct WeaponRecord {
     double anchorX = 0.5;
     double anchorY = 0.5;
     ProjectileKind type = ProjectileKind::bullet;
-    std::optional<FirePoint> fire_point;  ///< Absent: the truck's default.
+    std::optional<Point> fire_point;  ///< The muzzle, from the picture's centre; absent: the truck's default.
     bool automatic = false;               ///< Keeps firing while the pointer is held.
     DamageRange damage;                   ///< Before the difficulty: use `Weapons::get_weapon_damage`.
-    std::chrono::milliseconds rate{};     ///< Between shots.
+    Ms rate{};     ///< Between shots.
     int rank = 1;                         ///< 1 to 10, by price.
 };
 

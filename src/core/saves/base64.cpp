@@ -6,12 +6,12 @@ namespace pellvane {
 
 namespace {
 
-constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-constexpr char padding = '=';
-constexpr std::size_t group_length = 4;
-constexpr int max_padding = 2;
-constexpr int digit_bits = 6;
-constexpr int byte_bits = 8;
+constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char kPadding = '=';
+constexpr std::size_t kGroupLength = 4;
+constexpr int kMaxPadding = 2;
+constexpr int kDigitBits = 6;
+constexpr int kByteBits = 8;
 
 /// Takes bits in at one width and gives them out at another.
 class BitQueue {
@@ -39,28 +39,28 @@ std::string base64_encode(std::string_view bytes) {
     std::string text;
     BitQueue queue;
     for (const char byte : bytes) {
-        queue.push(static_cast<unsigned char>(byte), byte_bits);
-        while (queue.size() >= digit_bits) text += alphabet[queue.pop(digit_bits)];
+        queue.push(static_cast<unsigned char>(byte), kByteBits);
+        while (queue.size() >= kDigitBits) text += kAlphabet[queue.pop(kDigitBits)];
     }
     if (queue.size() > 0) {
-        queue.push(0, digit_bits - queue.size());
-        text += alphabet[queue.pop(digit_bits)];
+        queue.push(0, kDigitBits - queue.size());
+        text += kAlphabet[queue.pop(kDigitBits)];
     }
-    while (text.size() % group_length != 0) text += padding;
+    while (text.size() % kGroupLength != 0) text += kPadding;
     return text;
 }
 
 std::optional<std::string> base64_decode(std::string_view text) {
-    if (text.size() % group_length != 0) return std::nullopt;
-    for (int i = 0; i < max_padding && text.ends_with(padding); ++i) text.remove_suffix(1);
+    if (text.size() % kGroupLength != 0) return std::nullopt;
+    for (int i = 0; i < kMaxPadding && text.ends_with(kPadding); ++i) text.remove_suffix(1);
 
     std::string bytes;
     BitQueue queue;
     for (const char character : text) {
-        const std::size_t digit = alphabet.find(character);
+        const std::size_t digit = kAlphabet.find(character);
         if (digit == std::string_view::npos) return std::nullopt;
-        queue.push(static_cast<std::uint32_t>(digit), digit_bits);
-        if (queue.size() >= byte_bits) bytes += static_cast<char>(queue.pop(byte_bits));
+        queue.push(static_cast<std::uint32_t>(digit), kDigitBits);
+        if (queue.size() >= kByteBits) bytes += static_cast<char>(queue.pop(kByteBits));
     }
     return bytes;
 }

@@ -11,14 +11,14 @@ using nlohmann::json;
 
 namespace {
 
-constexpr int max_nesting = 32;
-constexpr double largest_whole = 1e9;
-constexpr double largest_exact_integer = 9e15;
-constexpr int indent_width = 2;
+constexpr int kMaxNesting = 32;
+constexpr double kLargestWhole = 1e9;
+constexpr double kLargestExactInteger = 9e15;
+constexpr int kIndentWidth = 2;
 
 /// Copying and dumping recurse, so a file must not be allowed to choose how deep.
 bool refuse_deep_nesting(int depth, json::parse_event_t, json&) {
-    if (depth > max_nesting) throw std::length_error("nested too deeply");
+    if (depth > kMaxNesting) throw std::length_error("nested too deeply");
     return true;
 }
 
@@ -48,7 +48,7 @@ std::optional<double> JsonView::number() const {
 
 std::optional<int> JsonView::whole() const {
     const auto value = number();
-    if (value && std::abs(*value) <= largest_whole) return static_cast<int>(*value);
+    if (value && std::abs(*value) <= kLargestWhole) return static_cast<int>(*value);
     return std::nullopt;
 }
 
@@ -82,7 +82,7 @@ void JsonSlot::set_flag(bool value) {
 }
 
 void JsonSlot::set_number(double value) {
-    const bool integral = std::abs(value) < largest_exact_integer && value == std::trunc(value);
+    const bool integral = std::abs(value) < kLargestExactInteger && value == std::trunc(value);
     *node_ = integral ? json(static_cast<std::int64_t>(value)) : json(value);
 }
 
@@ -142,7 +142,7 @@ std::optional<JsonDocument> JsonDocument::parse(std::string_view text, std::stri
 }
 
 std::string JsonDocument::dump(bool indented) const {
-    return root_->dump(indented ? indent_width : -1, ' ', false, json::error_handler_t::replace);
+    return root_->dump(indented ? kIndentWidth : -1, ' ', false, json::error_handler_t::replace);
 }
 
 }  // namespace pellvane

@@ -4,7 +4,7 @@ namespace pellvane {
 
 namespace {
 
-constexpr std::tuple quest_fields{
+constexpr std::tuple kQuestFields{
     Field{"id", &QuestRecord::id},
     Field{"start", &QuestRecord::start},
     Field{"destination", &QuestRecord::destination},
@@ -18,11 +18,11 @@ constexpr std::tuple quest_fields{
 
 bool JsonCodec<QuestRecord>::read(JsonView json, QuestRecord& quest) {
     quest.kind = json["fugitive"].flag().value_or(false) ? QuestKind::fugitive : QuestKind::package;
-    return read_fields(json, quest, quest_fields);
+    return read_fields(json, quest, kQuestFields);
 }
 
 void JsonCodec<QuestRecord>::write(JsonSlot json, const QuestRecord& quest) {
-    write_fields(json, quest, quest_fields);
+    write_fields(json, quest, kQuestFields);
     for (const QuestKind kind : all_of_enum<QuestKind>()) json[name_of(kind)].set_flag(quest.kind == kind);
 }
 

@@ -5,13 +5,13 @@ namespace pellvane {
 
 namespace {
 
-constexpr double garage_shelf_scale = 1.5;
+constexpr double kShelfScale = 1.5;
 
-constexpr const char* truck_ids[] = {"truck-family",  "truck-typical", "truck-western", "truck-civil", "truck-gourmet",
+constexpr const char* kTruckIds[] = {"truck-family",  "truck-typical", "truck-western", "truck-civil", "truck-gourmet",
                                      "truck-rainbow", "truck-armored", "truck-rocket",  "truck-midas", "truck-chrome"};
 
 /// Every garage stocks the first; the rest are drawn at random. Rockets and propane come only with their weapons.
-constexpr const char* stocked_goods[] = {"toolkit",      "rocketlauncher", "flamethrower", "wammerflammer",
+constexpr const char* kStockedGoods[] = {"toolkit",      "rocketlauncher", "flamethrower", "wammerflammer",
                                          "monsterscoop", "steelshield",    "epicshield",   "insaneshield",
                                          "supercharger", "meatfan",        "steeltires",   "westerntires",
                                          "panel-light",  "panel-medium",   "panel-heavy"};
@@ -21,7 +21,7 @@ ItemDefinition good(const std::string& id) {
             .category = Category::garage,
             .name = "#" + id + "-name",
             .img = "_gfx/garage/goods/" + id + ".png",
-            .shelf_scale = garage_shelf_scale};
+            .shelf_scale = kShelfScale};
 }
 
 /// Fills in the pictures of a mount from their file name on the road and, where it differs, in the town.
@@ -96,7 +96,7 @@ ItemDefinition truck_on_display(const std::string& id) {
             .category = Category::garage_truck_front,
             .name = "#" + id,
             .img = "_gfx/garage/trucks/" + id + ".png",
-            .shelf_scale = garage_shelf_scale};
+            .shelf_scale = kShelfScale};
 }
 
 }  // namespace
@@ -119,14 +119,14 @@ void add_garage_rows(ItemRows& rows) {
                                 panel("panel-heavy", 10000),
                             });
     for (const char* id : {"newtires", "toolkit", "garage-propane", "garage-rocket"}) rows.push_back(good(id));
-    for (const char* id : truck_ids) rows.push_back(truck_on_display(id));
+    for (const char* id : kTruckIds) rows.push_back(truck_on_display(id));
 
     rows.push_back({.id = "garage-items",
                     .category = Category::garage_items,
-                    .list = {std::begin(stocked_goods), std::end(stocked_goods)}});
+                    .list = {std::begin(kStockedGoods), std::end(kStockedGoods)}});
     rows.push_back({.id = "garage-trucks",
                     .category = Category::garage_trucks,
-                    .list = {std::begin(truck_ids), std::end(truck_ids)}});
+                    .list = {std::begin(kTruckIds), std::end(kTruckIds)}});
 }
 
 }  // namespace pellvane

@@ -28,7 +28,7 @@ void add_general_rows(ItemRows& rows) {
 
     add_records<CurrentTruck, Ftue, ActionFtue, ShopFtue, GarageFtue, WorldFtue, TownFtue, SlotFtue, SavedPlayerOnce,
                 QuestRecord, DamageDecalPositions, RevealedMeats>(rows, Category::special);
-    add_records<Statistics, TownActionData, BossActionData>(rows, Category::none);
+    add_records<Statistics, TownActionData, BossActionData, TacoFtue>(rows, Category::none);
 }
 
 }  // namespace pellvane

@@ -10,7 +10,7 @@ struct Meat {
     const char* picture_stem = id;
 };
 
-constexpr Meat meats[] = {
+constexpr Meat kMeats[] = {
     {"asadameat"},       {"carnitasmeat", "carnitas"},
     {"pollomeat"},       {"bunnymeat"},
     {"frogmeat"},        {"antmeat"},
@@ -22,7 +22,7 @@ constexpr Meat meats[] = {
     {"modcatmeat"},      {"spidermeat"},
 };
 
-constexpr const char* toppings[] = {"cheese", "onions", "cilantro", "lettuce", "spicyflavorsauce", "beans", "mold"};
+constexpr const char* kToppings[] = {"cheese", "onions", "cilantro", "lettuce", "spicyflavorsauce", "beans", "mold"};
 
 struct Recipe {
     std::string id;
@@ -60,8 +60,8 @@ std::vector<Recipe> recipes() {
     };
 }
 
-constexpr ImageSize recipe_size{160, 110};
-constexpr ImageSize folded_taco_size{126, 90};
+constexpr Size kRecipeSize{160, 110};
+constexpr Size kFoldedTacoSize{126, 90};
 
 std::string picture(const std::string& name) {
     return taco_building_gfx + "tacobuilding_" + name + ".png";
@@ -84,7 +84,7 @@ ItemDefinition dish(const Recipe& recipe) {
                         .itemType = ItemType::prepared_taco,
                         .name = "#" + recipe.id + "_name",
                         .img = picture("taco_" + recipe.id),
-                        .imgSize = recipe_size};
+                        .imgSize = kRecipeSize};
     for (const std::string& ingredient : recipe.ingredients) item.ingredients[ingredient] = 1;
     return item;
 }
@@ -92,8 +92,8 @@ ItemDefinition dish(const Recipe& recipe) {
 }  // namespace
 
 void add_kitchen_rows(ItemRows& rows) {
-    for (const Meat& meat : meats) rows.push_back(filling(meat.id, ItemType::ingredients, meat.picture_stem));
-    for (const char* id : toppings) rows.push_back(filling(id, ItemType::toppings, id));
+    for (const Meat& meat : kMeats) rows.push_back(filling(meat.id, ItemType::ingredients, meat.picture_stem));
+    for (const char* id : kToppings) rows.push_back(filling(id, ItemType::toppings, id));
     for (const Recipe& recipe : recipes()) rows.push_back(dish(recipe));
 
     rows.push_back({.id = "tortilla",
@@ -104,10 +104,10 @@ void add_kitchen_rows(ItemRows& rows) {
                     .itemType = ItemType::prepared_taco,
                     .name = "#prepared_taco_name",
                     .img = taco_building_gfx + "pvln_tortilla_complete.png",
-                    .imgSize = folded_taco_size});
+                    .imgSize = kFoldedTacoSize});
     rows.push_back({.id = "store_toppings",
                     .category = Category::store_toppings,
-                    .list = {std::begin(toppings), std::end(toppings)}});
+                    .list = {std::begin(kToppings), std::end(kToppings)}});
 }
 
 }  // namespace pellvane

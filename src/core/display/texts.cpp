@@ -1,0 +1,111 @@
+#include "core/display/texts.hpp"
+
+#include <fmt/format.h>
+
+#include "core/collision.hpp"
+#include "core/constants.hpp"
+#include "engine/engine.hpp"
+
+namespace pellvane {
+
+namespace {
+
+constexpr Point kShadowOffset{-2, 2};
+constexpr Color kShadowColor = Color::grey(0.1);
+
+constexpr double kFitStep = 2;
+constexpr double kSmallestFit = 8;
+
+constexpr Color kBounceColor{0.9, 0, 0};
+constexpr double kBounceRise = 100;
+constexpr Ms kBounceTime = 1000ms;
+
+/// Jumps across the other text and ends edge to edge with it.
+void step_aside(DisplayObject& label, const DisplayObject& other) {
+    const Bounds own = label.content_bounds();
+    const Bounds theirs = other.content_bounds();
+    if (!doAABBsOverlap(own, theirs)) return;
+    const double right = theirs.xMax - own.xMin;
+    const double left = own.xMax - theirs.xMin;
+    label.x += left < right ? right : -left;
+}
+
+void keep_on_screen(DisplayObject& label, double screen_width) {
+    const Bounds bounds = label.content_bounds();
+    if (bounds.xMin < 0) {
+        label.x -= bounds.xMin;
+    } else if (bounds.xMax > screen_width) {
+        label.x -= bounds.xMax - screen_width;
+    }
+}
+
+void rise_and_fade(DisplayObject& label) {
+    const auto leave = [&label] { label.remove(); };
+    label.tween({.y = -kBounceRise, .delta = true, .time = kBounceTime, .easing = ease::out_back, .on_complete = leave});
+    label.tween({.alpha = 0, .time = kBounceTime, .easing = ease::in_quint});
+}
+
+}  // namespace
+
+ShadowedText::ShadowedText(Group& parent, const TextOptions& options)
+    : Group(parent), shadow(add_text(options, {.at = kShadowOffset, .fill = kShadowColor})), text(add_text(options)) {}
+
+void ShadowedText::setText(const std::string& value) {
+    shadow->set_text(value);
+    text->set_text(value);
+}
+
+void ShadowedText::size(double font_size) {
+    shadow->set_font_size(font_size);
+    text->set_font_size(font_size);
+}
+
+void ShadowedText::set_font(const std::string& path) {
+    shadow->set_font(path);
+    text->set_font(path);
+}
+
+void ShadowedText::set_anchor(double anchor_x, double anchor_y) {
+    text->anchorX = shadow->anchorX = anchor_x;
+    text->anchorY = shadow->anchorY = anchor_y;
+}
+
+Ref<ShadowedText> create_shadowed_text(Group& parent, const TextOptions& options, Place place) {
+    Ref<ShadowedText> label = parent.add<ShadowedText>(options);
+    label->setColor(std::exchange(place.fill, std::nullopt).value_or(colors::white));
+    label->place(place);
+    label->set_anchor(label->anchorX, label->anchorY);
+    return label;
+}
+
+Ref<Text> create_fitted_text(Group& parent, TextOptions options, const Place& place) {
+    Log& log = parent.engine().log;
+    const Size box{options.width, std::exchange(options.height, 0)};
+    if (box.height == 0) options.width = 0;
+    log.info(fmt::format("Text fitting: w = {}", box.width));
+
+    Ref<Text> text = parent.add_text(options, place);
+    const auto fits = [&] {
+        log.info(fmt::format("Reported width is {}", text->width()));
+        return text->width() <= box.width && (box.height == 0 || text->height() <= box.height);
+    };
+    while (!fits() && text->font_size() - kFitStep >= kSmallestFit) {
+        text->set_font_size(text->font_size() - kFitStep);
+        log.info(fmt::format("RESIZING TEXT ({}) to {}", options.text, text->font_size()));
+    }
+    return text;
+}
+
+Ref<ShadowedText> BounceTexts::operator()(Point at, const std::string& text, double size) {
+    Ref<ShadowedText> label =
+        create_shadowed_text(engine_.display.root(), {.text = text, .font = number_font, .fontSize = size, .align = Align::center},
+                             {.at = at, .fill = kBounceColor});
+    std::erase_if(live_, [](const Weak<ShadowedText>& other) { return !other; });
+    for (const Weak<ShadowedText>& other : live_) step_aside(*label, *other);
+    keep_on_screen(*label, engine_.display.canvas().width);
+    rise_and_fade(*label);
+    live_.emplace_back(label);
+    return label;
+}
+
+}  // namespace pellvane

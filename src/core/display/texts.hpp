@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/display/group.hpp"
+#include "engine/text/text.hpp"
+
+namespace pellvane {
+
+/// The game's usual label: a text with a dark copy behind it, 2 units left and 2 down.
+class ShadowedText : public Group {
+public:
+    ShadowedText(Group& parent, const TextOptions& options);
+
+    const Ref<Text> shadow;
+    const Ref<Text> text;
+
+    const std::string& getText() const { return text->text(); }
+    void setText(const std::string& value);
+    /// The font size.
+    double size() const { return text->font_size(); }
+    void size(double font_size);
+    void set_font(const std::string& path);
+    void setColor(Color color) { text->fill = color; }
+    void setShadowColor(Color color) { shadow->fill = color; }
+    /// Puts both copies at that x within the group, which leaves the shadow straight below.
+    void setX(double at_x) { text->x = shadow->x = at_x; }
+    /// Anchors both copies at the group's origin.
+    void set_anchor(double anchor_x, double anchor_y);
+};
+
+/// The place's fill colours the front copy and its anchors apply to both copies; the rest is the group's.
+Ref<ShadowedText> create_shadowed_text(Group& parent, const TextOptions& options, Place place = {});
+
+/// A text whose font size is lowered in steps of 2, to 8 at least, until it fits the options' width and height. Without
+/// a height it is one line; with one it wraps at the width.
+Ref<Text> create_fitted_text(Group& parent, TextOptions options, const Place& place = {});
+
+/// `core.display_bounce_text(at, "25")` shows a red label above everything that rises and fades for a second, clear of
+/// the others and of the screen's sides. The caller may recolour it.
+class BounceTexts {
+public:
+    explicit BounceTexts(Engine& engine) : engine_(engine) {}
+
+    Ref<ShadowedText> operator()(Point at, const std::string& text, double size = 36);
+
+private:
+    Engine& engine_;
+    std::vector<Weak<ShadowedText>> live_;
+};
+
+}  // namespace pellvane

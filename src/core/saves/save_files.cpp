@@ -1,0 +1,98 @@
+#include "core/saves/save_files.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include "core/build_settings.hpp"
+#include "core/constants.hpp"
+#include "core/local_time.hpp"
+#include "core/saves/base64.hpp"
+#include "engine/base/log.hpp"
+#include "engine/platform/files.hpp"
+
+namespace pellvane {
+
+namespace {
+
+/// The content read in each of the forms that a file may have, the likeliest first.
+auto readings_of(const std::string& content, bool expect_scrambled) {
+    std::array<std::optional<std::string>, 3> readings{base64_decode(perform_xor(content, save_key())),
+                                                       base64_decode(content), content};
+    if (!expect_scrambled) std::ranges::rotate(readings, readings.end() - 1);
+    return readings;
+}
+
+std::optional<JsonDocument> unwrap(const std::string& text, std::string& error) {
+    const auto document = JsonDocument::parse(text, error);
+    if (!document) return std::nullopt;
+    const JsonView whole = document->view();
+    const JsonView record = whole["meta"].is_missing() ? whole : whole["data"];
+    if (record.is_record()) return JsonDocument(record);
+    error = "the file holds no record";
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string perform_xor(std::string_view text, unsigned char key) {
+    std::string result(text);
+    for (char& byte : result) byte = static_cast<char>(byte ^ key);
+    return result;
+}
+
+SaveFiles::SaveFiles(const Files& files, Log& log, const Switches& switches, std::string device_id)
+    : files_(files), log_(log), switches_(switches), device_id_(std::move(device_id)) {}
+
+bool SaveFiles::save_table(JsonView record, std::string_view name) {
+    JsonDocument envelope;
+    JsonSlot meta = envelope.slot()["meta"];
+    meta["device_id"].set_text(device_id_);
+    meta["data_version"].set_text(version);
+    meta["timestamp"].set_text(local_time_text("%c"));
+    envelope.slot()["data"].set_copy(record);
+
+    std::string content = envelope.dump(switches_.debug_json_readability);
+    if (switches_.encode_save_data) content = perform_xor(base64_encode(content), save_key());
+
+    if (const WriteResult result = files_.write(Folder::documents, name, content); !result) {
+        log_.error(fmt::format("{}: {}", name, result.error));
+        return false;
+    }
+    ++writes_;
+    return true;
+}
+
+std::optional<JsonDocument> SaveFiles::load_table(std::string_view name) {
+    const auto content = read_content(name);
+    if (!content) return std::nullopt;
+    ++reads_;
+
+    std::string error;
+    for (const auto& text : readings_of(*content, switches_.encode_save_data)) {
+        if (!text) continue;
+        if (auto record = unwrap(*text, error)) return record;
+    }
+    log_.error(fmt::format("JSON Error: {} ({})", error, name));
+    return std::nullopt;
+}
+
+bool SaveFiles::erase(std::string_view name) {
+    return files_.remove(Folder::documents, name);
+}
+
+std::optional<std::string> SaveFiles::read_content(std::string_view name) {
+    if (!files_.exists(Folder::documents, name)) {
+        log_.info(fmt::format("No table found at {}", name));
+        return std::nullopt;
+    }
+    auto content = files_.read(Folder::documents, name);
+    const int cause = errno;
+    if (!content) log_.error(fmt::format("{}: {}. errnum: {}", name, std::strerror(cause), cause));
+    return content;
+}
+
+}  // namespace pellvane

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/saves/json.hpp"
+#include "core/switches.hpp"
+
+namespace pellvane {
+
+class Files;
+class Log;
+
+/// XORs every byte with the key. Doing it twice gives the text back.
+std::string perform_xor(std::string_view text, unsigned char key);
+
+/// Reads and writes the files of the documents folder in their envelope, {meta, data}, as scrambled base64 of JSON.
+/// For a typed record use a `SaveFile`.
+class SaveFiles {
+public:
+    SaveFiles(const Files& files, Log& log, const Switches& switches, std::string device_id);
+
+    /// Replaces the file whole, or logs why not, leaves it as it was and gives false.
+    bool save_table(JsonView record, std::string_view name);
+    /// The record in the file, which may also be unscrambled, plain JSON or without an envelope. Nothing, logged, when
+    /// the file is missing or holds no record.
+    std::optional<JsonDocument> load_table(std::string_view name);
+    /// Gives whether there was such a file and it is gone.
+    bool erase(std::string_view name);
+
+    int reads() const { return reads_; }
+    int writes() const { return writes_; }
+
+private:
+    std::optional<std::string> read_content(std::string_view name);
+
+    const Files& files_;
+    Log& log_;
+    const Switches& switches_;
+    std::string device_id_;
+    int reads_ = 0;
+    int writes_ = 0;
+};
+
+}  // namespace pellvane
