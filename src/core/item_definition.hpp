@@ -84,7 +84,7 @@ struct ItemDefinition {
     // In the kitchen.
     std::string trayImg;
     std::string goldTrayImg;
-    Size imgSize;                                    ///< Of recipes and the generic folded taco.
+    Size imgSize;                                         ///< Of recipes and the generic folded taco.
     std::map<std::string, int, std::less<>> ingredients;  ///< Of recipes: portions by item id, without the tortilla.
 
     // In the stores.

@@ -34,7 +34,8 @@ constexpr auto saved_fields<AchievementRecord> = std::tuple{
 };
 
 template <>
-constexpr auto saved_fields<HighScore> = std::tuple{Field{"score", &HighScore::score}, Field{"valid", &HighScore::valid}};
+constexpr auto saved_fields<HighScore> =
+    std::tuple{Field{"score", &HighScore::score}, Field{"valid", &HighScore::valid}};
 
 template <>
 constexpr auto saved_fields<Unlock> = std::tuple{Field{"state", &Unlock::state}};

@@ -59,7 +59,8 @@ struct Statistics {
 struct TownRecord {
     bool action_complete = false;                ///< The mutant attack has been beaten, or is not due.
     std::vector<std::string> current_customers;  ///< Roster keys: one for each skeleton first, then the living.
-    std::vector<int> dead;                       ///< The waypoint (from 1) at which each skeleton lies.
+    /// The waypoint (from 1) at which each skeleton lies. Absent until the truck has first left the town.
+    std::optional<std::vector<int>> dead;
 };
 
 struct TownActionData {

@@ -16,25 +16,25 @@ struct Decal {
 };
 
 constexpr const char* kUpgrades[] = {"meatfan",    "supercharger", "rocketlauncher", "steelshield",
-                                    "steeltires", "monsterscoop", "wammerflammer"};
+                                     "steeltires", "monsterscoop", "wammerflammer"};
 
 constexpr Decal kSkulls[] = {{"demon", "jocco-done"},       {"flower", "jocco-unhappy"}, {"pinata", "jocco-zip"},
-                            {"regular", "jocco-burp"},     {"robot", "jocco-blink"},    {"silver", "jocco-approves"},
-                            {"gold", "jocco-disapproves"}, {"coodee", "jocco-scratch"}};
+                             {"regular", "jocco-burp"},     {"robot", "jocco-blink"},    {"silver", "jocco-approves"},
+                             {"gold", "jocco-disapproves"}, {"coodee", "jocco-scratch"}};
 
 constexpr const char* kPinatas[] = {"bunny", "chick", "donkey", "elephant", "kitty", "panda", "piggy", "puppy"};
 
 constexpr const char* kMutants[] = {"ant",     "bear",      "catfish", "devilchicken", "devilson", "doommonster",
-                                   "frogle",  "helltain",  "human",   "puncher",      "modcat",   "rebel",
-                                   "refuser", "scavenger", "speeter", "spider",       "vulture",  "zombie"};
+                                    "frogle",  "helltain",  "human",   "puncher",      "modcat",   "rebel",
+                                    "refuser", "scavenger", "speeter", "spider",       "vulture",  "zombie"};
 
 constexpr const char* kFlags[] = {"antarctica", "argentina", "australia", "austria",     "bahamas",   "barbados",
-                                 "belgium",    "bolivia",   "brazil",    "canada",      "catalonia", "chile",
-                                 "china",      "columbia",  "costarica", "cuba",        "denmark",   "finland",
-                                 "france",     "germany",   "greece",    "iceland",     "india",     "ireland",
-                                 "israel",     "italy",     "jamaica",   "japan",       "mexico",    "netherlands",
-                                 "newzealand", "norway",    "poland",    "portugal",    "russia",    "southafrica",
-                                 "southkorea", "spain",     "sweden",    "switzerland", "uk",        "usa"};
+                                  "belgium",    "bolivia",   "brazil",    "canada",      "catalonia", "chile",
+                                  "china",      "columbia",  "costarica", "cuba",        "denmark",   "finland",
+                                  "france",     "germany",   "greece",    "iceland",     "india",     "ireland",
+                                  "israel",     "italy",     "jamaica",   "japan",       "mexico",    "netherlands",
+                                  "newzealand", "norway",    "poland",    "portugal",    "russia",    "southafrica",
+                                  "southkorea", "spain",     "sweden",    "switzerland", "uk",        "usa"};
 
 constexpr const char* kStandingUnlocks[] = {
     "midas-truck",   "rocket-truck",    "quinnet-truck", "meatfan",      "rocketlauncher", "steelshield",

@@ -9,7 +9,6 @@ namespace pellvane {
 
 namespace {
 
-
 using enum ProjectileKind;
 
 struct Handling {

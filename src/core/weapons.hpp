@@ -32,10 +32,10 @@ struct WeaponRecord {
     double anchorY = 0.5;
     ProjectileKind type = ProjectileKind::bullet;
     std::optional<Point> fire_point;  ///< The muzzle, from the picture's centre; absent: the truck's default.
-    bool automatic = false;               ///< Keeps firing while the pointer is held.
-    DamageRange damage;                   ///< Before the difficulty: use `Weapons::get_weapon_damage`.
-    Ms rate{};     ///< Between shots.
-    int rank = 1;                         ///< 1 to 10, by price.
+    bool automatic = false;           ///< Keeps firing while the pointer is held.
+    DamageRange damage;               ///< Before the difficulty: use `Weapons::get_weapon_damage`.
+    Ms rate{};                        ///< Between shots.
+    int rank = 1;                     ///< 1 to 10, by price.
 };
 
 /// The truck's ten guns, as the settings have them at the moment of asking.

@@ -21,7 +21,8 @@ OutlinedObject::OutlinedObject(Group& parent, Ref<Picture> outline_copy, Ref<Pic
     : Group(parent), effect(std::move(outline_copy)), image(std::move(picture)) {
     insert(*effect);
     insert(*image);
-    effect->effect = filter::Outline{share_of(kInitialWidth, effect->width()), share_of(kInitialWidth, effect->height())};
+    effect->effect =
+        filter::Outline{share_of(kInitialWidth, effect->width()), share_of(kInitialWidth, effect->height())};
     setColor(color);
 }
 
@@ -83,13 +84,16 @@ void OutlinedObject::remove_object_outline() {
 }
 
 Ref<OutlinedObject> create_outlined_object(Group& parent, const std::string& path, Color color, const Place& place) {
-    Ref<OutlinedObject> object = create_outlined_object(parent, parent.add_picture(path), parent.add_picture(path), color);
+    Ref<OutlinedObject> object =
+        create_outlined_object(parent, parent.add_picture(path), parent.add_picture(path), color);
     object->place(place);
-    for (const auto& copy : {object->effect, object->image}) copy->place({.anchorX = place.anchorX, .anchorY = place.anchorY});
+    for (const auto& copy : {object->effect, object->image})
+        copy->place({.anchorX = place.anchorX, .anchorY = place.anchorY});
     return object;
 }
 
-Ref<OutlinedObject> create_outlined_object(Group& parent, Ref<Picture> outline_copy, Ref<Picture> picture, Color color) {
+Ref<OutlinedObject> create_outlined_object(Group& parent, Ref<Picture> outline_copy, Ref<Picture> picture,
+                                           Color color) {
     return parent.add<OutlinedObject>(std::move(outline_copy), std::move(picture), color);
 }
 

@@ -53,7 +53,8 @@ private:
     Handle pulse_;
 };
 
-Ref<OutlinedObject> create_outlined_object(Group& parent, const std::string& path, Color color, const Place& place = {});
+Ref<OutlinedObject> create_outlined_object(Group& parent, const std::string& path, Color color,
+                                           const Place& place = {});
 Ref<OutlinedObject> create_outlined_object(Group& parent, Ref<Picture> outline_copy, Ref<Picture> picture, Color color);
 
 }  // namespace pellvane

@@ -41,7 +41,8 @@ void keep_on_screen(DisplayObject& label, double screen_width) {
 
 void rise_and_fade(DisplayObject& label) {
     const auto leave = [&label] { label.remove(); };
-    label.tween({.y = -kBounceRise, .delta = true, .time = kBounceTime, .easing = ease::out_back, .on_complete = leave});
+    label.tween(
+        {.y = -kBounceRise, .delta = true, .time = kBounceTime, .easing = ease::out_back, .on_complete = leave});
     label.tween({.alpha = 0, .time = kBounceTime, .easing = ease::in_quint});
 }
 
@@ -97,9 +98,9 @@ Ref<Text> create_fitted_text(Group& parent, TextOptions options, const Place& pl
 }
 
 Ref<ShadowedText> BounceTexts::operator()(Point at, const std::string& text, double size) {
-    Ref<ShadowedText> label =
-        create_shadowed_text(engine_.display.root(), {.text = text, .font = number_font, .fontSize = size, .align = Align::center},
-                             {.at = at, .fill = kBounceColor});
+    Ref<ShadowedText> label = create_shadowed_text(
+        engine_.display.root(), {.text = text, .font = number_font, .fontSize = size, .align = Align::center},
+        {.at = at, .fill = kBounceColor});
     std::erase_if(live_, [](const Weak<ShadowedText>& other) { return !other; });
     for (const Weak<ShadowedText>& other : live_) step_aside(*label, *other);
     keep_on_screen(*label, engine_.display.canvas().width);

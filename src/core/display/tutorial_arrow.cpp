@@ -39,7 +39,9 @@ void TutorialArrow::follow() {
 
 void TutorialArrow::bob(Point by) {
     const auto turn_back = [this, by] { bob(-by); };
-    tween(*img, {.x = by.x, .y = by.y, .delta = true, .time = kBobTime, .easing = ease::in_out_sine, .on_complete = turn_back});
+    tween(
+        *img,
+        {.x = by.x, .y = by.y, .delta = true, .time = kBobTime, .easing = ease::in_out_sine, .on_complete = turn_back});
 }
 
 Ref<TutorialArrow> create_tutorial_arrow(Group& parent, DisplayObject& target, const ArrowOptions& options) {

@@ -23,7 +23,8 @@ inline constexpr auto saved_fields<DamageDecal> = std::tuple{
 };
 
 template <>
-inline constexpr auto saved_fields<DamageDecalPositions> = std::tuple{Field{"positions", &DamageDecalPositions::positions}};
+inline constexpr auto saved_fields<DamageDecalPositions> =
+    std::tuple{Field{"positions", &DamageDecalPositions::positions}};
 
 template <>
 inline constexpr auto saved_fields<Statistics> = std::tuple{
@@ -94,8 +95,8 @@ inline constexpr auto saved_fields<TownFtue> = tutorial_fields("complete");
 template <>
 inline constexpr auto saved_fields<SlotFtue> = tutorial_fields("complete");
 template <>
-inline constexpr auto saved_fields<WorldFtue> =
-    std::tuple_cat(tutorial_fields("completed"), std::tuple{Field{"active", &WorldFtue::active}});
+inline constexpr auto saved_fields<WorldFtue> = std::tuple_cat(tutorial_fields("completed"),
+                                                               std::tuple{Field{"active", &WorldFtue::active}});
 
 /// Most special records are simply their entry's data...
 template <class Record>
