@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 
 #include "engine/audio/audio.hpp"
 #include "engine/base/log.hpp"
 #include "engine/base/random_source.hpp"
+#include "engine/base/startup_error.hpp"
 #include "engine/display/display.hpp"
 #include "engine/display/shapes.hpp"
 #include "engine/display/sprite.hpp"
@@ -24,6 +24,7 @@
 namespace pellvane {
 
 class Screen;
+struct Bitmap;
 
 struct EngineOptions {
     std::string title;
@@ -40,11 +41,6 @@ struct EngineOptions {
     std::function<Size(Size screen)> canvas_for;
     std::uint64_t seed = 1;
     Log::Sink log_sink;
-};
-
-/// The game cannot start here. The message is one plain sentence for the player.
-class StartupError : public std::runtime_error {
-    using std::runtime_error::runtime_error;
 };
 
 /// The platform layer: its services, and the step that drives them. It knows nothing of the game.
@@ -69,6 +65,8 @@ public:
 
     Ms now() const { return scheduler.now(); }
 
+    /// The canvas as it looks now (render/bitmap.hpp).
+    Bitmap screen_pixels();
     /// Writes the canvas as it looks now, as PNG or JPEG by the file's ending.
     bool capture_screen(const std::filesystem::path& file);
     /// Writes one object, whole even where it is off the canvas, on black, at `scale` pixels to the canvas unit.

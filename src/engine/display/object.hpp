@@ -131,7 +131,7 @@ public:
     virtual std::optional<Bounds> extent() const = 0;
     /// Whether a point in its own coordinates lies on it.
     virtual bool covers(Point local) const;
-    /// Draws it in its own coordinates; the painter has applied its transform, alpha, fill, blend mode and mask.
+    /// Draws it in its own coordinates; the painter has applied its transform, alpha, blend mode and mask.
     virtual void draw(Painter& painter) const = 0;
     virtual Group* as_group() { return nullptr; }
     const Group* as_group() const { return const_cast<DisplayObject*>(this)->as_group(); }

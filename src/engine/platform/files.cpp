@@ -1,0 +1,97 @@
+#include "engine/platform/files.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+
+#include "engine/platform/folders.hpp"
+
+namespace pellvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool stays_inside(std::string_view name) {
+    const fs::path path(name);
+    return !name.empty() && name.find('\0') == name.npos && path.is_relative() &&
+           std::find(path.begin(), path.end(), "..") == path.end();
+}
+
+std::error_code last_error() {
+    return {errno, std::generic_category()};
+}
+
+std::error_code write_all(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return last_error();
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return ::fsync(file) == 0 ? std::error_code{} : last_error();
+}
+
+std::error_code write_to_disk(const fs::path& path, std::string_view bytes) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (file < 0) return last_error();
+    const std::error_code error = write_all(file, bytes);
+    return ::close(file) == 0 || error ? error : last_error();
+}
+
+}  // namespace
+
+Files::Files(fs::path assets, fs::path documents) : assets_(std::move(assets)), documents_(std::move(documents)) {
+    // A folder that cannot be made shows in the result of the first write.
+    std::error_code ignored;
+    fs::create_directories(documents_, ignored);
+}
+
+Files::~Files() {
+    std::error_code ignored;
+    if (!temporary_.empty()) fs::remove_all(temporary_, ignored);
+}
+
+std::optional<fs::path> Files::path(Folder folder, std::string_view name) const {
+    if (!stays_inside(name)) return std::nullopt;
+    if (folder == Folder::temporary && temporary_.empty()) temporary_ = make_private_folder();
+    const fs::path& base = folder == Folder::assets ? assets_ : folder == Folder::documents ? documents_ : temporary_;
+    if (base.empty()) return std::nullopt;
+    return base / name;
+}
+
+bool Files::exists(Folder folder, std::string_view name) const {
+    const auto file = path(folder, name);
+    std::error_code ignored;
+    return file && fs::is_regular_file(*file, ignored);
+}
+
+std::optional<std::string> Files::read(Folder folder, std::string_view name) const {
+    const auto file = path(folder, name);
+    std::error_code error;
+    const auto size = file ? fs::file_size(*file, error) : 0;
+    if (!file || error) return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!std::ifstream(*file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    return bytes;
+}
+
+WriteResult Files::write(Folder folder, std::string_view name, std::string_view bytes) const {
+    const auto target = path(folder, name);
+    if (!target || folder == Folder::assets) return {std::make_error_code(std::errc::permission_denied).message()};
+    const fs::path draft = fs::path(*target) += ".new";
+    std::error_code error = write_to_disk(draft, bytes);
+    if (!error) fs::rename(draft, *target, error);
+    if (!error) return {};
+    ::unlink(draft.c_str());
+    return {error.message()};
+}
+
+bool Files::remove(Folder folder, std::string_view name) const {
+    const auto file = path(folder, name);
+    return file && folder != Folder::assets && ::unlink(file->c_str()) == 0;
+}
+
+}  // namespace pellvane

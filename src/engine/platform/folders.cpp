@@ -1,0 +1,66 @@
+#include "engine/platform/folders.hpp"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/base/startup_error.hpp"
+
+namespace pellvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path take_path(char* from_sdl) {
+    const fs::path path = from_sdl ? from_sdl : "";
+    SDL_free(from_sdl);
+    return path;
+}
+
+fs::path from_environment(const char* name, const fs::path& otherwise) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : otherwise;
+}
+
+}  // namespace
+
+fs::path find_asset_folder(const std::string& name) {
+    const fs::path prefix = (take_path(SDL_GetBasePath()) / "..").lexically_normal();
+    for (const fs::path& folder : {prefix / "assets", prefix / "share" / name}) {
+        std::error_code ignored;
+        if (fs::is_directory(folder, ignored)) return folder;
+    }
+    throw StartupError("The game's pictures and sounds are missing from " + (prefix / "assets").string() + ".");
+}
+
+fs::path find_save_folder(const std::string& name) {
+    const fs::path folder = take_path(SDL_GetPrefPath("", name.c_str()));
+    if (folder.empty()) throw StartupError("There is no folder to keep saved games in; name one with --data-dir.");
+    return folder;
+}
+
+fs::path find_pictures_folder() {
+    constexpr std::string_view kSetting = "XDG_PICTURES_DIR=\"", kHome = "$HOME";
+    const fs::path home = from_environment("HOME", ".");
+    std::ifstream settings(from_environment("XDG_CONFIG_HOME", home / ".config") / "user-dirs.dirs");
+    for (std::string line; std::getline(settings, line);) {
+        if (!line.starts_with(kSetting)) continue;
+        const std::string folder = line.substr(kSetting.size(), line.rfind('"') - kSetting.size());
+        return folder.starts_with(kHome) ? home.string() + folder.substr(kHome.size()) : folder;
+    }
+    return home / "Pictures";
+}
+
+fs::path make_private_folder() {
+    std::string pattern = from_environment("TMPDIR", "/tmp") / "pellvane-XXXXXX";
+    return ::mkdtemp(pattern.data()) ? pattern : "";
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+}  // namespace pellvane

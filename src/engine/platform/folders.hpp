@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace pellvane {
+
+/// "assets" beside the program's own folder, or "share/NAME" there once installed. Throws StartupError.
+std::filesystem::path find_asset_folder(const std::string& name);
+/// The user's folder for the saves of the program of that name, made if need be. Throws StartupError.
+std::filesystem::path find_save_folder(const std::string& name);
+std::filesystem::path find_pictures_folder();
+/// A new, empty folder among the system's temporary files that only this user can open; empty on failure.
+std::filesystem::path make_private_folder();
+
+/// A private folder that is deleted, with all in it, together with this object.
+class ScratchFolder {
+public:
+    ScratchFolder() : path_(make_private_folder()) {}
+    ScratchFolder(const ScratchFolder&) = delete;
+    ~ScratchFolder();
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace pellvane

@@ -1,0 +1,121 @@
+#include "engine/platform/local_platform.hpp"
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <sys/utsname.h>
+
+#include <random>
+
+#include "engine/engine.hpp"
+#include "engine/platform/folders.hpp"
+#include "engine/platform/profiles.hpp"
+#include "engine/platform/screen.hpp"
+
+namespace pellvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kDeviceIdFile = "device_id";
+constexpr const char* kDefaultLanguage = "en";
+
+std::string installation_id(const Files& files) {
+    if (const auto known = files.read(Folder::documents, kDeviceIdFile); known && !known->empty()) return *known;
+    std::random_device entropy;
+    std::string id;
+    for (int word = 0; word < 4; ++word) id += fmt::format("{:08x}", entropy());
+    files.write(Folder::documents, kDeviceIdFile, id);
+    return id;
+}
+
+std::string system_language() {
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), SDL_free);
+    const std::string language = locales && locales->language ? locales->language : "";
+    return language.size() == 2 ? language : kDefaultLanguage;
+}
+
+std::string architecture() {
+    utsname system{};
+    ::uname(&system);
+    return system.machine;
+}
+
+DeviceFacts gather_facts(const Files& files, const Screen& screen, const EngineOptions& options) {
+    const ProfileModel& model = model_of(options.device);
+    const Insets& cut = model.cut_outs;
+    const auto [width, height] = screen.canvas();
+    return {.profile = options.device,
+            .system = model.system,
+            .model = std::string(model.model),
+            .architecture = architecture(),
+            .device_id = installation_id(files),
+            .language = options.interactive ? system_language() : kDefaultLanguage,
+            .simulator = options.simulator,
+            .screen = screen.device_pixels(),
+            .safe_area = {cut.top * height, cut.left * width, cut.bottom * height, cut.right * width}};
+}
+
+fs::path unused_name(const fs::path& folder, const fs::path& wanted) {
+    fs::path file = folder / wanted.filename();
+    std::error_code ignored;
+    for (int copy = 2; fs::exists(file, ignored); ++copy) {
+        file = folder / fmt::format("{}-{}{}", wanted.stem().string(), copy, wanted.extension().string());
+    }
+    return file;
+}
+
+}  // namespace
+
+LocalPlatform::LocalPlatform(Engine& engine, Screen& screen, const EngineOptions& options)
+    : screen_(screen),
+      device_(gather_facts(engine.files, screen, options)),
+      photo_library_(options.interactive ? find_pictures_folder() : options.data_dir / "photos"),
+      scope_(engine) {}
+
+void LocalPlatform::show_alert(Owner& owner, const NativeAlert& alert, std::function<void(int)> answer) {
+    journal_.push_back(fmt::format("alert {}: {} [{}]", alert.title, alert.message, fmt::join(alert.buttons, "|")));
+    open_alerts_.push_back(std::make_shared<Signal<int>>());
+    if (answer) owner.listen(*open_alerts_.back(), std::move(answer));
+    if (Window* window = screen_.visible_window()) {
+        scope_.after(0ms, [this, window, alert] { answer_alert(window->ask(alert)); });
+    }
+}
+
+bool LocalPlatform::answer_alert(int button) {
+    if (open_alerts_.empty()) return false;
+    scope_.after(0ms, [answered = open_alerts_.front(), button] { answered->emit(button); });
+    open_alerts_.pop_front();
+    return true;
+}
+
+bool LocalPlatform::share(const Share& share) {
+    if (!device_.mobile()) return false;
+    journal_.push_back(fmt::format("share {} [{}] {}", share.message, share.image.filename().string(), share.url));
+    return true;
+}
+
+bool LocalPlatform::save_to_photo_library(const fs::path& image) {
+    std::error_code error;
+    fs::create_directories(photo_library_, error);
+    const fs::path copy = unused_name(photo_library_, image);
+    if (!fs::copy_file(image, copy, error)) return false;
+    journal_.push_back("photo " + copy.filename().string());
+    return true;
+}
+
+void LocalPlatform::open_url(const std::string& url) {
+    journal_.push_back("open " + url);
+    if (screen_.visible_window()) SDL_OpenURL(url.c_str());
+}
+
+void LocalPlatform::set_fullscreen(bool fullscreen) {
+    fullscreen_ = fullscreen;
+    if (Window* window = screen_.visible_window()) window->set_fullscreen(fullscreen);
+}
+
+void LocalPlatform::set_cursor_visible(bool visible) {
+    if (screen_.visible_window()) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+}  // namespace pellvane

@@ -1,0 +1,116 @@
+#include "engine/platform/window.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include "engine/base/startup_error.hpp"
+#include "engine/platform/platform.hpp"
+
+namespace pellvane {
+
+namespace {
+
+SDL_Window* open_window(const std::string& title, Size size) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.width),
+                            static_cast<int>(size.height),
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+/// With no display SDL falls back on these without a word.
+bool driver_is_blind() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+}  // namespace
+
+Video::Video(bool on_display) {
+    if (!on_display) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (started && !(on_display && driver_is_blind())) return;
+    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw StartupError(on_display ? "There is no display to show the game on." : "There is no way to draw offscreen here.");
+}
+
+Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Size Video::desktop_size() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) throw StartupError("The display does not tell its size.");
+    return {mode.w, mode.h};
+}
+
+Window::Window(const std::string& title, Size size)
+    : window_(open_window(title, size), SDL_DestroyWindow),
+      context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
+    if (!context_) throw StartupError(fmt::format("The game needs OpenGL ES 3, which is not to be had here ({}).", SDL_GetError()));
+    // The game reads keys, not typed text: no input method should take them or pop up.
+    SDL_StopTextInput();
+}
+
+void Window::make_current() const {
+    SDL_GL_MakeCurrent(window_.get(), context_.get());
+}
+
+void Window::present() {
+    if (!std::exchange(shown_, true)) SDL_ShowWindow(window_.get());
+    SDL_GL_SwapWindow(window_.get());
+}
+
+void Window::set_icon(const std::filesystem::path& file) {
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (icon) SDL_SetWindowIcon(window_.get(), icon);
+    SDL_FreeSurface(icon);
+}
+
+void Window::set_fullscreen(bool fullscreen) {
+    SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void Window::set_vsync(bool wanted) {
+    make_current();
+    SDL_GL_SetSwapInterval(wanted ? 1 : 0);
+}
+
+Size Window::size() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
+    return {width, height};
+}
+
+Size Window::pixels() const {
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(window_.get(), &width, &height);
+    return {width, height};
+}
+
+int Window::ask(const NativeAlert& alert) {
+    std::vector<SDL_MessageBoxButtonData> buttons;
+    for (const std::string& label : alert.buttons) buttons.push_back({0, static_cast<int>(buttons.size()), label.c_str()});
+    if (buttons.empty()) buttons.push_back({SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, "OK"});
+    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+                                 .window = window_.get(),
+                                 .title = alert.title.c_str(),
+                                 .message = alert.message.c_str(),
+                                 .numbuttons = static_cast<int>(buttons.size()),
+                                 .buttons = buttons.data()};
+    const int cursor = SDL_ShowCursor(SDL_QUERY);
+    SDL_ShowCursor(SDL_ENABLE);
+    int chosen = 0;
+    SDL_ShowMessageBox(&box, &chosen);
+    SDL_ShowCursor(cursor);
+    return std::max(chosen, 0);
+}
+
+}  // namespace pellvane

@@ -1,0 +1,126 @@
+#include "engine/text/typesetting.hpp"
+
+#include <bit>
+
+#include "engine/text/font.hpp"
+
+namespace pellvane {
+
+namespace {
+
+constexpr char32_t kReplacement = 0xfffd;
+/// A text must still fit a box made from its own measure.
+constexpr double kSlack = 1e-6;
+
+using Characters = std::u32string_view;
+
+struct TextLine {
+    std::vector<PlacedGlyph> glyphs;
+    double width = 0;
+};
+
+/// Sets characters in lines, at one size.
+class Compositor {
+public:
+    Compositor(Font& font, double size, double wrap_width) : font_(font), size_(size), wrap_width_(wrap_width) {}
+
+    std::vector<TextLine> set(Characters text) {
+        std::vector<TextLine> lines;
+        for (std::size_t start = 0; start <= text.size();) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            set_paragraph(text.substr(start, end - start), lines);
+            start = end + 1;
+        }
+        return lines;
+    }
+
+private:
+    void set_paragraph(Characters rest, std::vector<TextLine>& lines) {
+        do {
+            const std::size_t length = line_length(rest);
+            Characters line = rest.substr(0, length);
+            rest.remove_prefix(std::min(rest.find_first_not_of(' ', length), rest.size()));
+            while (!rest.empty() && line.ends_with(' ')) line.remove_suffix(1);
+            lines.push_back(set_line(line));
+        } while (!rest.empty());
+    }
+
+    /// As many whole words as fit; of a word longer than the line, as many characters.
+    std::size_t line_length(Characters text) {
+        if (wrap_width_ <= 0) return text.size();
+        TextLine line;
+        std::size_t last_break = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            append(line, text[i]);
+            if (i == 0) continue;
+            const bool after_hyphen = i > 1 && text[i - 1] == '-' && text[i - 2] != ' ';
+            if ((text[i] == ' ' && text[i - 1] != ' ') || after_hyphen) last_break = i;
+            if (line.width > wrap_width_ + kSlack) return last_break > 0 ? last_break : i;
+        }
+        return text.size();
+    }
+
+    TextLine set_line(Characters text) {
+        TextLine line;
+        for (const char32_t character : text) append(line, character);
+        return line;
+    }
+
+    void append(TextLine& line, char32_t character) {
+        if (character == '\r') return;
+        const Font::Glyph glyph = font_.glyph(character == '\t' ? ' ' : character);
+        if (!line.glyphs.empty()) line.width += font_.kerning(line.glyphs.back().index, glyph.index) * size_;
+        line.glyphs.push_back({glyph.index, {line.width, 0}});
+        line.width += glyph.advance * size_;
+    }
+
+    Font& font_;
+    double size_;
+    double wrap_width_;
+};
+
+double indent(Align align, double spare) {
+    return align == Align::left ? 0 : align == Align::center ? spare / 2 : spare;
+}
+
+char32_t take_character(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    const int length = std::countl_one(lead);
+    if (length == 0) return lead;
+    if (length == 1 || length > 4) return kReplacement;
+    char32_t character = lead & (0x7f >> length);
+    for (int i = 1; i < length; ++i, text.remove_prefix(1)) {
+        if (text.empty() || (text.front() & 0xc0) != 0x80) return kReplacement;
+        character = character << 6 | (text.front() & 0x3f);
+    }
+    return character;
+}
+
+}  // namespace
+
+std::u32string decode_utf8(std::string_view text) {
+    std::u32string characters;
+    while (!text.empty()) characters += take_character(text);
+    return characters;
+}
+
+TextBlock typeset(Font& font, const TextOptions& options) {
+    const double size = std::max(options.fontSize * font.tuning.scale, 0.0);
+    const double spacing = font.line_spacing() * font.tuning.line_height * size;
+    std::vector<TextLine> lines = Compositor(font, size, options.width).set(decode_utf8(options.text));
+    while (options.height > 0 && lines.size() > 1 && spacing * lines.size() > options.height + kSlack) lines.pop_back();
+
+    TextBlock block{.font_size = size};
+    block.size.width = options.width > 0 ? options.width : std::ranges::max(lines, {}, &TextLine::width).width;
+    block.size.height = options.height > 0 ? options.height : spacing * lines.size();
+    double baseline = (spacing - font.line_spacing() * size) / 2 + (font.ascent() + font.tuning.baseline) * size;
+    for (const TextLine& line : lines) {
+        const Point start{indent(options.align, block.size.width - line.width), baseline};
+        for (const PlacedGlyph& glyph : line.glyphs) block.glyphs.push_back({glyph.index, start + glyph.pen});
+        baseline += spacing;
+    }
+    return block;
+}
+
+}  // namespace pellvane
