@@ -6,7 +6,8 @@
 
 namespace pellvane {
 
-Picture::Picture(Group& parent, const std::string& path) : DisplayObject(parent), frame_(engine().assets.picture(path)) {}
+Picture::Picture(Group& parent, const std::string& path)
+    : DisplayObject(parent), frame_(engine().assets.picture(path)) {}
 
 void Picture::set_image(const std::string& path) {
     frame_ = engine().assets.picture(path);

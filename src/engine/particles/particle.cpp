@@ -9,7 +9,9 @@ double varied(RandomSource& random, double value, double variance) {
 }
 
 Color varied(RandomSource& random, Color color, Color variance) {
-    const auto channel = [&](double Color::*part) { return std::clamp(varied(random, color.*part, variance.*part), 0.0, 1.0); };
+    const auto channel = [&](double Color::*part) {
+        return std::clamp(varied(random, color.*part, variance.*part), 0.0, 1.0);
+    };
     return {channel(&Color::r), channel(&Color::g), channel(&Color::b), channel(&Color::a)};
 }
 
@@ -57,7 +59,9 @@ Point Particle::position() const {
 }
 
 Color Particle::color() const {
-    const auto channel = [this](double Color::*part) { return std::lerp(color_.from.*part, color_.to.*part, progress()); };
+    const auto channel = [this](double Color::*part) {
+        return std::lerp(color_.from.*part, color_.to.*part, progress());
+    };
     return {channel(&Color::r), channel(&Color::g), channel(&Color::b), channel(&Color::a)};
 }
 

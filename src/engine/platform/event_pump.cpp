@@ -66,7 +66,8 @@ void EventPump::handle_window(const SDL_Event& event) {
 void EventPump::handle_mouse(const SDL_Event& event) {
     const bool motion = event.type == SDL_MOUSEMOTION;
     // A touch screen also comes as a mouse, which is all that a desktop wants of it.
-    if ((motion ? event.motion.which : event.button.which) == SDL_TOUCH_MOUSEID && engine_.platform.device().mobile()) return;
+    if ((motion ? event.motion.which : event.button.which) == SDL_TOUCH_MOUSEID && engine_.platform.device().mobile())
+        return;
     const Point in_window = motion ? Point{event.motion.x, event.motion.y} : Point{event.button.x, event.button.y};
     controls_.move(engine_.screen().to_canvas(in_window));
     if (motion) return;

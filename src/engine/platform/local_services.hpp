@@ -17,7 +17,8 @@ public:
     void load_achievements(Owner& owner, std::function<void(std::vector<ServiceAchievement>)> answer) override;
     void report_achievement(const ServiceAchievement& achievement) override;
     void submit_score(const std::string& leaderboard, long score) override;
-    void load_score(Owner& owner, const std::string& leaderboard, std::function<void(std::optional<long>)> answer) override;
+    void load_score(Owner& owner, const std::string& leaderboard,
+                    std::function<void(std::optional<long>)> answer) override;
     void show_achievements() override { journal_.push_back("show achievements"); }
     void show_leaderboards() override { journal_.push_back("show leaderboards"); }
 

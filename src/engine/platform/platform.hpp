@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/geometry.hpp"
 #include "engine/motion/scope.hpp"
 
 namespace pellvane {

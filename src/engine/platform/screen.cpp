@@ -30,13 +30,15 @@ Bounds letterbox(Size canvas, Size window) {
     const double scale = std::min(window.width / canvas.width, window.height / canvas.height);
     const auto pixels = [scale](double units) { return std::max(1.0, std::round(units * scale)); };
     const Size size{pixels(canvas.width), pixels(canvas.height)};
-    return box_of(size).moved({std::floor((window.width - size.width) / 2), std::floor((window.height - size.height) / 2)});
+    return box_of(size).moved(
+        {std::floor((window.width - size.width) / 2), std::floor((window.height - size.height) / 2)});
 }
 
 Screen::Screen(const EngineOptions& options, Log& log) : log_(log), interactive_(options.interactive) {
     if (interactive_) video_.emplace(true);
     const bool own_screen = interactive_ && options.device == DeviceProfile::desktop;
-    device_pixels_ = landscape(options.screen.value_or(own_screen ? video_->desktop_size() : model_of(options.device).screen));
+    device_pixels_ =
+        landscape(options.screen.value_or(own_screen ? video_->desktop_size() : model_of(options.device).screen));
     canvas_ = options.canvas_for ? options.canvas_for(device_pixels_) : device_pixels_;
     offscreen_pixels_ = options.screen ? letterbox(canvas_, *options.screen).size() : canvas_;
     if (!interactive_) return;

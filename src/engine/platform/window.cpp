@@ -38,7 +38,8 @@ Video::Video(bool on_display) {
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (started && !(on_display && driver_is_blind())) return;
     if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw StartupError(on_display ? "There is no display to show the game on." : "There is no way to draw offscreen here.");
+    throw StartupError(on_display ? "There is no display to show the game on."
+                                  : "There is no way to draw offscreen here.");
 }
 
 Video::~Video() {
@@ -54,7 +55,9 @@ Size Video::desktop_size() const {
 Window::Window(const std::string& title, Size size)
     : window_(open_window(title, size), SDL_DestroyWindow),
       context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
-    if (!context_) throw StartupError(fmt::format("The game needs OpenGL ES 3, which is not to be had here ({}).", SDL_GetError()));
+    if (!context_)
+        throw StartupError(
+            fmt::format("The game needs OpenGL ES 3, which is not to be had here ({}).", SDL_GetError()));
     // The game reads keys, not typed text: no input method should take them or pop up.
     SDL_StopTextInput();
 }
@@ -97,7 +100,8 @@ Size Window::pixels() const {
 
 int Window::ask(const NativeAlert& alert) {
     std::vector<SDL_MessageBoxButtonData> buttons;
-    for (const std::string& label : alert.buttons) buttons.push_back({0, static_cast<int>(buttons.size()), label.c_str()});
+    for (const std::string& label : alert.buttons)
+        buttons.push_back({0, static_cast<int>(buttons.size()), label.c_str()});
     if (buttons.empty()) buttons.push_back({SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, "OK"});
     const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
                                  .window = window_.get(),

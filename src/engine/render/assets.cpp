@@ -65,7 +65,8 @@ struct Assets::Caches {
 
     std::shared_ptr<Texture> load_texture(const std::string& path) {
         const auto file = files.path(Folder::assets, path);
-        if (const auto size = file ? measure_picture(*file) : std::nullopt) return std::make_shared<Texture>(path, *file, *size);
+        if (const auto size = file ? measure_picture(*file) : std::nullopt)
+            return std::make_shared<Texture>(path, *file, *size);
         log.error_once("Cannot read the picture " + path);
         return nullptr;
     }

@@ -88,12 +88,14 @@ std::optional<Bitmap> load_bitmap(const std::filesystem::path& file) {
 }
 
 bool save_bitmap(const Bitmap& bitmap, const std::filesystem::path& file) {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width,
-                                                             bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
+                                           bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
     if (!surface) return false;
     const bool jpeg = file.extension() == ".jpg" || file.extension() == ".jpeg";
-    return (jpeg ? IMG_SaveJPG(surface.get(), file.c_str(), kJpegQuality) : IMG_SavePNG(surface.get(), file.c_str())) == 0;
+    return (jpeg ? IMG_SaveJPG(surface.get(), file.c_str(), kJpegQuality) : IMG_SavePNG(surface.get(), file.c_str())) ==
+           0;
 }
 
 }  // namespace pellvane

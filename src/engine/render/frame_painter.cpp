@@ -15,7 +15,8 @@ Bounds grown(const Bounds& box, Point by) {
 
 /// Where the untrimmed frame would lie in its texture.
 Bounds untrimmed(const Frame& frame) {
-    return Bounds{0, 0, frame.size.width, frame.size.height}.moved(Point{frame.source.xMin, frame.source.yMin} - frame.offset);
+    return Bounds{0, 0, frame.size.width, frame.size.height}.moved(Point{frame.source.xMin, frame.source.yMin} -
+                                                                   frame.offset);
 }
 
 std::array<float, 2> shares_of(Size whole, Point pixels) {
@@ -29,7 +30,8 @@ Frame whole_frame(std::shared_ptr<Texture> texture) {
     return {.texture = std::move(texture), .source = {0, 0, size.width, size.height}, .size = size};
 }
 
-FramePainter::FramePainter(Painter& painter, const Frame& frame, const Bounds& box, const Transform& placing, Color tint)
+FramePainter::FramePainter(Painter& painter, const Frame& frame, const Bounds& box, const Transform& placing,
+                           Color tint)
     : painter_(painter), frame_(frame), box_(box), placing_(placing), tint_(tint), color_(painter.shade(tint)) {}
 
 void FramePainter::move_corners(const CornerOffsets& corners) {

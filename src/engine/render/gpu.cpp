@@ -16,7 +16,8 @@ int whole(double pixels) {
 
 void describe_attribute(GLuint index, int count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(index, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offset));
 }
 
 /// Colours are premultiplied throughout.
@@ -58,8 +59,10 @@ GpuImage Gpu::allocate(Size size, int filtering) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
-    for (const GLenum name : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) glTexParameteri(GL_TEXTURE_2D, name, filtering);
-    for (const GLenum name : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, name, GL_CLAMP_TO_EDGE);
+    for (const GLenum name : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+        glTexParameteri(GL_TEXTURE_2D, name, filtering);
+    for (const GLenum name : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, name, GL_CLAMP_TO_EDGE);
     const auto drop = [dropped = dropped_](const unsigned* name) {
         dropped->push_back(*name);
         delete name;
@@ -69,7 +72,8 @@ GpuImage Gpu::allocate(Size size, int filtering) {
 
 GpuImage Gpu::make_image(const Bitmap& bitmap) {
     GpuImage image = allocate({bitmap.width, bitmap.height}, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
     return image;
 }
 
@@ -98,7 +102,8 @@ void Gpu::set_target(const Target& target) {
     target_ = target;
     glBindFramebuffer(GL_FRAMEBUFFER, target.image ? framebuffer_ : 0);
     if (target.image) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.image, 0);
-    glViewport(whole(target.area.xMin), whole(target.area.yMin), whole(target.area.width()), whole(target.area.height()));
+    glViewport(whole(target.area.xMin), whole(target.area.yMin), whole(target.area.width()),
+               whole(target.area.height()));
 }
 
 void Gpu::clear(Color color) {

@@ -36,9 +36,9 @@ bool is_convex(std::span<const Point> corners, double winding) {
 
 bool is_ear(const Triangle& t, std::span<const Point> corners, double winding) {
     return bulges(t, winding) && std::ranges::none_of(corners, [&](Point p) {
-        return std::ranges::find(t, p) == t.end() && bulges({t[0], t[1], p}, winding) &&
-               bulges({t[1], t[2], p}, winding) && bulges({t[2], t[0], p}, winding);
-    });
+               return std::ranges::find(t, p) == t.end() && bulges({t[0], t[1], p}, winding) &&
+                      bulges({t[1], t[2], p}, winding) && bulges({t[2], t[0], p}, winding);
+           });
 }
 
 std::vector<Point> without_repeats(std::span<const Point> path, bool closed) {

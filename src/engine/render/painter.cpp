@@ -17,7 +17,12 @@ std::uint8_t to_byte(double level) {
 }
 
 Vertex vertex_at(Point pixel, double u, double v, Pixel color) {
-    return {static_cast<float>(pixel.x), static_cast<float>(pixel.y), static_cast<float>(u), static_cast<float>(v), 1, color};
+    return {static_cast<float>(pixel.x),
+            static_cast<float>(pixel.y),
+            static_cast<float>(u),
+            static_cast<float>(v),
+            1,
+            color};
 }
 
 std::array<float, 6> columns_of(const Transform& t) {
@@ -95,8 +100,8 @@ bool Painter::can_see(const Bounds& box) const {
 Pixel Painter::shade(Color color) const {
     const Color mixed = tinted(state_.tint, color);
     const double alpha = saturated(mixed.a);
-    return {to_byte(saturated(mixed.r) * alpha), to_byte(saturated(mixed.g) * alpha), to_byte(saturated(mixed.b) * alpha),
-            to_byte(alpha)};
+    return {to_byte(saturated(mixed.r) * alpha), to_byte(saturated(mixed.g) * alpha),
+            to_byte(saturated(mixed.b) * alpha), to_byte(alpha)};
 }
 
 void Painter::fill_convex(std::span<const Point> corners, Color color) {
@@ -106,7 +111,8 @@ void Painter::fill_convex(std::span<const Point> corners, Color color) {
     draw_polygon(corners_, {.opaque = true});
 }
 
-void Painter::draw_box(const Bounds& box, const Transform& placing, const Bounds& source, Pixel color, Material material) {
+void Painter::draw_box(const Bounds& box, const Transform& placing, const Bounds& source, Pixel color,
+                       Material material) {
     const std::array corners{vertex_at(placing.apply(Point{box.xMin, box.yMin}), source.xMin, source.yMin, color),
                              vertex_at(placing.apply(Point{box.xMin, box.yMax}), source.xMin, source.yMax, color),
                              vertex_at(placing.apply(Point{box.xMax, box.yMax}), source.xMax, source.yMax, color),

@@ -2,10 +2,12 @@
 
 namespace pellvane {
 
-Perspective::Perspective(const Bounds& box, const std::array<Point, 4>& offsets) : box_(box), corners_(corners_of(box)) {
+Perspective::Perspective(const Bounds& box, const std::array<Point, 4>& offsets)
+    : box_(box), corners_(corners_of(box)) {
     for (std::size_t i = 0; i < corners_.size(); ++i) corners_[i] = corners_[i] + offsets[i];
     // The diagonals cross at the card's middle, and a corner is the deeper the nearer it seems to that point.
-    const Point falling = corners_[2] - corners_[0], rising = corners_[3] - corners_[1], side = corners_[1] - corners_[0];
+    const Point falling = corners_[2] - corners_[0], rising = corners_[3] - corners_[1],
+                side = corners_[1] - corners_[0];
     const double turn = cross(falling, rising);
     if (turn == 0) return;
     const double s = cross(side, rising) / turn, t = cross(side, falling) / turn;

@@ -61,7 +61,8 @@ GlyphBitmap Font::rasterise(unsigned glyph, double pixel_size) {
     if (drawn.width == 0 || drawn.rows == 0) return {};
     const std::size_t width = drawn.width + 2, height = drawn.rows + 2;
     const Point corner{face_->glyph->bitmap_left - 1, -face_->glyph->bitmap_top - 1};
-    GlyphBitmap bitmap{Bounds{0, 0, 1.0 * width, 1.0 * height}.moved(corner), std::vector<std::uint8_t>(width * height)};
+    GlyphBitmap bitmap{Bounds{0, 0, 1.0 * width, 1.0 * height}.moved(corner),
+                       std::vector<std::uint8_t>(width * height)};
     for (std::size_t row = 0; row < drawn.rows; ++row) {
         std::copy_n(drawn.buffer + row * drawn.pitch, drawn.width, &bitmap.coverage[(row + 1) * width + 1]);
     }

@@ -40,7 +40,8 @@ public:
         const Pixel shaded = painter_.shade(color);
         for (const PlacedGlyph& glyph : block_.glyphs) {
             const GlyphAtlas::Entry entry = atlas.find(font_, glyph.index, pixel_size_);
-            if (entry.box.width() > 0) painter_.draw_box(entry.box, placing(corner, glyph.pen), entry.source, shaded, material);
+            if (entry.box.width() > 0)
+                painter_.draw_box(entry.box, placing(corner, glyph.pen), entry.source, shaded, material);
         }
     }
 
