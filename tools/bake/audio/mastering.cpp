@@ -1,0 +1,137 @@
+#include "bake/audio/mastering.hpp"
+
+#include <ebur128.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include "bake/audio/filter.hpp"
+
+namespace pellvane::bake::audio {
+namespace {
+
+/// Leaves room for the overshoot of MP3 coding.
+constexpr float ceiling = 0.75f;
+/// A click cannot be made as loud as a shout without ruining it, so the limiter takes off no more than this.
+constexpr double deepest_limiting = 2.5;
+constexpr double limiter_attack_seconds = 0.002;
+constexpr double limiter_release_seconds = 0.04;
+constexpr double rumble_hz = 25;
+constexpr double tail_decibels = -54;
+constexpr double opening_seconds = 0.0005;
+constexpr double closing_seconds = 0.015;
+
+/// Feeds a recording to a loudness meter, a stretch at a time; beyond its end there is silence.
+class Meter {
+public:
+    Meter(const Channels& channels, int mode)
+        : channels_(channels), state_(ebur128_init(channels.size(), sample_rate, mode)) {}
+
+    void listen(std::size_t frames) {
+        Samples interleaved;
+        interleaved.reserve(frames * channels_.size());
+        for (const std::size_t end = position_ + frames; position_ < end; ++position_) {
+            for (const Samples& side : channels_) interleaved.push_back(position_ < side.size() ? side[position_] : 0);
+        }
+        ebur128_add_frames_float(state_.get(), interleaved.data(), frames);
+    }
+
+    double read(int (*reading)(ebur128_state*, double*)) const {
+        double lufs = -HUGE_VAL;
+        reading(state_.get(), &lufs);
+        return lufs;
+    }
+
+private:
+    struct Destroy {
+        void operator()(ebur128_state* state) const { ebur128_destroy(&state); }
+    };
+
+    const Channels& channels_;
+    std::unique_ptr<ebur128_state, Destroy> state_;
+    std::size_t position_ = 0;
+};
+
+float highest_peak(const Channels& channels) {
+    float highest = 0;
+    for (const Samples& side : channels) highest = std::max(highest, peak(side));
+    return highest;
+}
+
+void remove_rumble(Samples& samples) {
+    constexpr double denormal_guard = 1e-20;
+    Filter filter(Filter::Pass::high, rumble_hz);
+    for (float& sample : samples) sample = static_cast<float>(filter(sample + denormal_guard));
+}
+
+void trim_tail(Channels& channels) {
+    const double floor = highest_peak(channels) * from_decibels(tail_decibels);
+    std::size_t length = channels.front().size();
+    const auto audible = [&](const Samples& side) { return std::abs(side[length - 1]) > floor; };
+    while (length > 0 && std::ranges::none_of(channels, audible)) --length;
+    for (Samples& side : channels) {
+        side.resize(length);
+        fade(side, opening_seconds, closing_seconds);
+    }
+}
+
+/// Lets each dip in gain recover gradually in the direction of travel. A second lap carries it across a loop's seam.
+void ease_dips(auto first, auto last, double seconds, int laps) {
+    const auto recovery = static_cast<float>(1 / (seconds * sample_rate));
+    float held = 1;
+    for (int lap = 0; lap < laps; ++lap) {
+        for (auto gain = first; gain != last; ++gain) *gain = held = std::min(*gain, held + (1 - held) * recovery);
+    }
+}
+
+void limit(Channels& channels, bool loops) {
+    Samples gains(channels.front().size(), 1);
+    for (const Samples& side : channels) {
+        for (std::size_t i = 0; i < side.size(); ++i) {
+            gains[i] = std::min(gains[i], ceiling / std::max(ceiling, std::abs(side[i])));
+        }
+    }
+    ease_dips(gains.begin(), gains.end(), limiter_release_seconds, loops ? 2 : 1);
+    ease_dips(gains.rbegin(), gains.rend(), limiter_attack_seconds, loops ? 2 : 1);
+    for (Samples& side : channels) std::ranges::transform(side, gains, side.begin(), std::multiplies{});
+}
+
+}  // namespace
+
+double average_loudness(const Channels& channels) {
+    Meter meter(channels, EBUR128_MODE_I);
+    meter.listen(channels.front().size());
+    return meter.read(ebur128_loudness_global);
+}
+
+double loudest_moment(const Channels& channels) {
+    const std::size_t hop = to_samples(0.05);
+    Meter meter(channels, EBUR128_MODE_M);
+    double loudest = -HUGE_VAL;
+    for (std::size_t heard = 0; heard < channels.front().size(); heard += hop) {
+        meter.listen(hop);
+        loudest = std::max(loudest, meter.read(ebur128_loudness_momentary));
+    }
+    return loudest;
+}
+
+void master(Channels& channels, const Mastering& mastering) {
+    const std::size_t length = std::ranges::max(channels, {}, &Samples::size).size();
+    for (Samples& side : channels) {
+        side.resize(length);
+        remove_rumble(side);
+        if (mastering.loop_seconds) wrap(side, to_samples(*mastering.loop_seconds));
+    }
+    if (!mastering.loop_seconds) trim_tail(channels);
+
+    constexpr double silent_lufs = -90;
+    const double lufs = mastering.measure(channels);
+    if (!(lufs > silent_lufs)) throw std::invalid_argument("the sound is silent");
+    const double gain =
+        std::min(from_decibels(mastering.lufs - lufs), deepest_limiting * ceiling / highest_peak(channels));
+    for (Samples& side : channels) amplify(side, gain);
+    limit(channels, mastering.loop_seconds.has_value());
+}
+
+}  // namespace pellvane::bake::audio

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+#include "bake/audio/signal.hpp"
+
+namespace pellvane::bake::audio {
+
+/// Programme loudness in LUFS; minus infinity for silence.
+double average_loudness(const Channels& channels);
+
+/// The loudness of the loudest 400 ms in LUFS, which is how a short effect is heard.
+double loudest_moment(const Channels& channels);
+
+struct Mastering {
+    double lufs;
+    double (*measure)(const Channels&);
+    std::optional<double> loop_seconds;
+};
+
+/// Makes a raw mix fit to ship: at its level, short of clipping, and either a seamless loop or ending in silence.
+/// Throws std::invalid_argument when there is nothing to hear.
+void master(Channels& channels, const Mastering& mastering);
+
+}  // namespace pellvane::bake::audio

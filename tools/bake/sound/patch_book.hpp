@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <optional>
+
+#include "bake/audio/words.hpp"
+
+namespace pellvane::bake::audio {
+
+/// One line of a patch: what makes the noise, and how it is shaped.
+struct Layer {
+    int line = 0;
+    std::string source;
+    Words settings;
+};
+
+using Patch = std::vector<Layer>;
+using Presets = std::map<std::string, Words>;
+
+/// Sounds of one kind are equally loud.
+struct SoundKind {
+    double lufs = 0;
+    bool is_bed = false;  ///< Long, in stereo, and measured like music.
+};
+
+/// A patch that becomes files: one for each variant.
+struct Sound {
+    int line = 0;
+    Words paths;
+    SoundKind kind;
+    std::optional<double> loop_seconds;
+    Patch patch;
+};
+
+/// The contents of one *.sfx file.
+struct PatchBook {
+    std::filesystem::path file;
+    Presets presets;
+    std::map<std::string, Patch> patches;
+    std::vector<Sound> sounds;
+};
+
+/// Throws SourceError.
+PatchBook read_patch_book(const std::filesystem::path& file);
+
+}  // namespace pellvane::bake::audio
