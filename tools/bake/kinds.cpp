@@ -2,7 +2,9 @@
 
 #include "bake/fingerprints.hpp"
 #include "bake/import/imports.hpp"
+#include "bake/music/score.hpp"
 #include "bake/picture/pictures.hpp"
+#include "bake/sound/effects.hpp"
 
 namespace pellvane::bake {
 namespace {
@@ -15,6 +17,8 @@ Outputs on_one_thread(const std::filesystem::path& source, Workers&) {
 // The build makes a fingerprint for each folder of tools/bake, under the folder's name.
 constexpr Kind kinds[] = {
     {".svg", fingerprints::picture, bake_pictures, picture_references},
+    {".sfx", fingerprints::sound, bake_effects},
+    {".abc", fingerprints::music, bake_score},
     {".import", fingerprints::import, on_one_thread<bake_imports>, imported_files},
 };
 

@@ -106,7 +106,10 @@ std::vector<int> Arranger::keys(char step, int floor, double beat) const {
     for (const int interval : chord.intervals) voicing.push_back(chord.key_from(floor, interval));
     std::ranges::sort(voicing);
     switch (step) {
-        case '1': case 'x': case 'X': case 'o': return {root};
+        case '1':
+        case 'x':
+        case 'X':
+        case 'o': return {root};
         case '3': return {third};
         case '5': return {fifth};
         case '6': return {root + sixth};

@@ -41,7 +41,8 @@ void apply_option(Player& player, const std::string& word) {
 
 Player parse_player(int line, const Seat& seat, Arguments words) {
     const std::size_t required = seat.has_pattern ? 2 : 1;
-    if (words.size() < required) throw std::invalid_argument("a player needs an instrument, and all but leads a pattern");
+    if (words.size() < required)
+        throw std::invalid_argument("a player needs an instrument, and all but leads a pattern");
     Player player;
     player.line = line;
     player.instrument = find_instrument(words[0]);
@@ -100,7 +101,8 @@ private:
 
     void read_tempo(const Words& sides) {
         constexpr double seconds_per_minute = 60;
-        if (sides.size() != 2 || to_number(sides[1]) < 1) throw std::invalid_argument("expected a tempo like Q:1/4=120");
+        if (sides.size() != 2 || to_number(sides[1]) < 1)
+            throw std::invalid_argument("expected a tempo like Q:1/4=120");
         chart_.beat_seconds = seconds_per_minute / (to_beats(sides[0]) * to_number(sides[1]));
     }
 

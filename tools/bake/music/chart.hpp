@@ -10,7 +10,7 @@ namespace pellvane::bake::audio {
 struct Player {
     int line = 0;
     Instrument instrument;
-    Words pattern;     ///< One string of steps for each bar, repeated through a section.
+    Words pattern;      ///< One string of steps for each bar, repeated through a section.
     std::string turns;  ///< The digits of the sections of the playing order that it plays in; empty for all.
     int octave = 0;
     double decibels = 0;

@@ -37,7 +37,8 @@ bool run_abc2midi(const std::filesystem::path& score, const TemporaryFile& midi,
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.path(), O_WRONLY, 0);
     pid_t child = 0;
-    const int error = posix_spawn(&child, arguments[0], &actions, nullptr, const_cast<char**>(arguments.data()), environ);
+    const int error =
+        posix_spawn(&child, arguments[0], &actions, nullptr, const_cast<char**>(arguments.data()), environ);
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
     return error == 0 && waitpid(child, &status, 0) == child && status == 0;

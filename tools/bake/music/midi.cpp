@@ -8,7 +8,14 @@ namespace {
 
 constexpr unsigned high_bit = 0x80;
 constexpr unsigned command_mask = 0xf0;
-enum Command : unsigned { note_off = 0x80, note_on = 0x90, program = 0xc0, pressure = 0xd0, system = 0xf0, meta = 0xff };
+enum Command : unsigned {
+    note_off = 0x80,
+    note_on = 0x90,
+    program = 0xc0,
+    pressure = 0xd0,
+    system = 0xf0,
+    meta = 0xff
+};
 
 class ByteReader {
 public:

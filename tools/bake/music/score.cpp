@@ -13,54 +13,47 @@ using namespace audio;
 
 constexpr double music_lufs = -18;
 constexpr double hall_seconds = 1.5;
+constexpr int left = 0, right = 1;
 
-/// Brings each player's track to the level that the chart asks for, however loud its samples happen to be.
-class MixingDesk {
-public:
-    void add(Samples track, const Player& player) {
-        normalise(track);
-        const double lufs = average_loudness({track});
-        if (!std::isfinite(lufs)) throw std::invalid_argument("this player is never heard");
-        const double gain = from_decibels(music_lufs + player.decibels - lufs);
-        const double angle = (player.pan + 1) * std::numbers::pi / 4;
-        mix(sides_[0], track, gain * std::cos(angle));
-        mix(sides_[1], track, gain * std::sin(angle));
-        mix(hall_, track, gain * player.room);
+/// Brings a player's track to the level that the chart asks for, however loud its samples happen to be.
+Samples record(const Player& player, const Notes& part) {
+    Samples track = Sampler().play(player.instrument, part);
+    normalise(track);
+    const double lufs = average_loudness({track});
+    if (!std::isfinite(lufs)) throw std::invalid_argument("this player is never heard");
+    amplify(track, from_decibels(music_lufs + player.decibels - lufs));
+    return track;
+}
+
+Samples mix_side(int side, const std::vector<Player>& players, const std::vector<Samples>& tracks) {
+    Samples mixed;
+    Samples hall;
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        const double angle = (players[i].pan + 1) * std::numbers::pi / 4;
+        mix(mixed, tracks[i], side == left ? std::cos(angle) : std::sin(angle));
+        mix(hall, tracks[i], players[i].room);
     }
+    mix(mixed, reverberate(hall, hall_seconds, side));
+    return mixed;
+}
 
-    Channels finish() {
-        for (const int side : {0, 1}) mix(sides_[side], reverberate(hall_, hall_seconds, side));
-        return std::move(sides_);
-    }
-
-private:
-    Channels sides_{2};
-    Samples hall_;
-};
-
-Channels perform(const std::filesystem::path& source, const Chart& chart) {
+Channels perform(const std::filesystem::path& source, const Chart& chart, Workers& workers) {
     const Arranger arranger(chart, read_melody(source));
-    Sampler sampler;
-    MixingDesk desk;
-    for (const Player& player : chart.players) {
-        blaming(source, player.line, [&] { desk.add(sampler.play(player.instrument, arranger.part(player)), player); });
-    }
-    return desk.finish();
+    const std::vector<Samples> tracks = workers.map(chart.players, [&](const Player& player) {
+        return blaming(source, player.line, [&] { return record(player, arranger.part(player)); });
+    });
+    return workers.map(std::vector{left, right}, [&](int side) { return mix_side(side, chart.players, tracks); });
 }
 
 }  // namespace
 
-Outputs bake_score(const std::filesystem::path& source) {
+Outputs bake_score(const std::filesystem::path& source, Workers& workers) {
     const Chart chart = read_chart(source);
     const auto path = source.parent_path().filename() / source.filename().replace_extension(chart.format);
     return blaming(source, 1, [&] {
-        Channels channels = perform(source, chart);
-        const double seconds = chart.beats() * chart.beat_seconds;
-        if (chart.loops) {
-            master(channels, {music_lufs, average_loudness, seconds});
-        } else {
-            master(channels, {music_lufs, average_loudness, std::nullopt});
-        }
+        Channels channels = perform(source, chart, workers);
+        const auto loop = chart.loops ? std::optional(chart.beats() * chart.beat_seconds) : std::nullopt;
+        master(channels, {music_lufs, average_loudness, loop});
         return Outputs{{path.generic_string(), encode(channels, path)}};
     });
 }

@@ -21,23 +21,29 @@ Channels spread(const Samples& left, const Samples& right) {
 std::string record(Synthesiser& synthesiser, const Sound& sound, std::size_t variant) {
     const std::string& path = sound.paths[variant];
     Dice dice(path);
-    Channels channels{synthesiser.play(sound.patch, variant, dice)};
-    if (sound.kind.is_bed) channels = spread(channels.front(), synthesiser.play(sound.patch, variant, dice));
+    Channels channels{synthesiser.play(sound.patch, {variant}, dice)};
+    if (sound.kind.is_bed) channels = spread(channels.front(), synthesiser.play(sound.patch, {variant}, dice));
     master(channels, {sound.kind.lufs, sound.kind.is_bed ? average_loudness : loudest_moment, sound.loop_seconds});
     return encode(channels, path);
 }
 
-}  // namespace
-
-Outputs bake_effects(const std::filesystem::path& source) {
-    const PatchBook book = read_patch_book(source);
+Outputs record_family(const PatchBook& book, const Sound& sound) {
     Synthesiser synthesiser(book);
     Outputs outputs;
-    for (const Sound& sound : book.sounds) {
-        for (std::size_t variant = 0; variant < sound.paths.size(); ++variant) {
-            outputs.push_back({(source.parent_path().filename() / sound.paths[variant]).generic_string(),
-                               blaming(source, sound.line, [&] { return record(synthesiser, sound, variant); })});
-        }
+    for (std::size_t variant = 0; variant < sound.paths.size(); ++variant) {
+        outputs.push_back({(book.file.parent_path().filename() / sound.paths[variant]).generic_string(),
+                           blaming(book.file, sound.line, [&] { return record(synthesiser, sound, variant); })});
+    }
+    return outputs;
+}
+
+}  // namespace
+
+Outputs bake_effects(const std::filesystem::path& source, Workers& workers) {
+    const PatchBook book = read_patch_book(source);
+    Outputs outputs;
+    for (Outputs& family : workers.map(book.sounds, [&](const Sound& sound) { return record_family(book, sound); })) {
+        std::ranges::move(family, std::back_inserter(outputs));
     }
     return outputs;
 }

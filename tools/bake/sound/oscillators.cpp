@@ -49,12 +49,13 @@ Samples metal(const Settings& settings, Dice& dice) {
     for (const double ideal : ratios) {
         const double ratio = ideal * (1 + detuning * dice.noise());
         const double damping = std::exp(-(ideal - 1) / to_samples(settings.number("len")));
-        mix(samples, generate(settings, [&, pitch = Pitch(settings), phase = 0.0, level = 1 / std::sqrt(ideal)]() mutable {
-            const double step = pitch.next_step() * ratio;
-            phase += step;
-            level *= damping;
-            return step < 0.5 ? level * sine(phase, step) : 0;
-        }));
+        mix(samples,
+            generate(settings, [&, pitch = Pitch(settings), phase = 0.0, level = 1 / std::sqrt(ideal)]() mutable {
+                const double step = pitch.next_step() * ratio;
+                phase += step;
+                level *= damping;
+                return step < 0.5 ? level * sine(phase, step) : 0;
+            }));
     }
     return samples;
 }

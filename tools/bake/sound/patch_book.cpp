@@ -6,8 +6,9 @@ namespace pellvane::bake::audio {
 namespace {
 
 const std::map<std::string, SoundKind> kinds{
-    {"blast", {-13}},   {"gun", {-17}},  {"creature", {-17}}, {"jingle", {-17}}, {"voice", {-18}},     {"impact", {-19}},
-    {"machine", {-20}}, {"prop", {-22}}, {"control", {-23}},  {"hum", {-27}},    {"bed", {-23, true}},
+    {"blast", {-13}},   {"gun", {-17}},    {"creature", {-17}},  {"jingle", {-17}},
+    {"voice", {-18}},   {"impact", {-19}}, {"machine", {-20}},   {"prop", {-22}},
+    {"control", {-23}}, {"hum", {-27}},    {"bed", {-25, true}},
 };
 
 /// "gib-{1..3}.mp3" and "{left,right}.mp3" stand for several paths.

@@ -57,20 +57,21 @@ double Curve::at(double progress) const {
     return std::lerp(points[index], points[std::min(index + 1, points.size() - 1)], position - index);
 }
 
-std::string choose(const std::string& alternatives, std::size_t variant) {
-    const Words choices = split(alternatives, '|');
-    return choices[variant % choices.size()];
+std::string Take::choose(const std::string& alternatives) const {
+    const Words by_variant = split(alternatives, '|');
+    const Words by_turn = split(by_variant[variant % by_variant.size()], '/');
+    return by_turn[turn % by_turn.size()];
 }
 
-Settings::Settings(const Words& words, const Presets& presets, std::size_t variant, Dice& dice) {
+Settings::Settings(const Words& words, const Presets& presets, Take take, Dice& dice) {
     for (const std::string& word : words) {
         if (word.find('=') != std::string::npos) {
-            set(word, variant, dice);
+            set(word, take, dice);
             continue;
         }
-        const std::string name = choose(word, variant);
+        const std::string name = take.choose(word);
         if (!presets.contains(name)) throw std::invalid_argument("unknown preset '" + name + "'");
-        for (const std::string& setting : presets.at(name)) set(setting, variant, dice);
+        for (const std::string& setting : presets.at(name)) set(setting, take, dice);
     }
 }
 
@@ -82,11 +83,11 @@ std::string Settings::text(const std::string& key, const std::string& fallback) 
     return texts_.contains(key) ? texts_.at(key) : fallback;
 }
 
-void Settings::set(const std::string& word, std::size_t variant, Dice& dice) {
+void Settings::set(const std::string& word, Take take, Dice& dice) {
     const Words sides = split(word, '=');
     if (sides.size() != 2) throw std::invalid_argument("expected KEY=VALUE, not '" + word + "'");
     const std::string& key = sides[0];
-    const std::string value = choose(sides[1], variant);
+    const std::string value = take.choose(sides[1]);
     if (key == "say" || key == "notes") {
         texts_[key] = value;
     } else {

@@ -18,14 +18,20 @@ struct Curve {
     double at(double progress) const;
 };
 
-/// Of "a|b|c", the one that a variant takes.
-std::string choose(const std::string& alternatives, std::size_t variant);
+/// Which playing of a patch this is.
+struct Take {
+    std::size_t variant = 0;  ///< Of the files of a family.
+    std::size_t turn = 0;     ///< Of the repeats of a layer.
+
+    /// Picks from "a|b|c" by variant, and from "a/b/c" by turn.
+    std::string choose(const std::string& alternatives) const;
+};
 
 /// The settings of a layer for one playing: presets are spelled out, alternatives chosen and ranges rolled.
 /// Everything here throws std::invalid_argument for a mistake.
 class Settings {
 public:
-    Settings(const Words& words, const Presets& presets, std::size_t variant, Dice& dice);
+    Settings(const Words& words, const Presets& presets, Take take, Dice& dice);
 
     bool has(const std::string& key) const { return curves_.contains(key); }
     double number(const std::string& key) const { return curve(key).points.front(); }
@@ -33,7 +39,7 @@ public:
     std::string text(const std::string& key, const std::string& fallback) const;
 
 private:
-    void set(const std::string& word, std::size_t variant, Dice& dice);
+    void set(const std::string& word, Take take, Dice& dice);
 
     std::map<std::string, Curve> curves_;
     std::map<std::string, std::string> texts_;

@@ -32,19 +32,20 @@ Notes parse_phrase(const std::string& phrase, double step) {
 
 }  // namespace
 
-Samples Synthesiser::play(const Patch& patch, std::size_t variant, Dice& dice) {
+Samples Synthesiser::play(const Patch& patch, Take take, Dice& dice) {
     Samples whole;
-    for (const Layer& layer : patch) blaming(book_.file, layer.line, [&] { add_layer(whole, layer, variant, dice); });
+    for (const Layer& layer : patch) blaming(book_.file, layer.line, [&] { add_layer(whole, layer, take, dice); });
     return whole;
 }
 
-void Synthesiser::add_layer(Samples& whole, const Layer& layer, std::size_t variant, Dice& dice) {
-    const Settings first(layer.settings, book_.presets, variant, dice);
+void Synthesiser::add_layer(Samples& whole, const Layer& layer, Take take, Dice& dice) {
+    const Settings first(layer.settings, book_.presets, take, dice);
     const int times = static_cast<int>(first.number("times"));
     double time = first.number("at");
     for (int turn = 0; turn < times; ++turn) {
-        const Settings settings(layer.settings, book_.presets, variant + turn, dice);
-        Samples samples = play_source(layer, settings, variant + turn, dice);
+        const Take repeat{take.variant, take.turn + turn};
+        const Settings settings(layer.settings, book_.presets, repeat, dice);
+        Samples samples = play_source(layer, settings, repeat, dice);
         shape(samples, settings);
         const double gain = settings.number("gain") * std::pow(first.number("fall"), turn);
         mix(whole, samples, gain, to_samples(time + dice.between(0, settings.number("scatter"))));
@@ -52,14 +53,14 @@ void Synthesiser::add_layer(Samples& whole, const Layer& layer, std::size_t vari
     }
 }
 
-Samples Synthesiser::play_source(const Layer& layer, const Settings& settings, std::size_t variant, Dice& dice) {
-    const std::string name = choose(layer.source, variant);
+Samples Synthesiser::play_source(const Layer& layer, const Settings& settings, Take take, Dice& dice) {
+    const std::string name = take.choose(layer.source);
     if (const auto found = book_.patches.find(name); found != book_.patches.end()) {
         const Patch& patch = found->second;
         if (patch.empty() || patch.back().line >= layer.line) {
             throw std::invalid_argument("patch '" + name + "' must be complete before it is used");
         }
-        return play(patch, variant, dice);
+        return play(patch, take, dice);
     }
     if (name == "voice") return speak(settings, dice);
     if (std::optional<Samples> wave = oscillate(name, settings, dice)) {

@@ -11,11 +11,11 @@ public:
     explicit Synthesiser(const PatchBook& book) : book_(book) {}
 
     /// Throws SourceError, naming the layer at fault.
-    Samples play(const Patch& patch, std::size_t variant, Dice& dice);
+    Samples play(const Patch& patch, Take take, Dice& dice);
 
 private:
-    void add_layer(Samples& whole, const Layer& layer, std::size_t variant, Dice& dice);
-    Samples play_source(const Layer& layer, const Settings& settings, std::size_t variant, Dice& dice);
+    void add_layer(Samples& whole, const Layer& layer, Take take, Dice& dice);
+    Samples play_source(const Layer& layer, const Settings& settings, Take take, Dice& dice);
     Samples play_instrument(const Instrument& instrument, const Settings& settings);
 
     const PatchBook& book_;

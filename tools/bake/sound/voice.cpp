@@ -34,7 +34,7 @@ const std::map<char, Phoneme> phonemes{
     {'r', {0.5, {420, 1200, 1600}, 0.8}},
     {'w', {0.45, {300, 620, 2200}, 0.7}},
     {'y', {0.45, {270, 2200, 3000}, 0.7}},
-    {'h', {0.55, {}, 0, 0.5}},
+    {'h', {0.55, {}, 0, 0.2}},
     {'s', {0.7, {}, 0, 0, 0.7, 6000}},
     {'x', {0.7, {}, 0, 0, 0.9, 2900}},  // as in "shoe"
     {'f', {0.6, {}, 0, 0.1, 0.25, 4000}},
@@ -72,6 +72,12 @@ std::vector<Phoneme> pronounce(const std::string& letters) {
 /// Moves `value` one sample's worth towards `target`, getting most of the way in `seconds`.
 void approach(double& value, double target, double seconds) {
     value += (target - value) / (seconds * sample_rate);
+}
+
+/// Lifts the upper formants, as a raised voice does, so that vowels carry over the music.
+void brighten(Samples& samples) {
+    constexpr float emphasis = 0.93f;
+    for (std::size_t i = samples.size(); i-- > 1;) samples[i] -= emphasis * samples[i - 1];
 }
 
 /// The buzz of the vocal cords. No two cycles are alike, and a rasping voice drops every other one.
@@ -153,7 +159,8 @@ public:
     }
 
     Samples finish() {
-        constexpr double hiss_gain = 0.3;
+        constexpr double hiss_gain = 0.2;
+        brighten(voiced_);
         normalise(voiced_);
         mix(voiced_, hissed_, hiss_gain);
         return voiced_;

@@ -1,0 +1,137 @@
+#include <sndfile.h>
+
+#include "bake/audio/mastering.hpp"
+#include "bake/music/arranger.hpp"
+#include "bake/music/melody.hpp"
+#include "bake/music/score.hpp"
+#include "bake/sound/effects.hpp"
+#include "workshop.hpp"
+
+namespace pellvane::bake {
+namespace {
+
+using namespace audio;
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::Pointwise;
+using testing::ThrowsMessage;
+
+struct Mistake {
+    std::string source;
+    std::string message;
+};
+
+class Studio : public Workshop {
+protected:
+    Outputs effects(const std::string& text) { return bake_effects(write("_sfx/test.sfx", text), workers); }
+
+    /// `body` starts on line 8.
+    std::filesystem::path score(const std::string& body) {
+        return write("_music/tune.abc", "X:1\nT:Tune\nM:2/4\nL:1/4\nQ:1/4=120\nP:ABA\n%%lead flute in=13\n" + body);
+    }
+
+    Channels decode(const Output& output) {
+        SF_INFO info{};
+        SNDFILE* file = sf_open(write(output.path, output.bytes).c_str(), SFM_READ, &info);
+        Samples frames(info.frames * info.channels);
+        sf_readf_float(file, frames.data(), info.frames);
+        sf_close(file);
+        Channels channels(info.channels);
+        for (std::size_t i = 0; i < frames.size(); ++i) channels[i % channels.size()].push_back(frames[i]);
+        return channels;
+    }
+
+    const std::string sections = "K:C\nP:A\n%%chords C F,G\nE G | A B |\nP:B\n%%chords Am\nc2 |\n";
+};
+
+TEST_F(Studio, VariantsDifferFromEachOtherButNotFromBakeToBake) {
+    const std::string source = "sound town/hi-{1..2}.mp3 voice\n  voice say=?? hz=100~200\n  marimba notes=C4,E4\n";
+    const Outputs outputs = effects(source);
+    ASSERT_THAT(outputs,
+                ElementsAre(Field(&Output::path, "_sfx/town/hi-1.mp3"), Field(&Output::path, "_sfx/town/hi-2.mp3")));
+    EXPECT_TRUE(outputs[0].bytes != outputs[1].bytes);
+    EXPECT_TRUE(effects("sound other.wav gun\n  noise\n" + source)[2].bytes == outputs[1].bytes);
+}
+
+TEST_F(Studio, AVariantKeepsItsChoiceThroughRepeatsWhileTurnsAlternate) {
+    const Outputs outputs = effects("sound {a,b}.wav prop\n  sine env=1>1 times=2 every=1|2 len=.1/.5\n");
+    EXPECT_NEAR(decode(outputs[0])[0].size(), to_samples(1.5), 100);
+    EXPECT_NEAR(decode(outputs[1])[0].size(), to_samples(2.5), 100);
+}
+
+TEST_F(Studio, EffectsOfAKindAreEquallyLoudAndNeitherClipNorClick) {
+    for (const Output& output :
+         effects("sound {a,b,c}.wav gun\n  sine|noise|rumble gain=.01|9|1 len=.6 env=1>1|1>0\n")) {
+        const Channels sound = decode(output);
+        EXPECT_NEAR(loudest_moment(sound), -17, 1) << output.path;
+        EXPECT_LT(peak(sound[0]), 0.8) << output.path;
+        EXPECT_NEAR(sound[0].back(), 0, 0.001) << output.path;
+    }
+}
+
+TEST_F(Studio, WhatRingsPastTheEndOfALoopCarriesOnAtItsStart) {
+    const Samples loop = decode(effects("sound hum.wav hum loop=1\n  sine at=.7 hz=101 len=.6 env=1>1\n")[0])[0];
+    ASSERT_EQ(loop.size(), to_samples(1));
+    EXPECT_GT(peak({loop.begin(), loop.begin() + to_samples(0.1)}), 0.9 * peak(loop));
+    EXPECT_NEAR(loop.front(), loop.back(), 0.02 * peak(loop));
+}
+
+TEST_F(Studio, MistakesInPatchesNameTheirLine) {
+    const Mistake mistakes[] = {
+        {"sound a.wav gun\n  kazoo\n", ":2: unknown instrument 'kazoo'"},
+        {"sound a.wav gun\n  sine pitch=3\n", ":2: unknown setting 'pitch'"},
+        {"sound a.wav gun\n  sine loud\n", ":2: unknown preset 'loud'"},
+        {"sound a.wav gun\n  sine len=-1\n", ":2: len must be"},
+        {"sound a.wav gun\n  voice say=q\n", ":2: cannot say 'q'"},
+        {"sound a.wav gun\n  sine gain=0\n", ":1: the sound is silent"},
+        {"sound a.wav gun\n", ":1: the sound is silent"},
+        {"sound a.ogg gun\n  sine\n", ":1: 'a.ogg' is neither"},
+        {"patch echo\n  echo\nsound a.wav gun\n  echo\n", ":2: patch 'echo' must be complete"},
+    };
+    for (const Mistake& mistake : mistakes) {
+        EXPECT_THAT([&] { effects(mistake.source); }, ThrowsMessage<SourceError>(HasSubstr(mistake.message)));
+    }
+}
+
+TEST_F(Studio, PlayersFollowThePlayingOrderAndTheChords) {
+    const auto file = score("%%bass tuba 15\n%%lead oboe harmony in=1\n" + sections);
+    const Chart chart = read_chart(file);
+    const Arranger arranger(chart, read_melody(file));
+    const auto part = [&](int player, auto Note::*field) {
+        std::vector<double> values;
+        for (const Note& note : arranger.part(chart.players[player])) values.push_back(note.*field);
+        return values;
+    };
+    EXPECT_THAT(part(0, &Note::start), Pointwise(DoubleNear(1e-6), {0.0, 0.5, 1.0, 1.5, 3.0, 3.5, 4.0, 4.5}));
+    EXPECT_THAT(part(1, &Note::key), ElementsAre(36, 43, 29, 38, 33, 40, 36, 43, 29, 38));
+    EXPECT_THAT(part(2, &Note::key), ElementsAre(60, 64, 65, 67));
+}
+
+TEST_F(Studio, AScoreIsExactlyAsLongAsItsBarsAndAtTheLevelOfMusic) {
+    const Outputs outputs = bake_score(score("%%drum snare .x\n" + sections), workers);
+    ASSERT_THAT(outputs, ElementsAre(Field(&Output::path, "_music/tune.mp3")));
+    const Channels music = decode(outputs[0]);
+    ASSERT_EQ(music.size(), 2u);
+    EXPECT_EQ(music[0].size(), to_samples(5));
+    EXPECT_NEAR(average_loudness(music), -18, 0.5);
+}
+
+TEST_F(Studio, MistakesInScoresNameTheirLine) {
+    const Mistake mistakes[] = {
+        {"%%riff kazoo c\n" + sections, ":8: unknown instrument 'kazoo'"},
+        {"%%riff piano cq\n" + sections, ":8: unknown step 'q'"},
+        {"%%riff piano c in=7\n" + sections, ":8: this player is never heard"},
+        {sections + "%%chords Cmaj13\n", ":15: unknown chord 'Cmaj13'"},
+        {sections + "%%chords C C\nc c c | c2 |\n", ":16: Track 0 Bar 3 has 3 time units"},
+        {sections + "c2 |\n", "more bars than the chords"},
+    };
+    for (const Mistake& mistake : mistakes) {
+        EXPECT_THAT([&] { bake_score(score(mistake.source), workers); },
+                    ThrowsMessage<SourceError>(HasSubstr(mistake.message)));
+    }
+}
+
+}  // namespace
+}  // namespace pellvane::bake
