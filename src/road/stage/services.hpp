@@ -1,0 +1,34 @@
+#pragma once
+
+#include "road/stage/effects.hpp"
+#include "road/stage/entity_definition.hpp"
+#include "road/stage/weather.hpp"
+
+namespace pellvane {
+
+class Stage;
+struct Core;
+struct Kit;
+struct Progress;
+struct World;
+
+/// What the stage layer keeps from scene to scene, and the layers below it.
+struct StageServices {
+    StageServices(Core& of_core, Kit& of_kit, Progress& of_progress, World& of_world);
+
+    /// Makes the stage `current` until it is removed. Null, and logged, while there is another.
+    Ref<Stage> new_stage(Group& parent);
+
+    Engine& engine;
+    Core& core;
+    Kit& kit;
+    Progress& progress;
+    World& world;
+
+    EntityRegistry definitions;
+    Effects effects;
+    WeatherService weather;
+    Weak<Stage> current;
+};
+
+}  // namespace pellvane
