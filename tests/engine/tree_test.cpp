@@ -156,7 +156,7 @@ using Bodies = BareEngine;
 TEST_F(Bodies, FallLandAndReportAfterTheStep) {
     engine.physics.start();
     const Ref<Group> floor = root.add_group();
-    floor->add_body({.type = BodyType::fixed, .shape = {{-99, 147}, {-99, 157}, {99, 157}, {99, 147}}});
+    floor->add_body({.type = BodyType::fixed, .bounce = 0, .shape = {{-99, 147}, {-99, 157}, {99, 157}, {99, 147}}});
     const Ref<Rectangle> crate = root.add_rect({20, 20}, {.anchorY = 1});
     crate->add_body({.bounce = 0});
     const Ref<Rectangle> ghost = root.add_rect({20, 20});
