@@ -29,3 +29,18 @@ function(pellvane_tests name)
     target_precompile_headers(${program} REUSE_FROM pellvane_test_support)
     gtest_discover_tests(${program} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# pellvane_embed_english(TARGET FOLDER): compiles the string tables of the folder into the target.
+function(pellvane_embed_english target folder)
+    file(GLOB tables CONFIGURE_DEPENDS ${folder}/*.json)
+    set(script ${PROJECT_SOURCE_DIR}/cmake/EmbedEnglish.cmake)
+    set(output ${CMAKE_CURRENT_BINARY_DIR}/english_files.cpp)
+    # The list is a dependency too, so that taking a file away is noticed.
+    file(CONFIGURE OUTPUT ${output}.list CONTENT "${tables}")
+    add_custom_command(OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -DFOLDER=${folder} -DOUTPUT=${output} -P ${script}
+        DEPENDS ${tables} ${script} ${output}.list
+        COMMENT "Embedding the English texts" VERBATIM)
+    target_sources(${target} PRIVATE ${output})
+    set_source_files_properties(${output} PROPERTIES COMPILE_OPTIONS -Wno-overlength-strings)
+endfunction()

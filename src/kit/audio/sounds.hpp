@@ -15,8 +15,8 @@ class Sounds : public SoundPlayer {
 public:
     Sounds(Core& core, Music& music);
 
-    /// Plays the sound field of a data record: a sound id, or the name of one of the functions below that need no
-    /// argument ("meat_shot"). An empty name plays nothing. Functions without a scale play at full volume.
+    /// Plays the sound field of a data record: a sound id, or the name of a hit, death, scream or laugh function
+    /// below ("meat_shot"). An empty name plays nothing. Functions without a scale play at full volume.
     void play_named(std::string_view name, double scale = 1);
     /// Whether `play_named` knows the name.
     static bool knows(std::string_view name);
@@ -105,7 +105,7 @@ private:
     int count_family(const std::string& prefix, std::string_view what) const;
     int draw(int low, int high) const;
     bool roll_below(int percent) const { return draw(1, 100) < percent; }
-    /// One of the numbered ids with that prefix: any, or one not heard lately.
+    /// One of the numbered ids with that prefix: any, or one not heard lately (of the first `count`, if that is given).
     void play_any(const std::string& prefix, double scale = 1);
     int play_fresh(const std::string& prefix, int count = 0);
 

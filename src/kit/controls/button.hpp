@@ -24,7 +24,7 @@ public:
     /// Has an invisible rectangle take the touches in place of the picture.
     void setHitbox(Size size, Point centre = {});
     /// Multiplies the picture's colours; 1 is its normal look.
-    void shade(double factor) { fill = Color::grey(factor); }
+    void shade(double factor);
 
     const Ref<DisplayObject> upImage;
     Point pressOffset{1, 2};

@@ -23,6 +23,8 @@ public:
     void grab(Ms time);
     void drag(double distance, Ms time);
     void release(Ms time);
+    /// Has it spring back if it lies beyond a limit.
+    void let_go() { coasting_ = coasting_ || overshoot() != 0; }
     /// Ends a fling or a spring where it is.
     void stop() { velocity_ = 0, coasting_ = false; }
     /// Moves on by one step, and tells if a fling has just run into a limit.
@@ -36,6 +38,7 @@ public:
 private:
     double overshoot() const;
     void spring_back();
+    void settle();
 
     MomentumTuning tuning_;
     double velocity_ = 0;

@@ -87,6 +87,7 @@ private:
     void step();
     void measure();
     void lay_out();
+    void lay_out_bar();
     void tell(const ScrollEvent& event) const;
 
     ScrollViewOptions options_;

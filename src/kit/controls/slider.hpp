@@ -23,7 +23,7 @@ class Slider : public Group {
 public:
     Slider(Group& parent, SliderOptions options);
 
-    double get_value() const;
+    double get_value() const { return value_; }
     /// Clamps the value, moves the handle and calls `on_update`.
     void set_value(double value);
 
@@ -38,11 +38,12 @@ public:
 
 private:
     bool touched_at(const TouchEvent& event, bool on_track);
-    void move_handle(double to);
+    void move_handle(Point to);
 
     SliderOptions options_;
-    double coord_0_;
-    double travel_;
+    double coord_0_ = 0;
+    double travel_ = 0;
+    double value_ = 0;
 };
 
 }  // namespace pellvane

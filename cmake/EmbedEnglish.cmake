@@ -1,0 +1,12 @@
+# Run as a script: writes OUTPUT, a source file that holds every JSON file of FOLDER.
+file(GLOB tables ${FOLDER}/*.json)
+set(source "#include \"kit/text/english_files.hpp\"\n\n")
+string(APPEND source "std::span<const pellvane::EmbeddedFile> pellvane::english_files() {\n")
+string(APPEND source "    static constexpr EmbeddedFile files[] = {\n")
+foreach(table IN LISTS tables)
+    cmake_path(GET table FILENAME name)
+    file(READ ${table} text)
+    string(APPEND source "        {\"${name}\", R\"json(${text})json\"},\n")
+endforeach()
+string(APPEND source "    };\n    return files;\n}\n")
+file(WRITE ${OUTPUT} "${source}")

@@ -1,0 +1,92 @@
+#include "kit/audio/sound_player.hpp"
+
+#include <fmt/format.h>
+
+#include "core/core.hpp"
+#include "kit/audio/channels.hpp"
+
+namespace pellvane {
+
+SoundPlayer::SoundPlayer(Core& core) : core_(core), audio_(core.engine.audio) {
+    for (const int channel : channels::kGunfire) audio_.reserve_channel(channel);
+    audio_.reserve_channel(channels::kEngineLoop);
+    audio_.reserve_channel(channels::kShopFan);
+}
+
+int SoundPlayer::play(std::string_view id, double scale) {
+    const AudioFile* row = look_up(id);
+    if (!row) return 0;
+    Loaded& effect = load(*row);
+    if (!effect.handle) {
+        core_.engine.log.error(fmt::format("audio: failed playing sound {}", id));
+        return 0;
+    }
+    if (audio_.active(row->channel)) core_.engine.log.info("audio: channel already playing -- STOPPED");
+    const double volume = core_.settings.volume_sfx_mute ? 0 : core_.settings.volume_sfx * scale;
+    return start(id, effect, {.channel = row->channel, .loops = row->loops}, volume);
+}
+
+void SoundPlayer::play_weapon(std::string_view id) {
+    if (id.empty()) return core_.engine.log.info("sound: nil sound");
+    const AudioFile* row = look_up(id);
+    if (!row) return;
+    Loaded& effect = load(*row);
+    if (core_.settings.volume_sfx_mute) return;
+    if (!effect.handle) return core_.engine.log.error(fmt::format("Unable to find handle for sound! {}", id));
+    const int channel = channels::kGunfire[shots_fired_++ % channels::kGunfire.size()];
+    start(id, effect, {.channel = channel}, core_.settings.volume_sfx);
+}
+
+void SoundPlayer::load_specific(std::string_view id) {
+    core_.engine.log.info(fmt::format("Preloading {}", id));
+    if (const auto found = audio_files().find(id); found != audio_files().end()) load(found->second);
+}
+
+void SoundPlayer::stop(std::string_view id) {
+    const AudioFile* row = look_up(id);
+    if (!row) return;
+    if (row->channel != 0) return audio_.stop(row->channel);
+    // A free channel may have gone to another effect since this one ended.
+    const int channel = std::exchange(loaded_[row].last_channel, 0);
+    if (audio_.path_on(channel) == row->path()) audio_.stop(channel);
+}
+
+void SoundPlayer::stop_sound(int channel) {
+    audio_.stop(channel);
+}
+
+void SoundPlayer::set_volume(double volume) {
+    if (audio_.active(channels::kEngineLoop)) audio_.set_volume(channels::kEngineLoop, volume);
+}
+
+void SoundPlayer::mute(bool muted) {
+    set_volume(muted ? 0 : core_.settings.volume_sfx);
+}
+
+const AudioFile* SoundPlayer::look_up(std::string_view id) const {
+    if (const auto found = audio_files().find(id); found != audio_files().end()) return &found->second;
+    core_.engine.log.error(fmt::format("SOUND INDEX DOESN'T EXIST: {}", id));
+    return nullptr;
+}
+
+SoundPlayer::Loaded& SoundPlayer::load(const AudioFile& row) {
+    Loaded& effect = loaded_[&row];
+    if (effect.handle) return effect;
+    effect.handle = audio_.load_sound(row.path());
+    if (effect.handle) core_.engine.log.info("loaded sound: " + row.file);
+    return effect;
+}
+
+int SoundPlayer::start(std::string_view id, Loaded& effect, PlayOptions options, double volume) {
+    if (options.channel == 0) options.channel = audio_.find_free_channel();
+    if (options.channel == 0) {
+        core_.engine.log.error(fmt::format("audio: could not play {}", id));
+        return 0;
+    }
+    // The volume comes first: a channel keeps that of its last sound, which would be heard as a click.
+    audio_.stop(options.channel);
+    audio_.set_volume(options.channel, volume);
+    return effect.last_channel = audio_.play(effect.handle, options);
+}
+
+}  // namespace pellvane
