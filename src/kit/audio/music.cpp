@@ -10,7 +10,7 @@ namespace {
 constexpr int kEndlessly = -1;
 constexpr int kShopTracks = 4;
 constexpr int kKitchenTracks = 7;
-constexpr std::array<int, zone_count> kGarageTrackOfZone{1, 1, 1, 2, 2, 3, 3, 4, 4, 4};
+constexpr std::array<int, kZoneCount> kGarageTrackOfZone{1, 1, 1, 2, 2, 3, 3, 4, 4, 4};
 
 const Song& rain_bed() {
     return *find_song("action_rain");

@@ -30,7 +30,7 @@ bool BackButton::press() {
     if (options_.back_callback) {
         options_.back_callback();
     } else {
-        core_.navigation.change_scene(scene_name_, change_scene_speed, options_.params);
+        core_.scenes.change_scene(scene_name_, change_scene_speed, options_.params);
         sound_.play("back");
     }
     return true;

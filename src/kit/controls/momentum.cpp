@@ -6,7 +6,7 @@
 namespace pellvane {
 namespace {
 
-constexpr double kSlowestFling = 0.02;   // Units a millisecond.
+constexpr double kSlowestFling = 0.02;    // Units a millisecond.
 constexpr double kPullBeyondLimit = 0.5;  // The share of the finger's way that the content follows there.
 constexpr double kBrakeBeyondLimit = 0.55;
 constexpr double kSpringPerStep = 0.18;

@@ -23,7 +23,8 @@ ScrollDirection direction_of(Orientation axis, bool increasing) {
 ScrollView::ScrollView(Group& parent, ScrollViewOptions options)
     : Container(parent, size_of(options, parent)),
       options_(std::move(options)),
-      background_(add_rect({width(), height()}, {.visible = !options_.hideBackground, .fill = options_.backgroundColor})),
+      background_(
+          add_rect({width(), height()}, {.visible = !options_.hideBackground, .fill = options_.backgroundColor})),
       content_(add_group()),
       extent_(options_.scrollWidth, options_.scrollHeight),
       across_(options_.momentum),

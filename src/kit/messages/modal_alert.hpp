@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <variant>
 
+#include "core/back_key.hpp"
 #include "engine/display/group.hpp"
 
 namespace pellvane {
@@ -35,12 +35,11 @@ public:
     bool dismissing() const { return dismissing_; }
 
 private:
-    struct BackHandler;
-
     Ref<Group> build_row(const std::vector<AlertButton>& buttons);
     void build_panel(const AlertOptions& options);
     void slide_in();
     void press(const Callback& callback);
+    void take_back_key();
     void give_back_key();
     void on_removed() override { give_back_key(); }
 
@@ -48,6 +47,8 @@ private:
     SoundPlayer& sound_;
     Ref<DisplayObject> blocker_;
     Ref<Group> panel_;
+    BackKey::Handler own_back_;
+    BackKey::Handler hw_back_func_;  ///< What the back key did before.
     bool auto_dismiss_;
     bool dismissing_ = false;
 };

@@ -16,7 +16,7 @@ SimpleBubble::SimpleBubble(Group& parent, Core& core, SimpleBubbleOptions option
     pop_in();
     if (options.duration) after(*options.duration, [this] { dismiss(); });
     on_touch(on_release([this] { dismiss(); }));
-    listen(core.messages.kill_bubbles, [this] { dismiss(); });
+    core.messages.add_message<msg::KillBubbles>(*this, [this] { dismiss(); });
 }
 
 void SimpleBubble::dismiss() {

@@ -20,7 +20,7 @@ SpeechBubble::SpeechBubble(Group& host, Core& core, SoundPlayer& sound, DialogOp
     tail->isVisible = !options_.notail;
     set_position(options_.position);
     listen(host.touched(), [this](const TouchEvent& event) { return host_touched(event); });
-    listen(core.messages.kill_bubbles, [this] { killed(); });
+    core.messages.add_message<msg::KillBubbles>(*this, [this] { killed(); });
     motion_ = pop_in([this] { shown_in_full(); });
     play_sound();
 }

@@ -32,7 +32,7 @@ Strings::Strings(Core& core) : core_(core), log_(core.engine.log), english_(engl
 
 void Strings::choose_first_language() {
     if (const auto saved = core_.settings.language) return setLanguage(*saved);
-    const std::string native = core_.engine.platform.language();
+    const std::string native = core_.engine.platform.device().language;
     if (is_supported(native)) return setLanguage(native);
     log_.print("WARNING: Native language is not supported: " + native);
 }
