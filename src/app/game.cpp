@@ -1,0 +1,56 @@
+#include "app/game.hpp"
+
+#include "app/crosshair.hpp"
+#include "app/letterbox.hpp"
+#include "core/saves/version_check.hpp"
+
+namespace pellvane {
+
+namespace {
+
+constexpr Ms kSimulatorTitleFade = 100ms;
+
+EngineOptions for_pellvane(EngineOptions options) {
+    options.title = "Pellvane";
+    options.canvas_for = [mobile = options.device != DeviceProfile::desktop](Size screen) {
+        return canvas_for_screen(screen, mobile);
+    };
+    return options;
+}
+
+}  // namespace
+
+Game::Game(const GameOptions& options)
+    : engine(for_pellvane(options.engine)), core(engine, options.switches), debug(core) {
+    core.profile.settings_read();
+    show_crosshair(core);
+    set_up_window();
+    load_player();
+    if (core.switches.enforce_letterboxing) add_letterbox_bars(engine.display);
+    if (options.open_first_scene) open_first_scene();
+}
+
+Game::~Game() {
+    engine.shut_down();
+}
+
+void Game::set_up_window() {
+    engine.platform.hide_system_bars();
+    if (!core.env.ON_MOBILE) engine.platform.set_fullscreen(!core.settings.windowed);
+}
+
+void Game::load_player() {
+    core.profile.player_data_load();
+    VersionCheck(core.profile, core.saves, core.log).check();
+}
+
+void Game::open_first_scene() {
+    if (core.env.simulator) {
+        engine.scenes.go_to(scene_id::title, {}, kSimulatorTitleFade);
+    } else {
+        engine.scenes.go_to(scene_id::splash);
+    }
+    engine.settle();
+}
+
+}  // namespace pellvane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/core.hpp"
+#include "core/debug/debug_tools.hpp"
+#include "engine/engine.hpp"
+
+namespace pellvane {
+
+struct GameOptions {
+    EngineOptions engine;  ///< The title and the canvas are the game's to choose.
+    Switches switches;
+    bool open_first_scene = true;  ///< Off for a test that wants the services on an empty screen.
+};
+
+/// The whole game: builds the layers from the bottom up, connects them, reads the saves and opens the first scene.
+/// After that, step it or run it through `engine`.
+class Game {
+public:
+    /// Throws StartupError.
+    explicit Game(const GameOptions& options);
+    Game(const Game&) = delete;
+    ~Game();
+
+    Engine engine;
+    Core core;
+    DebugTools debug;
+
+private:
+    void set_up_window();
+    void load_player();
+    void open_first_scene();
+};
+
+}  // namespace pellvane

@@ -1,0 +1,254 @@
+#include "core/build_settings.hpp"
+#include "core/saves/base64.hpp"
+#include "core/saves/version_check.hpp"
+#include "fixture.hpp"
+
+namespace pellvane::test {
+namespace {
+
+class Saves : public BareCore {
+protected:
+    /// The record of a save file, as compact JSON.
+    std::string saved(std::string_view name) {
+        const auto document = core.saves.load_table(name);
+        return document ? document->dump() : "";
+    }
+
+    bool saved_has(std::string_view name, std::string_view text) { return saved(name).find(text) != std::string::npos; }
+
+    void start_up() {
+        core.profile.settings_read();
+        core.profile.player_data_load();
+        VersionCheck(core.profile, core.saves, core.log).check();
+    }
+};
+
+TEST(Base64, IsStandardAndStrict) {
+    const std::pair<std::string, std::string> pairs[] = {
+        {"", ""}, {"t", "dA=="}, {"ta", "dGE="}, {"tac", "dGFj"}, {"\xfb\xff\xfe!", "+//+IQ=="}};
+    for (const auto& [bytes, text] : pairs) {
+        EXPECT_EQ(base64_encode(bytes), text);
+        EXPECT_EQ(base64_decode(text), bytes);
+    }
+    for (const char* bad : {"dA", "d===", "dA==dA==", "dG j", "===="}) EXPECT_FALSE(base64_decode(bad)) << bad;
+}
+
+TEST_F(Saves, AreScrambledEnvelopesButSimplerFormsLoadToo) {
+    JsonDocument record;
+    record.slot()["a"].set_number(1);
+    ASSERT_TRUE(core.saves.save_table(record.view(), "x"));
+    const std::string base64 = perform_xor(file("x"), save_key());
+    const std::string envelope = base64_decode(base64).value();
+    EXPECT_NE(envelope.find(R"("data_version":"1.2.4")"), std::string::npos);
+
+    for (const bool scrambling : {true, false}) {
+        core.switches.encode_save_data = scrambling;
+        for (const std::string& form : {file("x"), base64, envelope, record.dump()}) {
+            put_file("y", form);
+            EXPECT_EQ(saved("y"), R"({"a":1})");
+        }
+    }
+    EXPECT_EQ(engine.log.error_count(), 0);
+}
+
+TEST_F(Saves, DamagedFilesAreLoggedAndChangeNothing) {
+    core.inv.addItem("cash", 5);
+    core.inv.write();
+    std::string noise;
+    for (int i = 0; i < 400; ++i) noise += static_cast<char>(core.rnd(0, 255));
+    const std::string deep = R"({"a":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string damaged[] = {
+        "", file(file_save_inv).substr(0, 40), noise, "7", "[1]", R"({"meta":{},"data":3})", R"({"a":1e999})", deep};
+    for (const std::string& content : damaged) {
+        put_file(file_save_inv, content);
+        core.inv.read();
+        EXPECT_EQ(core.inv.getItemCount("cash"), 5);
+    }
+    EXPECT_EQ(sandbox.logged("ERROR: JSON Error: "), std::ssize(damaged));
+}
+
+TEST_F(Saves, AFailedWriteSaysSo) {
+    block_file(file_save_inv);
+    EXPECT_FALSE(core.inv.write());
+    EXPECT_EQ(sandbox.logged("ERROR: save-inv.txt"), 1);
+    EXPECT_EQ(core.saves.writes(), 0);
+}
+
+TEST_F(Saves, SavedSettingsReplaceTheDefaultsButVolumesStayUsable) {
+    put_file(file_save_settings,
+             R"({"volume_music":7,"volume_sfx":"loud","difficulty":"brutal","story_on":true,"new":1})");
+    core.profile.settings_read();
+    EXPECT_EQ(core.settings.volume_music, 1);
+    EXPECT_EQ(core.settings.volume_sfx, 0.75);
+    EXPECT_EQ(core.settings.difficulty, Difficulty::normal);
+    EXPECT_TRUE(core.settings.story_on);
+    EXPECT_FALSE(core.settings.full_auto || core.settings.ftue_on || core.settings.data_version ||
+                 core.settings.language);
+
+    core.profile.settings_write();
+    EXPECT_TRUE(saved_has(file_save_settings, R"("data_version":"1.2.4")"));
+    EXPECT_TRUE(saved_has(file_save_settings, R"("new":1)"));
+}
+
+TEST_F(Saves, PlayerDataKeepsWhatItCanOfAnOddFile) {
+    put_file(file_player_data,
+             R"({"unlocks":{"skull-demon":{"state":true,"new":1},"flag-uk":3},"visited":[true,"?",true],
+        "highscore":{"score":1e40,"valid":true},"golden-fan":{"4":true,"5":false,"x":true},"achievements":[],
+        "custom_decals":{"ids":["a","b"],"positions":[null,{"i":2,"x":0.5}]}})");
+    core.profile.player_data_load();
+    PlayerData& data = core.player_data;
+    EXPECT_TRUE(data.unlocks["skull-demon"].state);
+    EXPECT_TRUE(data.owns("flamethrower"));
+    EXPECT_FALSE(data.owns("flag-uk") || data.owns("supercharger"));
+    EXPECT_EQ(data.visited, (std::vector{true, false, true}));
+    EXPECT_EQ(data.highscore->score, 0);
+    EXPECT_EQ(data.golden_fans, std::set{4});
+    EXPECT_EQ(data.custom_decals.positions.at(1)->i, 2);
+    EXPECT_TRUE(saved_has(file_player_data, R"("skull-demon":{"new":1,"state":true})"));
+
+    data.highscore.reset();
+    data.golden_fans.clear();
+    core.profile.player_data_flush();
+    EXPECT_FALSE(saved_has(file_player_data, "highscore") || saved_has(file_player_data, R"("4")"));
+}
+
+TEST(DataVersions, AreTheFirstThreeNumbersInARow) {
+    EXPECT_EQ(DataVersion::parse("v0.10-3b"), (DataVersion{0, 10, 3}));
+    EXPECT_EQ(DataVersion::parse("1.2"), (DataVersion{1, 0, 0}));
+    EXPECT_EQ(DataVersion::parse("7..1.1.4"), (DataVersion{1, 1, 4}));
+    EXPECT_GT(DataVersion::parse("0.10.0"), DataVersion::parse("0.9.20"));
+}
+
+constexpr char kOldPlayer[] = R"({"achievements":{"kill_50_radripper":{"count":9,"complete":true}}})";
+
+TEST_F(Saves, OldPlayerDataIsMovedRenamedAndWrittenBeforeTheStamp) {
+    put_file(file_save_settings, "{}");
+    put_file("player_data.pvl", kOldPlayer);
+    start_up();
+    EXPECT_FALSE(engine.files.exists(Folder::documents, "player_data.pvl"));
+    EXPECT_TRUE(core.player_data.owns("midas-truck"));
+    EXPECT_TRUE(saved_has(file_player_data, R"({"kill_50_radrippers":{"complete":false,"count":9,)"));
+    EXPECT_TRUE(saved_has(file_save_settings, "1.2.4"));
+}
+
+TEST_F(Saves, AMigrationThatCannotWriteKeepsTheOldFileAndIsTriedAgain) {
+    put_file(file_save_settings, "{}");
+    put_file("player_data.pvl", kOldPlayer);
+    block_file(file_player_data);
+    start_up();
+    EXPECT_EQ(file("player_data.pvl"), kOldPlayer);
+    EXPECT_EQ(file(file_save_settings), "{}");
+}
+
+TEST_F(Saves, NewerDataIsNotMigrated) {
+    put_file(file_save_settings, R"({"data_version":"1.0.9"})");
+    put_file(file_player_data, kOldPlayer);
+    start_up();
+    EXPECT_TRUE(core.player_data.achievements.contains("kill_50_radripper"));
+}
+
+TEST_F(Saves, TheInventoryComesBackAsItWasWritten) {
+    Inventory& inv = core.inv;
+    inv.setItemCount("gas", 2.5);
+    for (const char* id : {"cheesetaco", "steelshield", "armor"}) inv.addItem(id);
+    inv.getItem("cheesetaco")->discovered = true;
+    inv.getItem("steelshield")->current_armor = 40;
+    inv.getItem("armor")->max = 1500;
+    *inv.ensure<CurrentTruck>() = {"truck-midas", "uzi", {"meatfan"}, {{UpgradeTip::dodging, false}}};
+    inv.ensure<TownActionData>()->towns["#reno"].dead.emplace();
+    inv.ensure<BossActionData>()->scrap.completed = true;
+    inv.ensure<RevealedMeats>()->ingredients = {"speeter"};
+    inv.ensure<TacoFtue>()->hasSeenOrderMods = true;
+    inv.ensure<TownFtue>()->completed = true;
+    inv.ensure<Statistics>()->kills["entity_pig"] = 3;
+    const QuestRecord quest{"1-5", 1, 5, QuestKind::fugitive, 99, Currency::scrap, CopState::busted, "zoey"};
+    inv.put(std::make_shared<QuestRecord>(quest), 0);
+    inv.write();
+    inv.destroy();
+    inv.read();
+
+    EXPECT_EQ(inv.getItemCount("gas"), 2.5);
+    EXPECT_TRUE(inv.getAllItemsFromCategory(Category::taco_recipe).at(0)->discovered);
+    EXPECT_EQ(inv.getItem("steelshield")->current_armor, 40);
+    EXPECT_EQ(inv.getItem("armor")->max, 1500);
+    EXPECT_TRUE(inv.get_is_gold());
+    EXPECT_FALSE(inv.getItem<CurrentTruck>()->upgrade_tutorial.at(UpgradeTip::dodging));
+    EXPECT_TRUE(inv.getItem<TownActionData>()->towns.at("#reno").dead);
+    EXPECT_FALSE(inv.getItem<TownActionData>()->towns.at(starting_city_id).dead);
+    EXPECT_TRUE((*inv.getItem<BossActionData>())[Boss::scrap].completed);
+    EXPECT_EQ(inv.getItem<RevealedMeats>()->ingredients.size(), 1U);
+    EXPECT_TRUE(inv.getItem<TacoFtue>()->hasSeenOrderMods);
+    EXPECT_EQ(inv.getItemCount("taco_ftue"), 1);
+    EXPECT_TRUE(inv.getItem<TownFtue>()->completed);
+    EXPECT_EQ(inv.getItem<Statistics>()->kills.at("entity_pig"), 3);
+    EXPECT_EQ(*inv.getItem<QuestRecord>(), quest);
+    EXPECT_EQ(inv.getItemCount("quest"), 0);
+    EXPECT_EQ(inv.getItem<Ftue>(), nullptr);
+}
+
+TEST_F(Saves, TheInventoryTrustsNothingInItsFileAndKeepsWhatItDoesNotKnow) {
+    put_file(file_save_inv, R"({"data_version":"1.0.0","jetpack":{"count":1},"cash":{"count":1e300},"gas":4,
+        "cheese":{"count":2,"data":{"img":"/etc/passwd","ripe":true}},"truck":{"data":{"parts":[1,"meatfan"],"type":5}}})");
+    core.inv.read();
+    EXPECT_EQ(core.inv.items().size(), 3U);
+    EXPECT_EQ(core.inv.getWholeCount("cash"), 0);
+    EXPECT_EQ(core.inv.getItem("cheese")->data.img, catalogue().at("cheese").img);
+    EXPECT_EQ(core.inv.getItem<CurrentTruck>()->type, initial_truck);
+    EXPECT_EQ(core.inv.getItem<CurrentTruck>()->parts, std::vector<std::string>{"meatfan"});
+
+    core.inv.removeItem<CurrentTruck>();
+    core.inv.write();
+    EXPECT_TRUE(saved_has(file_save_inv, "jetpack") && saved_has(file_save_inv, "ripe"));
+    EXPECT_FALSE(saved_has(file_save_inv, "data_version") || saved_has(file_save_inv, "truck"));
+}
+
+TEST_F(Saves, EndingAGameLeavesHoldersSafeAndTheNextGameFresh) {
+    const auto old_statistics = core.inv.ensure<Statistics>();
+    core.inv.addItem("cash", -3);
+    core.inv.addItem("unicorn");
+    EXPECT_EQ(core.inv.getItemCount("cash"), -3);
+    EXPECT_EQ(sandbox.logged("ERROR: No definition for item unicorn."), 1);
+    core.inv.write();
+
+    core.inv.erase();
+    core.inv.destroy();
+    old_statistics->score = 50;
+    core.inv.read();
+    EXPECT_TRUE(core.inv.items().empty());
+    EXPECT_EQ(core.inv.ensure<Statistics>()->score, 0);
+    core.inv.write();
+    EXPECT_FALSE(saved_has(file_save_inv, R"("cash")"));
+}
+
+TEST(ParticleFiles, BothKindsAreReadOnceAndBadOnesReported) {
+    Sandbox sandbox;
+    Engine engine(sandbox.options_with_own_assets());
+    ParticleDesigner designer(engine.files, engine.log);
+    sandbox.write_asset("fx/a.PEX", R"(<e><texture name="drop.png"/><gravity x="3"/><speed value="5"/><speed value="6"/>
+        <particleLifeSpan value="2"/><absolutePosition value="true"/><startColor red="1" alpha=".5"/></e>)");
+    sandbox.write_asset("fx/b.json",
+                        R"({"gravityy":4,"maxParticles":"many","emitterType":1,"textureFileName":"/x.png"})");
+    sandbox.write_asset("fx/c.pex", "<e");
+
+    const EmitterParams* pex = designer.loadParams("fx/a.PEX");
+    EXPECT_EQ(pex->textureFileName, "fx/drop.png");
+    EXPECT_EQ(pex->gravity, Point(3, 0));
+    EXPECT_EQ(pex->speed, 5);
+    EXPECT_EQ(pex->particleLifespan, 2);
+    EXPECT_EQ(pex->startColor, (Color{1, 0, 0, 0.5}));
+    EXPECT_FALSE(pex->absolutePosition);
+    EXPECT_EQ(designer.loadParams("fx/a.PEX"), pex);
+
+    const EmitterParams* json = designer.loadParams("fx/b.json");
+    EXPECT_EQ(json->gravity, Point(0, 4));
+    EXPECT_EQ(json->maxParticles, 0);
+    EXPECT_EQ(json->emitterType, EmitterParams::Type::radial);
+    EXPECT_FALSE(engine.files.path(Folder::assets, json->textureFileName));
+
+    for (const char* bad : {"fx/c.pex", "fx/c.pex", "fx/none.pex", "fx/a.txt"})
+        EXPECT_EQ(designer.loadParams(bad), nullptr);
+    EXPECT_EQ(engine.log.error_count(), 2);
+}
+
+}  // namespace
+}  // namespace pellvane::test
