@@ -7,6 +7,9 @@
 
 namespace pellvane::test {
 
+inline constexpr const char* kGunIds[] = {"m16",  "shotgun", "tommygun",     "uzi",      "rpg",
+                                          "ak47", "bazooka", "supershotgun", "thompson", "grenade"};
+
 /// The core services on a headless engine, with an empty save folder and nothing read yet.
 class BareCore : public ::testing::Test {
 protected:

@@ -122,8 +122,7 @@ TEST_F(Rules, EveryGunCanBeatItsCopOnHardAndOnFullAutoOutdoesTheOneBefore) {
     for (const bool full_auto : {false, true}) {
         core.settings = {.full_auto = full_auto, .difficulty = Difficulty::hard};
         double previous = 0;
-        for (const char* id :
-             {"m16", "shotgun", "tommygun", "uzi", "rpg", "ak47", "bazooka", "supershotgun", "thompson", "grenade"}) {
+        for (const char* id : kGunIds) {
             const WeaponRecord& gun = *core.weapons.get_weapon_data(id);
             const DamageRange damage = core.weapons.get_weapon_damage(id);
             const int pellets = gun.type == ProjectileKind::shotgun ? 4 : 1;
