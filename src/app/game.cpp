@@ -18,11 +18,17 @@ EngineOptions for_pellvane(EngineOptions options) {
     return options;
 }
 
+/// The kit chooses its language as it is built, so the settings must be in by then.
+Core& with_settings(Core& core) {
+    core.profile.settings_read();
+    return core;
+}
+
 }  // namespace
 
 Game::Game(const GameOptions& options)
-    : engine(for_pellvane(options.engine)), core(engine, options.switches), debug(core) {
-    core.profile.settings_read();
+    : engine(for_pellvane(options.engine)), core(engine, options.switches), kit(with_settings(core)), debug(core) {
+    connect_layers();
     show_crosshair(core);
     set_up_window();
     load_player();
@@ -32,6 +38,14 @@ Game::Game(const GameOptions& options)
 
 Game::~Game() {
     engine.shut_down();
+}
+
+/// Gives each layer what it needs of those above it.
+void Game::connect_layers() {
+    core.back_key.translate = [this](const std::string& id) { return kit.strings.getString(id); };
+    debug.qa_keys.hooks.show_banner = [this](const std::string& text, Ms time) {
+        kit.message_notification.display_notification({.text = text, .duration = time});
+    };
 }
 
 void Game::set_up_window() {

@@ -3,6 +3,7 @@
 #include "core/core.hpp"
 #include "core/debug/debug_tools.hpp"
 #include "engine/engine.hpp"
+#include "kit/kit.hpp"
 
 namespace pellvane {
 
@@ -23,9 +24,11 @@ public:
 
     Engine engine;
     Core core;
+    Kit kit;
     DebugTools debug;
 
 private:
+    void connect_layers();
     void set_up_window();
     void load_player();
     void open_first_scene();
