@@ -131,12 +131,7 @@ std::optional<EmitterParams> load(const Files& files, Log& log, const std::files
     }
     const std::string text = files.read(Folder::assets, path.generic_string()).value_or("");
     auto params = ending == ".pex" ? loadPexParams(text) : loadJsonParams(text);
-    if (!params) {
-        log.error("Unable to read the particle file " + path.string());
-    } else if (!params->textureFileName.empty()) {
-        // An absolute name stays absolute, for the asset loader to refuse.
-        params->textureFileName = (path.parent_path() / params->textureFileName).generic_string();
-    }
+    if (!params) log.error("Unable to read the particle file " + path.string());
     return params;
 }
 

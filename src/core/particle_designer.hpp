@@ -12,7 +12,7 @@ class Files;
 class Log;
 
 /// Reads the particle files among the assets, each only once: ".pex" (XML) and ".json". A number that a file leaves
-/// out is 0, and the texture it names lies beside it.
+/// out is 0, and its texture is an asset path, which the asset loader checks.
 class ParticleDesigner {
 public:
     ParticleDesigner(const Files& files, Log& log) : files_(files), log_(log) {}

@@ -224,7 +224,8 @@ TEST(ParticleFiles, BothKindsAreReadOnceAndBadOnesReported) {
     Sandbox sandbox;
     Engine engine(sandbox.options_with_own_assets());
     ParticleDesigner designer(engine.files, engine.log);
-    sandbox.write_asset("fx/a.PEX", R"(<e><texture name="drop.png"/><gravity x="3"/><speed value="5"/><speed value="6"/>
+    sandbox.write_asset("fx/a.PEX",
+                        R"(<e><texture name="fx/drop.png"/><gravity x="3"/><speed value="5"/><speed value="6"/>
         <particleLifeSpan value="2"/><absolutePosition value="true"/><startColor red="1" alpha=".5"/></e>)");
     sandbox.write_asset("fx/b.json",
                         R"({"gravityy":4,"maxParticles":"many","emitterType":1,"textureFileName":"/x.png"})");

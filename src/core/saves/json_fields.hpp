@@ -17,7 +17,7 @@
 // Reads and writes typed records from one list of their fields:
 //
 //     template <>
-//     constexpr auto saved_fields<Stain> = std::tuple{Field{"img", &Stain::img}, Field{"x", &Stain::x}};
+//     inline constexpr auto saved_fields<Stain> = std::tuple{Field{"img", &Stain::img}, Field{"x", &Stain::x}};
 //
 // after which `read_json` and `write_json` take a Stain, and any optional, shared_ptr, vector or map of them. Flags,
 // numbers, texts, named enums and sets are built in; for another form specialise `JsonCodec`.
