@@ -19,6 +19,13 @@ function(pellvane_layer name folder)
     target_precompile_headers(pellvane_${name} REUSE_FROM pellvane_precompiled)
 endfunction()
 
+# pellvane_program(NAME MAIN LAYER): a program made of one source file and a layer.
+function(pellvane_program name main layer)
+    add_executable(${name} ${main})
+    target_link_libraries(${name} PRIVATE pellvane_${layer})
+    target_precompile_headers(${name} REUSE_FROM pellvane_precompiled)
+endfunction()
+
 # pellvane_tests(NAME [LAYERS...]): the program NAME_tests, from the sources in the folder NAME.
 function(pellvane_tests name)
     file(GLOB sources CONFIGURE_DEPENDS ${name}/*.cpp)

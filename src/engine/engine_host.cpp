@@ -46,7 +46,7 @@ Engine::Engine(const EngineOptions& options)
       platform_(std::make_unique<LocalPlatform>(*this, *screen_, options)),
       platform(*platform_),
       assets(files, log),
-      audio(files, log, options.interactive),
+      audio(files, log, options.interactive && !options.muted),
       display(*this, screen_->canvas()),
       input(*this),
       scenes(*this) {}

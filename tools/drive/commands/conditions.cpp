@@ -1,0 +1,118 @@
+// `until` and `expect`, and the conditions that they share.
+
+#include <nlohmann/json.hpp>
+
+#include "drive/commands/commands.hpp"
+#include "drive/driver.hpp"
+
+namespace pellvane {
+
+namespace {
+
+using Json = Driver::Json;
+
+constexpr std::string_view kStatePrefix = "state.";
+
+struct Condition {
+    std::function<bool()> holds;
+    /// What there is instead, for the complaint.
+    std::function<std::string()> found = [] { return std::string(); };
+};
+
+struct Comparison {
+    std::string_view sign;
+    bool (*holds)(const Json&, const Json&);
+};
+
+constexpr std::array<Comparison, 6> kComparisons{{
+    {"==", [](const Json& a, const Json& b) { return a == b; }},
+    {"!=", [](const Json& a, const Json& b) { return a != b; }},
+    {"<", [](const Json& a, const Json& b) { return a.is_number() && a < b; }},
+    {"<=", [](const Json& a, const Json& b) { return a.is_number() && a <= b; }},
+    {">", [](const Json& a, const Json& b) { return a.is_number() && a > b; }},
+    {">=", [](const Json& a, const Json& b) { return a.is_number() && a >= b; }},
+}};
+
+/// Null where the path leads nowhere.
+Json follow(const Json& value, std::string_view path) {
+    if (path.empty()) return value;
+    const std::string step(path.substr(0, path.find('.')));
+    path.remove_prefix(std::min(step.size() + 1, path.size()));
+    if (value.is_object() && value.contains(step)) return follow(value[step], path);
+    if (step == "length") return value.size();
+    if (!value.is_array()) return nullptr;
+    const auto index = static_cast<std::size_t>(Words(step).whole());
+    return index < value.size() ? follow(value[index], path) : Json();
+}
+
+Comparison read_comparison(Words& words) {
+    const auto given = std::ranges::find_if(kComparisons, [&](const Comparison& one) { return words.take(one.sign); });
+    return given == kComparisons.end() ? kComparisons.front() : *given;
+}
+
+Condition read_state_condition(const std::string& path, Words& words, const Driver& driver) {
+    const Comparison comparison = read_comparison(words);
+    const std::string text = words.word();
+    const Json parsed = Json::parse(text, nullptr, false);
+    const auto value = [&driver, path] { return follow(driver.state(), path); };
+    const auto holds = [=] {
+        const Json actual = value();
+        return comparison.holds(actual, actual.is_string() || parsed.is_discarded() ? Json(text) : parsed);
+    };
+    return {holds, [value] { return "it is " + value().dump(); }};
+}
+
+Condition mention_in(const std::vector<std::string>& lines, const std::string& wanted) {
+    const auto mentions = [wanted](const std::string& line) { return line.find(wanted) != std::string::npos; };
+    return {[&lines, mentions] { return std::ranges::any_of(lines, mentions); },
+            [&lines] { return "there are " + Json(lines).dump(); }};
+}
+
+Condition picture_on_screen(const Pilot& pilot, const std::string& wanted) {
+    const auto matches = [wanted](const Sighting& sighting) {
+        const auto* picture = dynamic_cast<const Picture*>(sighting.object.get());
+        return picture && (picture->frame().name == wanted || picture->path().find(wanted) != std::string::npos);
+    };
+    return {[&pilot, matches] { return std::ranges::any_of(pilot.visible(), matches); }};
+}
+
+Condition scene_on_screen(const Scenes& scenes, const std::string& wanted) {
+    return {[&scenes, wanted] { return scenes.current_name() == wanted || scenes.overlay_name() == wanted; },
+            [&scenes] { return "the scene is " + scenes.current_name(); }};
+}
+
+Condition read_condition(Words& words, Driver& driver) {
+    const std::string kind = words.word();
+    if (kind == "no" || kind == "not") {
+        const Condition opposite = read_condition(words, driver);
+        return {[opposite] { return !opposite.holds(); }, opposite.found};
+    }
+    if (kind.starts_with(kStatePrefix)) return read_state_condition(kind.substr(kStatePrefix.size()), words, driver);
+    const std::string wanted = words.word();
+    const Pilot& pilot = driver.pilot();
+    if (kind == "scene") return scene_on_screen(driver.engine().scenes, wanted);
+    if (kind == "text") return {[&pilot, wanted] { return pilot.find_text(wanted).has_value(); }};
+    if (kind == "name") return {[&pilot, wanted] { return pilot.find_name(wanted).has_value(); }};
+    if (kind == "picture") return picture_on_screen(pilot, wanted);
+    if (kind == "sound") return mention_in(driver.sounds(), wanted);
+    if (kind == "journal") return mention_in(driver.engine().platform.journal(), wanted);
+    throw DriveError("there is no condition \"" + kind + "\"");
+}
+
+void expect(const Condition& condition) {
+    if (condition.holds()) return;
+    const std::string found = condition.found();
+    throw DriveError(found.empty() ? "not so" : "not so: " + found);
+}
+
+}  // namespace
+
+void add_condition_commands(Driver& driver) {
+    driver.add_command("expect CONDITION", [&driver](Words& words) { expect(read_condition(words, driver)); });
+    driver.add_command("until CONDITION [within MS]", [&driver](Words& words) {
+        const Condition condition = read_condition(words, driver);
+        driver.pilot().wait_until(condition.holds, "it", words.take("within") ? Ms{words.number()} : Pilot::kPatience);
+    });
+}
+
+}  // namespace pellvane

@@ -1,0 +1,66 @@
+// Ways to look at the game.
+
+#include <nlohmann/json.hpp>
+
+#include "drive/commands/commands.hpp"
+#include "drive/driver.hpp"
+
+namespace pellvane {
+
+namespace {
+
+using Json = Driver::Json;
+
+Json describe(const DisplayObject& object) {
+    Json entry = Json::object();
+    if (!object.name.empty()) entry["name"] = object.name;
+    if (const auto* text = dynamic_cast<const Text*>(&object)) entry["text"] = text->text();
+    if (const auto* picture = dynamic_cast<const Picture*>(&object)) {
+        entry["picture"] = picture->path();
+        if (!picture->frame().name.empty()) entry["frame"] = picture->frame().name;
+    }
+    if (entry.empty()) return entry;
+    const Bounds box = object.content_bounds();
+    for (const double edge : {box.xMin, box.yMin, box.xMax, box.yMax}) entry["bounds"].push_back(std::lround(edge));
+    return entry;
+}
+
+Json tree(const Pilot& pilot) {
+    Json entries = Json::array();
+    for (const Sighting& sighting : pilot.visible()) {
+        if (Json entry = describe(*sighting.object); !entry.empty()) entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+void report_engine(const Engine& engine, Json& state) {
+    state["scene"] = engine.scenes.current_name();
+    state["overlay"] = engine.scenes.overlay_name();
+    state["errors"] = engine.log.error_count();
+    state["time"] = std::lround(engine.now().count());
+    state["objects"] = engine.display.object_count();
+    state["tasks"] = engine.scheduler.task_count();
+    state["fullscreen"] = engine.platform.fullscreen();
+    state["exit_requested"] = engine.exit_requested();
+}
+
+}  // namespace
+
+void add_report_commands(Driver& driver) {
+    const auto add = [&driver](const char* name, std::function<Json()> report) {
+        driver.add_command(name, [&driver, report](Words&) {
+            driver.print(report().dump(-1, ' ', false, Json::error_handler_t::replace));
+        });
+    };
+    add("tree", [&driver] { return tree(driver.pilot()); });
+    add("state", [&driver] { return driver.state(); });
+    add("sounds", [&driver] { return Json(std::exchange(driver.sounds(), {})); });
+    add("journal", [&driver] { return Json(driver.engine().platform.journal()); });
+    driver.add_command("shot FILE", [&driver](Words& words) { driver.pilot().shot(words.word()); });
+    driver.add_command("help", [&driver](Words&) {
+        for (const std::string& usage : driver.usages()) driver.print(usage);
+    });
+    driver.add_state([&driver](Json& state) { report_engine(driver.engine(), state); });
+}
+
+}  // namespace pellvane

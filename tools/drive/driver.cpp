@@ -1,0 +1,97 @@
+#include "drive/driver.hpp"
+
+#include <fmt/format.h>
+
+#include <istream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+
+#include "app/game.hpp"
+#include "drive/commands/commands.hpp"
+
+namespace pellvane {
+
+struct Driver::Running {
+    explicit Running(const EngineOptions& options) : game(options) {}
+
+    Game game;
+    Pilot pilot{game.engine};
+    Scope scope{game.engine};
+};
+
+Driver::Driver(EngineOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {
+    add_all_commands(*this);
+    restart();
+}
+
+Driver::~Driver() = default;
+
+void Driver::restart() {
+    if (running_) engine().exiting.emit();
+    running_.reset();
+    running_ = std::make_unique<Running>(options_);
+    running_->scope.listen(engine().audio.started, [this](const std::string& path) { sounds_.push_back(path); });
+    engine().settle();
+}
+
+Game& Driver::game() const {
+    return running_->game;
+}
+
+Engine& Driver::engine() const {
+    return running_->game.engine;
+}
+
+Pilot& Driver::pilot() const {
+    return running_->pilot;
+}
+
+void Driver::add_command(const std::string& usage, Command command) {
+    commands_[Words(usage).word()] = {usage, std::move(command)};
+}
+
+void Driver::run_line(const std::string& line) {
+    Words words(line);
+    if (words.done()) return;
+    const auto command = commands_.find(words.word());
+    if (command == commands_.end()) throw DriveError("there is no such command; \"help\" lists them");
+    command->second.run(words);
+    if (!words.done()) throw DriveError("too many arguments for: " + command->second.usage);
+    engine().settle();
+}
+
+void Driver::run_script(std::istream& script) {
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        try {
+            run_line(line);
+        } catch (const std::exception& error) {
+            throw DriveError(fmt::format("line {}: {}: {}", number, line, error.what()));
+        }
+    }
+}
+
+Driver::Json Driver::state() const {
+    Json state = Json::object();
+    for (const Reporter& report : reporters_) report(state);
+    return state;
+}
+
+SceneParams Driver::scene_params(const std::string& scene, const Json& parameters) const {
+    const auto reader = params_readers_.find(scene);
+    if (reader != params_readers_.end()) return reader->second(parameters);
+    if (!parameters.empty()) throw DriveError("that scene takes no parameters");
+    return {};
+}
+
+std::vector<std::string> Driver::usages() const {
+    std::vector<std::string> lines;
+    for (const auto& [name, entry] : commands_) lines.push_back(entry.usage);
+    return lines;
+}
+
+void Driver::print(const std::string& line) {
+    out_ << line << std::endl;
+}
+
+}  // namespace pellvane
