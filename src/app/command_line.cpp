@@ -18,7 +18,8 @@ Size parse_size(const std::string& text) {
     char by = 0;
     const bool read = in >> width >> by >> height && by == 'x' && in.eof();
     if (!read || std::min(width, height) < kShortestSide || std::max(width, height) > kLongestSide) {
-        throw CLI::ValidationError("--size", fmt::format("expected WxH, each from {} to {}", kShortestSide, kLongestSide));
+        throw CLI::ValidationError("--size",
+                                   fmt::format("expected WxH, each from {} to {}", kShortestSide, kLongestSide));
     }
     return {width, height};
 }
@@ -30,7 +31,8 @@ DeviceProfile parse_device(const std::string& name) {
 }
 
 void describe(CLI::App& app, const ProgramInfo& info, CommandLine& line) {
-    const auto option = [&](const char* name, const char* kind, const char* help, std::function<void(const std::string&)> take) {
+    const auto option = [&](const char* name, const char* kind, const char* help,
+                            std::function<void(const std::string&)> take) {
         app.add_option_function<std::string>(name, take, help)->type_name(kind);
     };
     app.set_version_flag("--version", info.name + " " PELLVANE_VERSION);

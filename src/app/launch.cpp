@@ -5,8 +5,7 @@
 namespace pellvane {
 
 EngineOptions engine_options(const CommandLine& line) {
-    return {.title = "Pellvane",
-            .icon = "_gfx/ui/window_icon.png",
+    return {.icon = "_gfx/ui/window_icon.png",
             .asset_dir = find_asset_folder(kFolderName),
             .data_dir = line.data_dir,
             .device = line.device,

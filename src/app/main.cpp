@@ -12,7 +12,7 @@ int play(const CommandLine& line) {
     if (options.data_dir.empty()) options.data_dir = find_save_folder(kFolderName);
     options.interactive = true;
     options.seed = std::chrono::system_clock::now().time_since_epoch().count();
-    Game game(options);
+    Game game({.engine = options});
     game.engine.run();
     return 0;
 }

@@ -1,7 +1,8 @@
 // Times the renderer on a busy scene: five scrolling layers, many spinning sprites and twenty labels.
 //
 // It reads ./assets/: layer0.png to layer4.png (1136 x 640), atlas.png (8 x 8 cells of 64 pixels) and font.ttf. It
-// prints "first" once the first frame is on screen, and then the median and the 95th percentile of the frame times in ms.
+// prints "first" once the first frame is on screen, and then the median and the 95th percentile of the frame times in
+// ms.
 
 #include <fmt/format.h>
 
@@ -47,7 +48,9 @@ private:
 
     static Frame cell_of(const Frame& atlas, int index) {
         const Point corner{index % kAtlasColumns * kCellSize, index / kAtlasColumns % kAtlasColumns * kCellSize};
-        return {.texture = atlas.texture, .source = Bounds{0, 0, kCellSize, kCellSize}.moved(corner), .size = {kCellSize, kCellSize}};
+        return {.texture = atlas.texture,
+                .source = Bounds{0, 0, kCellSize, kCellSize}.moved(corner),
+                .size = {kCellSize, kCellSize}};
     }
 
     std::vector<Ref<Group>> layers_;

@@ -6,20 +6,19 @@
 #include <nlohmann/json.hpp>
 #include <ostream>
 
-#include "app/game.hpp"
 #include "drive/commands/commands.hpp"
 
 namespace pellvane {
 
 struct Driver::Running {
-    explicit Running(const EngineOptions& options) : game(options) {}
+    explicit Running(const GameOptions& options) : game(options) {}
 
     Game game;
     Pilot pilot{game.engine};
     Scope scope{game.engine};
 };
 
-Driver::Driver(EngineOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {
+Driver::Driver(GameOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {
     add_all_commands(*this);
     restart();
 }

@@ -4,12 +4,11 @@
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 
+#include "app/game.hpp"
 #include "drive/pilot.hpp"
 #include "drive/words.hpp"
 
 namespace pellvane {
-
-class Game;
 
 /// Runs the real game offscreen by the commands of a script; see docs/driver.md. The commands and the fields of `state`
 /// come from the files in commands/.
@@ -20,7 +19,7 @@ public:
     using Reporter = std::function<void(Json& state)>;
     using ParamsReader = std::function<SceneParams(const Json& parameters)>;
 
-    Driver(EngineOptions options, std::ostream& out);
+    Driver(GameOptions options, std::ostream& out);
     ~Driver();
 
     /// The first word of `usage` names the command.
@@ -55,7 +54,7 @@ private:
     };
     struct Running;
 
-    EngineOptions options_;
+    GameOptions options_;
     std::ostream& out_;
     std::map<std::string, Entry> commands_;
     std::vector<Reporter> reporters_;

@@ -15,7 +15,7 @@ int drive(const CommandLine& line, const std::string& seed, const std::string& s
     EngineOptions options = engine_options(line);
     if (options.data_dir.empty()) options.data_dir = fresh_saves.path();
     options.seed = Words(seed).whole();
-    Driver(options, std::cout).run_script(script == "-" ? std::cin : file);
+    Driver({.engine = options}, std::cout).run_script(script == "-" ? std::cin : file);
     return 0;
 }
 
@@ -24,9 +24,10 @@ int drive(const CommandLine& line, const std::string& seed, const std::string& s
 
 int main(int argc, char** argv) {
     std::string seed = "1", script;
-    const pellvane::ProgramInfo info{
-        "pellvane-drive",
-        "Plays Pellvane offscreen from a script, as fast as it can. See docs/driver.md.",
-        {{"--seed", "Of the game's random numbers (1)", &seed}, {"SCRIPT", "A file, or - for standard input", &script}}};
-    return pellvane::run_program(argc, argv, info, [&](const auto& line) { return pellvane::drive(line, seed, script); });
+    const pellvane::ProgramInfo info{"pellvane-drive",
+                                     "Plays Pellvane offscreen from a script, as fast as it can. See docs/driver.md.",
+                                     {{"--seed", "Of the game's random numbers (1)", &seed},
+                                      {"SCRIPT", "A file, or - for standard input", &script}}};
+    return pellvane::run_program(argc, argv, info,
+                                 [&](const auto& line) { return pellvane::drive(line, seed, script); });
 }

@@ -78,7 +78,8 @@ KeyEvent key_event(std::string_view name, bool down) {
 void Pilot::wait_until(const std::function<bool()>& done, const std::string& what, Ms limit) {
     for (const Ms deadline = engine_.now() + limit; !done(); engine_.step()) {
         if (engine_.now() < deadline) continue;
-        throw DriveError(fmt::format("waited {:g} s in vain for {} (on screen: {})", to_seconds(limit), what, top_scene()));
+        throw DriveError(
+            fmt::format("waited {:g} s in vain for {} (on screen: {})", to_seconds(limit), what, top_scene()));
     }
 }
 
@@ -139,13 +140,16 @@ std::vector<Sighting> Pilot::visible() const {
 }
 
 std::optional<Sighting> Pilot::find_name(const std::string& name) const {
-    const auto found = Survey{[&](const DisplayObject& object) { return object.name == name; }, true}.over(engine_.display);
+    const auto found =
+        Survey{[&](const DisplayObject& object) { return object.name == name; }, true}.over(engine_.display);
     return found.empty() ? std::nullopt : std::optional(found.back());
 }
 
 std::optional<Sighting> Pilot::find_text(const std::string& text) const {
     const std::string wanted = single_spaced(text);
-    const auto contains = [&](const DisplayObject& object) { return reading_of(object).find(wanted) != std::string::npos; };
+    const auto contains = [&](const DisplayObject& object) {
+        return reading_of(object).find(wanted) != std::string::npos;
+    };
     const auto found = Survey{contains}.over(engine_.display);
     for (const Sighting& sighting : found | std::views::reverse) {
         if (reading_of(*sighting.object) == wanted) return sighting;

@@ -18,8 +18,8 @@ struct Sighting {
     Bounds area;
 };
 
-/// Plays as a person would: looks at the screen, works the mouse and keys, and lets game time pass. Positions are canvas
-/// coordinates. What cannot be done throws DriveError.
+/// Plays as a person would: looks at the screen, works the mouse and keys, and lets game time pass. Positions are
+/// canvas coordinates. What cannot be done throws DriveError.
 class Pilot {
 public:
     static constexpr Ms kPatience = 300s;

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/controls.hpp"
+#include "engine/platform/pacer.hpp"
+#include "support/sandbox.hpp"
+
+namespace pellvane::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Folders, NamesCannotLeaveThemAndAFailedWriteKeepsTheOldFile) {
+    Sandbox sandbox;
+    fs::path temporary;
+    {
+        const Files files(sandbox.own_assets(), sandbox.saves());
+        for (const char* name : {"", "/etc/passwd", "../assets/x", "a/../../x"}) {
+            EXPECT_FALSE(files.path(Folder::documents, name) || files.write(Folder::documents, name, "x")) << name;
+        }
+        EXPECT_FALSE(files.write(Folder::assets, "x", "x"));
+        const std::string bytes("a\0\r\n", 4);
+        ASSERT_TRUE(files.write(Folder::documents, "save", bytes));
+        fs::create_directory(sandbox.saves() / "save.new");
+        EXPECT_FALSE(files.write(Folder::documents, "save", "newer"));
+        EXPECT_EQ(files.read(Folder::documents, "save"), bytes);
+        EXPECT_FALSE(files.read(Folder::documents, "save.new"));
+        ASSERT_TRUE(files.write(Folder::temporary, "card", ""));
+        temporary = files.path(Folder::temporary, "card")->parent_path();
+        EXPECT_EQ(fs::status(temporary).permissions(), fs::perms::owner_all);
+    }
+    EXPECT_FALSE(fs::exists(temporary));
+}
+
+TEST(Devices, TheIdBelongsToTheInstallation) {
+    Sandbox one, other;
+    const auto id_in = [](Sandbox& sandbox) { return Engine(sandbox.options()).platform.device().device_id; };
+    EXPECT_EQ(id_in(one), id_in(one));
+    EXPECT_NE(id_in(one), id_in(other));
+}
+
+TEST(Devices, EachProfileHasItsOwnControlsAndServices) {
+    const std::pair<DeviceProfile, std::string> cases[]{{DeviceProfile::desktop, "mouse mouse touch escape "},
+                                                        {DeviceProfile::ios, "touch escape "},
+                                                        {DeviceProfile::android, "touch back "},
+                                                        {DeviceProfile::tablet, "touch escape "}};
+    for (const auto& [profile, expected] : cases) {
+        Sandbox sandbox;
+        Engine engine(sandbox.options(profile));
+        std::string heard;
+        Scope scope(engine);
+        scope.listen(engine.input.mouse, [&](const MouseEvent&) { heard += "mouse "; });
+        scope.listen(engine.input.touch_seen, [&](const TouchEvent&) { heard += "touch "; });
+        scope.listen(engine.input.key, [&](const KeyEvent& key) { heard += key.name + " "; });
+        Controls controls(engine);
+        controls.move({5, 5});
+        controls.set_button(true);
+        controls.key({.name = "escape"});
+        EXPECT_EQ(heard, expected);
+        const bool mobile = profile != DeviceProfile::desktop;
+        EXPECT_EQ(engine.platform.share({}), mobile);
+        EXPECT_EQ(engine.platform.game_services() != nullptr, mobile);
+        EXPECT_EQ(engine.platform.device().safe_area.left > 0, profile == DeviceProfile::ios);
+    }
+}
+
+TEST(Devices, AnswersComeLaterAndOnlyToLivingOwners) {
+    Sandbox sandbox;
+    Engine engine(sandbox.options(DeviceProfile::android));
+    std::vector<double> answers;
+    Scope gone(engine), living(engine);
+    for (Scope* owner : {&gone, &living})
+        engine.platform.show_alert(*owner, {}, [&](int button) { answers.push_back(button); });
+    EXPECT_TRUE(engine.platform.answer_alert(0) && engine.platform.answer_alert(1));
+    EXPECT_FALSE(engine.platform.answer_alert(2));
+    GameServices& services = *engine.platform.game_services();
+    for (const double percent : {60, 20}) services.report_achievement({"gourmet", percent});
+    services.load_achievements(living, [&](const auto& all) { answers.push_back(all.at(0).percent); });
+    gone.clear();
+    EXPECT_TRUE(answers.empty());
+    engine.step();
+    EXPECT_EQ(answers, (std::vector<double>{1, 60}));
+}
+
+TEST(Devices, APhotoNeverReplacesAnother) {
+    Sandbox sandbox;
+    Engine engine(sandbox.options());
+    engine.files.write(Folder::temporary, "card.jpg", "picture");
+    for (int twice = 0; twice < 2; ++twice)
+        engine.platform.save_to_photo_library(*engine.files.path(Folder::temporary, "card.jpg"));
+    EXPECT_FALSE(engine.platform.save_to_photo_library("absent.jpg"));
+    EXPECT_EQ(engine.platform.journal(), (std::vector<std::string>{"photo card.jpg", "photo card-2.jpg"}));
+}
+
+TEST(Pacing, GameTimeFollowsRealTimeOnAnyDisplayAndDropsLongStalls) {
+    for (const double rate : {30.0, 50.0, 59.94, 60.0, 62.0, 75.0, 144.0}) {
+        Pacer pacer;
+        int steps = 0, uneven_frames = 0;
+        for (int frame = 0; frame < rate * 10; ++frame) {
+            const int now = pacer.steps_for(Ms{1000 / rate + (frame % 2 ? -1 : 1)});
+            steps += now;
+            uneven_frames += now != 1;
+        }
+        EXPECT_NEAR(steps, 600, 2) << rate;
+        EXPECT_TRUE(std::round(rate) != 60 || uneven_frames == 0) << rate;
+    }
+    Pacer pacer;
+    EXPECT_EQ(pacer.steps_for(5s), 6);
+    EXPECT_EQ(pacer.steps_for(1ms), 0);
+}
+
+}  // namespace
+}  // namespace pellvane::test

@@ -1,0 +1,61 @@
+#include "render/canvas.hpp"
+
+namespace pellvane::test {
+namespace {
+
+using Texts = Canvas;
+
+TEST_F(Texts, AreMeasuredAndWrappedAtOnce) {
+    const auto label = root.add_text({.text = "x", .font = kFont, .fontSize = 32});
+    const Size cell{label->width(), label->height()};
+    const struct {
+        const char* text;
+        int wrap, columns, lines;
+    } cases[]{{" two ", 0, 5, 1},       {"jalapeño", 0, 8, 1}, {"a\n\nbcd\n", 0, 3, 4}, {"", 0, 0, 1},
+              {"one two six", 7, 7, 2}, {"one two", 7, 7, 1},  {"one   two", 4, 4, 2},  {"quesadilla", 4, 4, 3},
+              {"a tex-mex b", 6, 6, 2}, {"\xff\xc3", 0, 2, 1}};
+    for (const auto& [text, wrap, columns, lines] : cases) {
+        label->set_text(text);
+        label->set_wrap_width(wrap * cell.width);
+        EXPECT_DOUBLE_EQ(label->width(), columns * cell.width) << text;
+        EXPECT_DOUBLE_EQ(label->height(), lines * cell.height) << text;
+    }
+}
+
+TEST_F(Texts, AreAlignedInTheirBoxAndCutAtItsHeight) {
+    for (const auto& [align, middle] : {std::pair{Align::left, 16}, {Align::center, 100}, {Align::right, 184}}) {
+        const Owned<Text> label = root.add_text(
+            {.text = "HH\nHHHH", .font = kFont, .fontSize = 32, .width = 200, .height = 40, .align = align},
+            corner_at(0, 0));
+        const Bounds ink = lit_area(engine.screen_pixels());
+        EXPECT_NEAR(ink.centre().x, middle, 2);
+        EXPECT_LE(ink.yMax, 32);
+    }
+}
+
+TEST_F(Texts, AreAsSharpScaledUpAsSetLarge) {
+    const auto drawn = [&](double size, double scale) {
+        const Owned<Text> label =
+            root.add_text({.text = "Taco", .font = kFont, .fontSize = size}, {.x = 200, .y = 99, .scale = scale});
+        return engine.screen_pixels();
+    };
+    const Bitmap large = drawn(96, 1);
+    EXPECT_GT(lit_area(large).width(), 150);
+    EXPECT_TRUE(drawn(12, 8).pixels == large.pixels);
+}
+
+TEST_F(Texts, SurviveTheAtlasFillingUpInMidFrame) {
+    root.add_text({.text = "First", .font = kFont, .fontSize = 32, .emboss = Emboss{kGreen, kBlue}}, corner_at(0, 0));
+    const Rows before = screen(100, 40);
+    for (const char letter : {'w', 'g', 'b'}) {
+        EXPECT_TRUE(std::ranges::any_of(before, [&](const std::string& row) { return row.find(letter) != row.npos; }));
+    }
+    for (int size = 280; size < 320; ++size) {
+        root.add_text({.text = "ABCDEFGHIJ", .font = kFont, .fontSize = 1.0 * size}, corner_at(100, 0));
+    }
+    EXPECT_EQ(screen(100, 40), before);
+    EXPECT_EQ(screen(100, 40), before);
+}
+
+}  // namespace
+}  // namespace pellvane::test

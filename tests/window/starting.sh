@@ -1,0 +1,44 @@
+#!/bin/bash
+# Starts the real program, well and badly. Needs a display of its own. Usage: starting.sh PELLVANE
+set -u
+game=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export XDG_DATA_HOME=$scratch/data
+failures=0
+
+fail() {
+    echo "FAILED: $*"
+    failures=$((failures + 1))
+}
+
+# refuses WORDS COMMAND...: it must end in failure, without crashing, and say these words.
+refuses() {
+    local words=$1 output status
+    shift
+    output=$(timeout 60 "$@" 2>&1)
+    status=$?
+    [[ $status -ne 0 && $status -lt 124 && $output == *"$words"* ]] || fail "$* gave $status: $output"
+}
+
+"$game" --help | grep -q -- --data-dir || fail "--help"
+"$game" --version | grep -Eq '^pellvane [0-9.]+$' || fail "--version"
+refuses "Usage:" "$game" --salsa
+refuses "Usage:" "$game" --size 800
+refuses "Usage:" "$game" --device toaster
+refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$scratch" "$game"
+refuses "OpenGL" env SDL_VIDEO_GL_DRIVER=absent.so SDL_VIDEO_EGL_DRIVER=absent.so "$game"
+mkdir "$scratch/bin"
+cp "$game" "$scratch/bin/"
+refuses "are missing" "$scratch/bin/$(basename "$game")"
+
+# With no sound device it shows its window all the same, and closes cleanly when asked to.
+ALSOFT_DRIVERS=absent "$game" 2>"$scratch/log" &
+running=$!
+timeout 60 xdotool search --sync --onlyvisible --name '^Pellvane$' >/dev/null || fail "no window"
+kill -TERM $running
+wait $running || fail "it ended with $?: $(cat "$scratch/log")"
+! grep ERROR "$scratch/log" || fail "it logged errors"
+[[ -d $XDG_DATA_HOME/pellvane ]] || fail "no save folder"
+
+exit $failures

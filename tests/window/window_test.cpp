@@ -1,0 +1,69 @@
+// These run under a private Xvfb of 1280 x 1024 with no window manager, and work its pointer and keys with xdotool.
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/screen.hpp"
+#include "support/sandbox.hpp"
+
+namespace pellvane::test {
+namespace {
+
+class RealWindow : public testing::Test {
+protected:
+    RealWindow() {
+        scope.listen(engine.input.tapped, [this](const TapEvent& tap) {
+            heard.push_back(fmt::format("tap {:.0f} {:.0f}", tap.position.x, tap.position.y));
+            return true;
+        });
+        scope.listen(engine.input.mouse, [this](const MouseEvent& mouse) {
+            if (mouse.scroll != 0) heard.push_back(fmt::format("scroll {}", mouse.scroll));
+        });
+        scope.listen(engine.input.key, [this](const KeyEvent& key) {
+            if (key.down && key.name != "leftshift") heard.push_back((key.shift ? "shift " : "") + key.name);
+        });
+    }
+
+    EngineOptions options() {
+        EngineOptions options = sandbox.options_with_own_assets();
+        options.interactive = true;
+        options.screen = Size{640, 320};
+        return options;
+    }
+
+    /// Runs the real loop until `done`, or for half a minute.
+    void run_until(const std::function<bool()>& done) {
+        Scope watch(engine);
+        watch.each_frame([&] {
+            if (done()) engine.request_exit();
+        });
+        watch.after(30s, [this] { engine.request_exit(); });
+        engine.run();
+    }
+
+    /// Acts once the window has had time to appear, and runs until Enter arrives.
+    std::vector<std::string> hear(const std::string& actions) {
+        scope.after(500ms, [actions] { EXPECT_EQ(std::system(("xdotool " + actions + " key Return").c_str()), 0); });
+        run_until([this] { return !heard.empty() && heard.back() == "enter"; });
+        return heard;
+    }
+
+    Sandbox sandbox;
+    Engine engine{options()};
+    std::vector<std::string> heard;
+    Scope scope{engine};
+};
+
+TEST_F(RealWindow, HearsClicksKeysAndTheWheel) {
+    // The window is centred, so its corner is at (320, 352).
+    EXPECT_EQ(hear("mousemove 420 402 click 1 click 5 key shift+a key Left key Escape"),
+              (std::vector<std::string>{"tap 100 50", "scroll 30", "shift a", "left", "escape", "enter"}));
+}
+
+TEST_F(RealWindow, FullscreenIsLetterboxedAndClicksFollow) {
+    scope.after(100ms, [this] { engine.platform.set_fullscreen(true); });
+    EXPECT_EQ(hear("mousemove 200 292 click 1"), (std::vector<std::string>{"tap 100 50", "enter"}));
+    EXPECT_EQ(engine.screen().canvas_pixels(), (Size{1280, 640}));
+}
+
+}  // namespace
+}  // namespace pellvane::test
