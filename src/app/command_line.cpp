@@ -40,7 +40,7 @@ void describe(CLI::App& app, const ProgramInfo& info, CommandLine& line) {
     option("--data-dir", "DIR", "Keep saves and settings in this folder", [&](auto& text) { line.data_dir = text; });
     option("--device", "NAME", "Run as desktop (the default), ios, android or tablet",
            [&](auto& text) { line.device = parse_device(text); });
-    option("--size", "WxH", "Play on a screen of this many pixels", [&](auto& text) { line.size = parse_size(text); });
+    option("--size", "WxH", "Play in a window of this size", [&](auto& text) { line.size = parse_size(text); });
     app.add_flag("--simulator", line.simulator, "A simulator run: no splash, and the system's pointer stays");
     for (const auto& [name, help, value] : info.arguments) app.add_option(name, *value, help)->required(name[0] != '-');
 }

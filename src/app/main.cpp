@@ -13,6 +13,7 @@ int play(const CommandLine& line) {
     options.interactive = true;
     options.seed = std::chrono::system_clock::now().time_since_epoch().count();
     Game game({.engine = options});
+    if (line.size) game.engine.platform.set_fullscreen(false);
     game.engine.run();
     return 0;
 }

@@ -16,7 +16,7 @@ fail() {
 refuses() {
     local words=$1 output status
     shift
-    output=$(timeout 60 "$@" 2>&1)
+    output=$(timeout 20 "$@" 2>&1)
     status=$?
     [[ $status -ne 0 && $status -lt 124 && $output == *"$words"* ]] || fail "$* gave $status: $output"
 }
@@ -27,7 +27,7 @@ refuses "Usage:" "$game" --salsa
 refuses "Usage:" "$game" --size 800
 refuses "Usage:" "$game" --device toaster
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$scratch" "$game"
-refuses "OpenGL" env SDL_VIDEO_GL_DRIVER=absent.so SDL_VIDEO_EGL_DRIVER=absent.so "$game"
+refuses "OpenGL" env LIBGL_ALWAYS_SOFTWARE=1 MESA_GLES_VERSION_OVERRIDE=2.0 "$game"
 mkdir "$scratch/bin"
 cp "$game" "$scratch/bin/"
 refuses "are missing" "$scratch/bin/$(basename "$game")"

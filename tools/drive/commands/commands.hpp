@@ -9,12 +9,14 @@ void add_input_commands(Driver& driver);
 void add_report_commands(Driver& driver);
 void add_condition_commands(Driver& driver);
 void add_scene_commands(Driver& driver);
+void add_core_commands(Driver& driver);
 
 inline void add_all_commands(Driver& driver) {
     add_input_commands(driver);
     add_report_commands(driver);
     add_condition_commands(driver);
     add_scene_commands(driver);
+    add_core_commands(driver);
 }
 
 }  // namespace pellvane
