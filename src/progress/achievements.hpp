@@ -45,13 +45,12 @@ private:
     bool require_active(std::string_view operation) const;
     AchievementRecord& record_of(Achievement achievement);
     void sign_in();
-    void complete_if_done(Achievement achievement);
-    void report_to_google_play(Achievement achievement);
+    std::string id_of(Achievement achievement) const { return achievement_map(achievement, service_); }
+    void advance(Achievement achievement, int count, int percent);
+    void report(Achievement achievement);
     void grant_decal(Achievement achievement, DecalShow show);
     void merge(const std::vector<ServiceAchievement>& reported);
-    void merge_percent(Achievement achievement, int percent);
-    void merge_steps(Achievement achievement, int steps);
-    void merge_unlock(Achievement achievement, bool unlocked);
+    void merge(Achievement achievement, int service_percent);
     void show_screen(void (GameServices::*show)(), Owner& owner, Callback done);
 
     Core& core_;

@@ -1,0 +1,56 @@
+#include "world/sign_layout.hpp"
+
+#include "world/city.hpp"
+
+namespace pellvane {
+
+namespace {
+
+constexpr double kLevelTolerance = 30;
+constexpr Point kSignGap{20, 10};
+constexpr double kTopMargin = 160;  // Clear of the HUD.
+constexpr double kBottomMargin = 60;
+
+constexpr Point kSideDirections[] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
+
+/// The box around the signs' centres and the canvas's, with the map slid by the truck's distance from that centre.
+Bounds sign_extents(Point truck, const std::vector<Point>& signs, Point centre) {
+    const Point slide{-std::abs(truck.x - centre.x), -std::abs(truck.y - centre.y)};
+    Bounds extents = Bounds::around(centre, {});
+    for (const Point sign : signs) extents = extents.united(Bounds::around(sign + slide, {}));
+    return extents;
+}
+
+double offset_across(double truck_x, const Bounds& signs, double width) {
+    const double centre = width / 2;
+    if (truck_x > centre) return std::max(centre - truck_x, width - canvas_width * map_scale_factor);
+    return truck_x == centre && signs.xMax > width ? centre : 0;
+}
+
+double offset_down(double truck_y, const Bounds& signs, double height) {
+    const double centred = std::clamp(height / 2 - truck_y, -height, 0.0);
+    return centred + std::max(0.0, kTopMargin - signs.yMin) - std::max(0.0, signs.yMax - (height - kBottomMargin));
+}
+
+}  // namespace
+
+int sign_side(Point here, Point node) {
+    const Point away = node - here;
+    const bool above = away.y < -kLevelTolerance;
+    const bool below = away.y > kLevelTolerance;
+    if (away.x < -kLevelTolerance) return above ? 8 : below ? 6 : 7;
+    if (away.x > kLevelTolerance) return above ? 2 : below ? 4 : 3;
+    return away.y > 0 ? 5 : 1;
+}
+
+Point sign_position(Point node, int side, Size sign) {
+    const Point direction = kSideDirections[side - 1];
+    return node + Point{direction.x * (sign.width / 2 + kSignGap.x), direction.y * (sign.height / 2 + kSignGap.y)};
+}
+
+Point map_offset(Point truck, const std::vector<Point>& signs, Size canvas) {
+    const Bounds extents = sign_extents(truck, signs, {canvas.width / 2, canvas.height / 2});
+    return {offset_across(truck.x, extents, canvas.width), offset_down(truck.y, extents, canvas.height)};
+}
+
+}  // namespace pellvane
