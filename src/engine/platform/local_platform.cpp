@@ -89,10 +89,9 @@ bool LocalPlatform::answer_alert(int button) {
     return true;
 }
 
-bool LocalPlatform::share(const Share& share) {
-    if (!device_.mobile()) return false;
+void LocalPlatform::share(Owner& owner, const Share& share, std::function<void(bool)> answer) {
     journal_.push_back(fmt::format("share {} [{}] {}", share.message, share.image.filename().string(), share.url));
-    return true;
+    owner.after(0ms, [answer = std::move(answer)] { answer(true); });
 }
 
 bool LocalPlatform::save_to_photo_library(const fs::path& image) {

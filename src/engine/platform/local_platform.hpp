@@ -19,7 +19,9 @@ public:
 
     void show_alert(Owner& owner, const NativeAlert& alert, std::function<void(int)> answer) override;
     bool answer_alert(int button) override;
-    bool share(const Share& share) override;
+    bool can_share() const override { return device_.mobile(); }
+    void share(Owner& owner, const Share& share, std::function<void(bool)> answer) override;
+    bool has_photo_library() const override { return !photo_library_.empty(); }
     bool save_to_photo_library(const std::filesystem::path& image) override;
     void open_url(const std::string& url) override;
     GameServices* game_services() override { return device_.mobile() ? &services_ : nullptr; }

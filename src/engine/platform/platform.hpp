@@ -88,8 +88,10 @@ public:
 
     /// The answer, the index of the button from 0, comes in a later step.
     virtual void show_alert(Owner& owner, const NativeAlert& alert, std::function<void(int button)> answer = {}) = 0;
-    /// Gives false where there is no share panel.
-    virtual bool share(const Share& share) = 0;
+    virtual bool can_share() const = 0;
+    /// Opens the share panel. Whether the player sent the message comes in a later step.
+    virtual void share(Owner& owner, const Share& share, std::function<void(bool sent)> answer) = 0;
+    virtual bool has_photo_library() const = 0;
     /// Copies a picture file to the photo library: on a desktop, the user's Pictures folder.
     virtual bool save_to_photo_library(const std::filesystem::path& image) = 0;
     virtual void open_url(const std::string& url) = 0;

@@ -99,6 +99,12 @@ Frame Assets::picture(const std::string& path) {
     return texture ? whole_frame(std::move(texture)) : Frame{};
 }
 
+Frame Assets::temporary_picture(const std::string& name) const {
+    const auto file = caches_->files.path(Folder::temporary, name);
+    const auto size = file ? measure_picture(*file) : std::nullopt;
+    return size ? whole_frame(std::make_shared<Texture>(name, *file, *size)) : Frame{};
+}
+
 std::shared_ptr<const Sheet> Assets::sheet(const std::string& image_path) {
     return cached(caches_->sheets, image_path,
                   [&] { return std::make_shared<const Sheet>(caches_->load_frames(picture(image_path).texture)); });

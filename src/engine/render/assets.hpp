@@ -28,6 +28,8 @@ public:
 
     /// The whole picture; without a texture when it cannot be read.
     Frame picture(const std::string& path);
+    /// A picture that the game wrote to the temporary folder, read anew each time; a missing one is not logged.
+    Frame temporary_picture(const std::string& name) const;
     /// The sheet of a picture with an atlas of the same name ending in ".json"; empty when either cannot be read.
     std::shared_ptr<const Sheet> sheet(const std::string& image_path);
     /// One frame of a sheet; an unknown name is logged once as an ERROR.
