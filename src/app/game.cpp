@@ -2,6 +2,7 @@
 
 #include "app/crosshair.hpp"
 #include "app/letterbox.hpp"
+#include "core/build_settings.hpp"
 #include "core/saves/version_check.hpp"
 
 namespace pellvane {
@@ -34,6 +35,7 @@ Game::Game(const GameOptions& options)
     load_player();
     if (core.switches.enforce_letterboxing) add_letterbox_bars(engine.display);
     if (options.open_first_scene) open_first_scene();
+    progress.analyze.init(analytics_key());
 }
 
 Game::~Game() {
@@ -56,6 +58,7 @@ void Game::set_up_window() {
 void Game::load_player() {
     core.profile.player_data_load();
     VersionCheck(core.profile, core.saves, core.log).check();
+    progress.game_connect.init();
 }
 
 void Game::open_first_scene() {

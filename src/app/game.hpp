@@ -4,6 +4,8 @@
 #include "core/debug/debug_tools.hpp"
 #include "engine/engine.hpp"
 #include "kit/kit.hpp"
+#include "progress/progress.hpp"
+#include "world/world.hpp"
 
 namespace pellvane {
 
@@ -25,6 +27,8 @@ public:
     Engine engine;
     Core core;
     Kit kit;
+    Progress progress{kit};
+    World world{progress};
     DebugTools debug;
 
 private:

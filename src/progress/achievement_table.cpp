@@ -10,7 +10,8 @@ using Id = std::string_view;
 constexpr int kKillsRequired = 50;
 
 constexpr AchievementRow kills(Achievement achievement, Id id, Id entity, Id decal) {
-    return {.achievement = achievement, .readable_id = id, .required = kKillsRequired, .entity = entity, .decal = decal};
+    return {
+        .achievement = achievement, .readable_id = id, .required = kKillsRequired, .entity = entity, .decal = decal};
 }
 
 constexpr AchievementRow purchase(Achievement achievement, Id id, Id truck) {

@@ -11,7 +11,7 @@ namespace {
 constexpr double kPhoneInset = 45;
 constexpr double kDesktopInset = 25;
 constexpr double kShareInset = 132;
-constexpr double kAlertLabelSize = 40;
+constexpr double kAlertLabelSize = 55;
 constexpr Color kRefusalRed{1, 0, 0};
 
 }  // namespace
@@ -22,7 +22,8 @@ ResultButtons::ResultButtons(Group& parent, Progress& progress, ResultButtonOpti
     save_button_ = add_button("save-image", "menubutton_saveimage.png", kPhoneInset, &ResultButtons::ask_to_save);
     env.ui_scale(*save_button_);
     env.ui_adjustxy(*save_button_, {env.W - kDesktopInset, kDesktopInset});
-    if (!env.has_mouse()) share_button_ = add_button("share", "menubutton_twitter.png", kShareInset, &ResultButtons::share);
+    if (!env.has_mouse())
+        share_button_ = add_button("share", "menubutton_twitter.png", kShareInset, &ResultButtons::share);
 }
 
 Ref<DisplayObject> ResultButtons::add_button(const char* button_name, const char* picture, double inset,
@@ -30,9 +31,11 @@ Ref<DisplayObject> ResultButtons::add_button(const char* button_name, const char
     const auto click = [this, action] {
         if (!leaving()) (this->*action)();
     };
-    return progress_.kit.widgets.button(
-        *this,
-        {.x = progress_.core.env.W - inset, .y = kPhoneInset, .name = button_name, .gfx = ui_gfx + picture, .click = click});
+    return progress_.kit.widgets.button(*this, {.x = progress_.core.env.W - inset,
+                                                .y = kPhoneInset,
+                                                .name = button_name,
+                                                .gfx = ui_gfx + picture,
+                                                .click = click});
 }
 
 void ResultButtons::ask_to_save() {
@@ -54,15 +57,17 @@ void ResultButtons::ask_to_save() {
 }
 
 void ResultButtons::save() {
-    const bool saved = progress_.sharing.create_full_sharable_screenshot(options_.card) &&
-                       engine().platform.save_to_photo_library(*engine().files.path(Folder::temporary, kFullScreenshot));
+    const bool saved =
+        progress_.sharing.create_full_sharable_screenshot(options_.card) &&
+        engine().platform.save_to_photo_library(*engine().files.path(Folder::temporary, kFullScreenshot));
     save_button_->isVisible = !saved;
     if (!saved) progress_.kit.sound.play("buzzer");
 }
 
 void ResultButtons::share() {
     const bool pictured = progress_.sharing.create_reduced_screenshot(options_.card);
-    progress_.sharing.display_tweet_panel(options_.share_message(), pictured ? kReducedScreenshot : "", Folder::temporary);
+    progress_.sharing.display_tweet_panel(options_.share_message(), pictured ? kReducedScreenshot : "",
+                                          Folder::temporary);
     share_button_->isVisible = false;
 }
 

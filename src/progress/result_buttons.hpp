@@ -22,7 +22,8 @@ public:
     ResultButtons(Group& parent, Progress& progress, ResultButtonOptions options);
 
 private:
-    Ref<DisplayObject> add_button(const char* button_name, const char* picture, double inset, void (ResultButtons::*action)());
+    Ref<DisplayObject> add_button(const char* button_name, const char* picture, double inset,
+                                  void (ResultButtons::*action)());
     bool leaving() const { return options_.leaving && options_.leaving(); }
     void ask_to_save();
     void save();

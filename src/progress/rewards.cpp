@@ -134,10 +134,10 @@ private:
     void add_amount(const std::string& words) {
         const auto amount = add_line_of_text(words, 100);
         fly_in(*amount, {.y = env_.H - 100, .scale = 1, .delay = kAmountArrives, .on_start = whoosh()});
-        fly_out(*amount, {.y = kTextExitY,
-                          .delay = kAmountArrives + kTextLeaves,
-                          .on_start = whoosh(),
-                          .on_complete = [this] { remove(); }});
+        fly_out(*amount,
+                {.y = kTextExitY, .delay = kAmountArrives + kTextLeaves, .on_start = whoosh(), .on_complete = [this] {
+                     remove();
+                 }});
     }
 
     Ref<ShadowedText> add_line_of_text(const std::string& words, double font_size) {

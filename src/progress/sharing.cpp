@@ -71,7 +71,8 @@ bool Sharing::compose(const CardBuilder& card, CardSize size, const char* file) 
     hang_below(*card(*result, size), *capture);
     add_logo(*result, *capture);
     const double largest = engine.platform.device().max_texture_size;
-    const double scale = std::min({capture->width() / result->width(), largest / result->width(), largest / result->height()});
+    const double scale =
+        std::min({capture->width() / result->width(), largest / result->width(), largest / result->height()});
     return engine.capture(*result, *path, scale);
 }
 
@@ -79,8 +80,9 @@ void Sharing::display_tweet_panel(const std::string& message, const std::string&
     Engine& engine = kit_.core.engine;
     if (!engine.platform.can_share()) {
         const Strings& strings = kit_.strings;
-        return engine.platform.show_alert(engine.display.root(), {.title = strings.getString("#twitter-noshow-title"),
-                                                                  .message = strings.getString("#twitter-noshow-body")});
+        return engine.platform.show_alert(engine.display.root(),
+                                          {.title = strings.getString("#twitter-noshow-title"),
+                                           .message = strings.getString("#twitter-noshow-body")});
     }
     Share share{.message = message};
     if (!image.empty()) share.image = engine.files.path(folder, image).value_or("");

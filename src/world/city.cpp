@@ -25,10 +25,8 @@ CityRecord from_template(int index, const MapFit& fit) {
 MapFit MapFit::for_canvas(Size canvas) {
     const double yfactor = canvas.height / canvas_height;
     const double extra = canvas.width * yfactor - canvas.width;
-    return {.screen_extra = extra,
-            .xfactor = (canvas.width + extra) / canvas_width,
-            .yfactor = yfactor,
-            .xfo = -extra / 2};
+    return {
+        .screen_extra = extra, .xfactor = (canvas.width + extra) / canvas_width, .yfactor = yfactor, .xfo = -extra / 2};
 }
 
 const Link* CityRecord::link_to(int city) const {

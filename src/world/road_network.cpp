@@ -25,10 +25,10 @@ struct FixedStore {
 };
 
 // The tutorials count on the first stores, and the last stops must be able to repair the truck.
-constexpr FixedStore kFixedStores[] = {
-    {"#san-diego", Store::none}, {"#winnipeg", Store::none},       {"#las-vegas", Store::garage},
-    {"#fresno", Store::shop},    {"#phoenix", Store::shop},        {"#tucson", Store::shop},
-    {"#ignace", Store::garage, true}, {"#fargo", Store::garage, true}};
+constexpr FixedStore kFixedStores[] = {{"#san-diego", Store::none},      {"#winnipeg", Store::none},
+                                       {"#las-vegas", Store::garage},    {"#fresno", Store::shop},
+                                       {"#phoenix", Store::shop},        {"#tucson", Store::shop},
+                                       {"#ignace", Store::garage, true}, {"#fargo", Store::garage, true}};
 
 bool prune_once(CityTable& cities) {
     bool removed = false;

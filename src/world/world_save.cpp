@@ -8,11 +8,11 @@ namespace pellvane {
 
 namespace {
 
-constexpr auto kCityFields = std::tuple{
-    Field{"revealed", &CityRecord::revealed},     Field{"destroyed", &CityRecord::destroyed},
-    Field{"shop", &CityRecord::shop},             Field{"garage", &CityRecord::garage},
-    Field{"shopname", &CityRecord::shopname},     Field{"garagename", &CityRecord::garagename},
-    Field{"quest", &CityRecord::quest}};
+constexpr auto kCityFields =
+    std::tuple{Field{"revealed", &CityRecord::revealed}, Field{"destroyed", &CityRecord::destroyed},
+               Field{"shop", &CityRecord::shop},         Field{"garage", &CityRecord::garage},
+               Field{"shopname", &CityRecord::shopname}, Field{"garagename", &CityRecord::garagename},
+               Field{"quest", &CityRecord::quest}};
 
 void write_lines(JsonSlot json, const CityRecord& city, bool Link::*visible) {
     json.start_list();
