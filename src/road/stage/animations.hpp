@@ -14,8 +14,6 @@ Ref<Sprite> add_bullet_impact(Group& parent, const Place& place = {});
 Ref<Sprite> add_fireball(Group& parent, const Place& place = {});
 /// Playing.
 Ref<Sprite> add_dynamite(Group& parent, const Place& place = {});
-/// Not started; held by its left edge. Its sequences are "ignite", "burn" and "extinguish".
-Ref<Sprite> add_flamethrower(Group& parent, const Place& place = {});
 /// Playing.
 Ref<Sprite> add_missile(Group& parent, const Place& place = {});
 /// Hidden and not started; held by its right edge.
@@ -26,6 +24,7 @@ Ref<Sprite> add_tireflame(Group& parent, const Place& place = {});
 /// Has the sprite remove itself when its sequence ends.
 void make_single_shot(Sprite& sprite);
 
+/// The sequences "ignite", "burn" and "extinguish" of a `Flame`.
 const AnimationRecord& flamethrower_animation();
 
 }  // namespace pellvane

@@ -21,7 +21,7 @@ public:
 
     void begin(Ms tile_time = normal_time);
     void turbo() { begin(turbo_time); }
-    void stop() { state_ = State::stopped; }
+    void stop();
     void pause();
     /// Goes on at the speed that was paused; after `stop`, at the normal speed.
     void resume();
@@ -40,8 +40,6 @@ public:
     Signal<> on_entity_click;
 
 private:
-    enum class State { stopped, scrolling, paused };
-
     struct Layer {
         Ref<Group> group;
         double slowness = 1;  ///< How many times longer than the road's a tile takes to pass.
@@ -50,7 +48,7 @@ private:
     Group& add_layer(const std::string& layer_name, double slowness);
     void add_tiles(const std::string& layer_name, const SceneryLayer& tile, double slowness);
     void add_monsters(Zone zone);
-    void scroll();
+    void scroll(double road_distance);
     void on_removed() override;
 
     StageServices& services_;
@@ -58,7 +56,9 @@ private:
     double road_y_;
     std::vector<Layer> layers_;
     Ref<Group> monsters_;
-    State state_ = State::stopped;
+    Handle scrolling_;
+    bool stopped_ = true;
+    bool paused_ = false;
     Ms road_time_ = normal_time;
     int monsters_shot_ = 0;
 };

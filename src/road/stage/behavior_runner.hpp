@@ -72,19 +72,20 @@ public:
 private:
     void on_sprite_event(const SpriteEvent& event);
     void finish_behavior();
+    void drop_current();
     bool may_interrupt() const;
     /// Runs the events that `wanted` picks, and gives false if one of them ended the behaviour.
     template <class Event, class Filter>
     bool run(const std::vector<Event>& events, Filter wanted);
 
     Entity& entity_;
-    std::shared_ptr<const BehaviorModule> module_;
+    std::shared_ptr<BehaviorModule> module_;
     std::deque<std::string> queue_;
     const BehaviorRecord* current_ = nullptr;
     std::string current_name_;
     std::string current_animation_;
     std::size_t started_sequences_ = 0;
-    int started_behaviors_ = 0;
+    int turn_ = 0;  ///< Changes whenever a behaviour is dropped.
     bool advance_ = false;
     Handle listener_;
 };

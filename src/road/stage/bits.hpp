@@ -10,6 +10,7 @@
 
 namespace pellvane {
 
+class Random;
 class Stage;
 
 /// What a thrown bit does when it lands on its lane.
@@ -89,7 +90,8 @@ private:
 
     void update();
     void move_with_road();
-    void clear() { bits_.clear(); }
+    void clear();
+    void visit(StageBit& bit);
     BitRef find(const DisplayObject& object) const;
     void on_collision(const CollisionEvent& event);
     void land(DisplayObject& object);
@@ -102,5 +104,12 @@ private:
     std::vector<BitRef> bits_;
     Ms next_debris_sound_{0};
 };
+
+/// A random vector of whole numbers: up to `reach` either way on each axis, or between two corners.
+Point scatter(Random& rnd, double reach);
+Point scatter(Random& rnd, Point low, Point high);
+
+/// Runs `on_hit` of each bit that is still there.
+void hit_bits(const std::vector<BitRef>& bits);
 
 }  // namespace pellvane

@@ -47,6 +47,9 @@ private:
     std::map<std::string, FirePlacement> fire_placement_;
 };
 
+/// The emitter of a particle file. A missing file is logged, and gives one that emits nothing.
+Ref<Emitter> add_particles(Core& core, Group& parent, const std::string& path, Point at);
+
 /// Lets a spurt drift 100 px left, as if with the road, and then removes it.
 void drift_away(DisplayObject& effect);
 

@@ -41,7 +41,7 @@ public:
     const std::string& id() const { return definition.id; }
     /// Wanderers have no stage.
     Stage& stage() const { return *stage_; }
-    /// The player's truck. A stage is given one before its entities, and it stays for as long as they do.
+    /// The player's truck. It is there in every call from the stage but `cleanup`; elsewhere ask `stage().truck()`.
     StageTruck& truck() const;
 
     // These start as in the definition.
@@ -165,10 +165,10 @@ private:
     void face_left();
     int swerve_step() const;
     void turn_to_truck_behind();
-    void melee(int in_lane);
+    void await_next_swing();
     void play_hit_sound();
     void catch_fire();
-    void die(const HitOptions& options);
+    bool die(const HitOptions& options);
 
     Ref<Stage> stage_;
     Handle flipping_;

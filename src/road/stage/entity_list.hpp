@@ -50,8 +50,10 @@ private:
     Ref<Entity> build(Group& parent, std::string_view id, Point at);
     /// Gives whether the entity stays on the stage.
     bool visit(Entity& entity);
+    /// One frame of a living entity. Gives false once it has left the screen.
     bool act(Entity& entity);
-    void collide_with_truck(Entity& entity);
+    /// Gives whether the truck has run it down.
+    bool collide_with_truck(Entity& entity);
     void show_damage_tip();
     void book_kill(const Entity& entity);
 

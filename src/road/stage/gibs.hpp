@@ -32,7 +32,7 @@ void spawn_gibshower(Stage& stage, const GibShower& shower);
 /// An entity's drops, body pieces, gibs and splat. The entity may have been removed already.
 void spawn_bit_explosion(const Entity& entity, Point at);
 
-/// The four pieces of an egg's shell, thrown from around a point.
+/// The four pieces of an egg's shell, thrown from a little above its top.
 void throw_shell_pieces(Stage& stage, int lane, Point at, double scale = 1);
 
 /// Has the stage keep the pictures of the zone's deaths in memory, so that no fight stalls on loading one.

@@ -6,6 +6,7 @@
 namespace pellvane {
 
 class Stage;
+class StageTruck;
 struct StageServices;
 
 struct GunShot {
@@ -39,7 +40,7 @@ public:
 private:
     void begin_burn();
     void burn();
-    void use_propane(Stage& stage);
+    void use_propane(StageTruck& truck);
 
     StageServices& services_;
     Handle hit_timer_;

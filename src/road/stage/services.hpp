@@ -10,7 +10,7 @@ class Stage;
 struct Core;
 struct Kit;
 struct Progress;
-struct World;
+class World;
 
 /// What the stage layer keeps from scene to scene, and the layers below it.
 struct StageServices {
@@ -29,6 +29,8 @@ struct StageServices {
     Effects effects;
     WeatherService weather;
     Weak<Stage> current;
+    /// Until then, a tap on a background monster gets no answer.
+    Ms next_monster_call{0};
 };
 
 }  // namespace pellvane

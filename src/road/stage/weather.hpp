@@ -29,7 +29,7 @@ public:
     Ref<Group> show_ground(Group& parent);
 
 private:
-    void add_particles(Group& layer, std::string_view name, Point at);
+    void add_emitter(Group& layer, std::string_view name, Point at);
     void add_rain(Group& layer, WeatherPlace where);
     void await_lightning(DisplayObject& gloom);
 

@@ -7,7 +7,7 @@
 
 namespace pellvane {
 
-class Engine;
+class Random;
 
 struct WeightedEntity {
     std::string id;
@@ -23,7 +23,7 @@ struct WeightedList {
     /// The entry for a roll from 1 to `total`.
     const std::string& at_roll(int roll) const;
     /// A random entry of a list that is not empty.
-    const std::string& pick(Engine& engine) const;
+    const std::string& pick(Random& rnd) const;
 };
 
 /// What lives on the roads of one zone. Rates are per gas unit of route.
