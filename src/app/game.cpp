@@ -4,6 +4,7 @@
 #include "app/letterbox.hpp"
 #include "core/build_settings.hpp"
 #include "core/saves/version_check.hpp"
+#include "road/stage/stage.hpp"
 
 namespace pellvane {
 
@@ -45,6 +46,10 @@ Game::~Game() {
 /// Gives each layer what it needs of those above it.
 void Game::connect_layers() {
     core.back_key.translate = [this](const std::string& id) { return kit.strings.getString(id); };
+    kit.music.surroundings.weather = [this] { return stage.weather.get_weather(); };
+    debug.qa_keys.hooks.damage_truck = [this](int hit_points) {
+        if (stage.current && stage.current->truck()) stage.current->truck()->take_damage(hit_points, "");
+    };
     debug.qa_keys.hooks.show_banner = [this](const std::string& text, Ms time) {
         kit.message_notification.display_notification({.text = text, .duration = time});
     };

@@ -5,6 +5,7 @@
 #include "engine/engine.hpp"
 #include "kit/kit.hpp"
 #include "progress/progress.hpp"
+#include "road/stage/services.hpp"
 #include "world/world.hpp"
 
 namespace pellvane {
@@ -29,6 +30,7 @@ public:
     Kit kit;
     Progress progress{kit};
     World world{progress};
+    StageServices stage{core, kit, progress, world};
     DebugTools debug;
 
 private:

@@ -31,7 +31,7 @@ struct EggDrop {
 /// An effect that stays until it is stopped. Its boss deals the damage.
 class LastingAttack : public Group {
 public:
-    using Group::Group;
+    explicit LastingAttack(Group& parent) : Group(parent) {}
 
     /// Winds it down; it then removes itself.
     virtual void on_stop() = 0;

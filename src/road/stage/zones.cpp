@@ -18,12 +18,12 @@ ZoneRecord with_full_ids(ZoneRecord zone) {
     return zone;
 }
 
-std::array<ZoneRecord, zone_count> make_zones() {
+std::array<ZoneRecord, kZoneCount> make_zones() {
     const WeightedList litter{{{"tumbleweed", 90}, {"scrapheap", 10}, {"trashcan", 20}}};
     const WeightedList barrels{{{"tumbleweed", 90}, {"scrapheap", 10}, {"boombarrel", 20}}};
     const std::vector<std::string> all_animals{"cow", "chicken", "pig", "bunny", "boombarrel"};
     const WeightedList last_enemies{{{"spidermama", 80}, {"doommonster", 100}, {"bear", 100}}};
-    std::array<ZoneRecord, zone_count> zones{{
+    std::array<ZoneRecord, kZoneCount> zones{{
         {.spawns = 10,
          .animals = {"cow"},
          .enemies = {{{"scavengers", 40}, {"catfish", 60}, {"speeter", 40}}},
@@ -104,7 +104,7 @@ const std::string& WeightedList::pick(Random& rnd) const {
 }
 
 const ZoneRecord& zone_record(Zone zone) {
-    static const std::array<ZoneRecord, zone_count> zones = make_zones();
+    static const std::array<ZoneRecord, kZoneCount> zones = make_zones();
     return zones.at(index_of(zone));
 }
 
