@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/display/texts.hpp"
+#include "engine/display/group.hpp"
+#include "engine/display/shapes.hpp"
+
+namespace pellvane {
+
+class World;
+
+/// The current city's name at the top of the screen. A tap shows a fact about the city for a while.
+class CityPlate : public Group {
+public:
+    CityPlate(Group& parent, World& world);
+
+    /// Reads the name again.
+    void refresh();
+    /// Closes an open fact at once.
+    void kill() { fact_.discard(); }
+
+private:
+    void open_fact();
+    double fact_x() const;
+
+    World& world_;
+    Ref<Rectangle> plate_;
+    Ref<ShadowedText> name_;
+    Ref<Group> fact_;
+};
+
+}  // namespace pellvane

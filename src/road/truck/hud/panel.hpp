@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+
+#include "road/truck/hud/city_plate.hpp"
+#include "road/truck/hud/elements.hpp"
+
+namespace pellvane {
+
+class Hud;
+
+/// One loaded layout of the HUD: its elements, where they stand, what a tap on them says, and its slide.
+class HudPanel : public Group {
+public:
+    HudPanel(Group& parent, StageServices& services, Hud& hud, HudLayout layout);
+
+    Ref<CityPlate> plate;  ///< Null outside the town and the map.
+    /// Sent when it has slid out, just before it removes itself.
+    Signal<> hidden;
+
+    /// Null when there is none.
+    Ref<HudElement> element(HudKey key) const;
+    void refresh();
+
+    void slide_in();
+    void slide_out();
+    bool is_in() const { return in_; }
+
+private:
+    template <class Element, class... Args>
+    Ref<HudElement> build(Group& holder, HudKey key, Args... args);
+    Ref<HudElement> add_counter(HudKey key);
+    void add_health();
+    void add_gas();
+    void lay_out_road();
+    void lay_out_city();
+    void lay_out_garage();
+    void lay_out_slot_machine(HudKey staked, HudKey paid);
+    void add_help(HudKey key, Point bubble_at);
+    bool show_help(HudKey key, Group& host, Point at);
+    bool call_mechanic();
+
+    StageServices& services_;
+    Core& core_;
+    Hud& hud_;
+    const HudLayout layout_;
+    std::map<HudKey, Ref<HudElement>> elements_;
+    Handle slide_;
+    Handle mechanic_rest_;
+    bool in_ = false;
+};
+
+}  // namespace pellvane
