@@ -178,6 +178,8 @@ void ScrollView::stop() {
 void ScrollView::step() {
     set_scale(1);
     for (const Orientation axis : {Orientation::horizontal, Orientation::vertical}) {
+        // Content that has shrunk may have left the position beyond a limit.
+        if (!drag_ && !glide_.active()) momentum(axis).let_go();
         if (const auto limit = momentum(axis).step()) {
             tell({.direction = direction_of(axis, limit == Momentum::Limit::high), .limitReached = true});
         }

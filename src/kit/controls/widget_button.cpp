@@ -13,9 +13,10 @@ constexpr Emboss kEmboss{.highlight = colors::black, .shadow = {1, 0.5, 0}};
 
 }  // namespace
 
-ButtonOptions orange_bar(ButtonOptions options) {
-    options.gfx = ui_gfx + "menubutton_orange_center.png";
-    options.threeSlice = {ui_gfx + "menubutton_orange_left.png", ui_gfx + "menubutton_orange_right.png"};
+ButtonOptions menu_bar(BarColor color, ButtonOptions options) {
+    const std::string stem = ui_gfx + "menubutton_" + std::string(name_of(color));
+    options.gfx = stem + "_center.png";
+    options.threeSlice = {stem + "_left.png", stem + "_right.png"};
     options.fonty = -4;
     return options;
 }

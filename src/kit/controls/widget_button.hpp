@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/constants.hpp"
+#include "core/enum_names.hpp"
 #include "engine/display/picture.hpp"
 #include "engine/text/text.hpp"
 
@@ -28,8 +29,16 @@ struct ButtonOptions {
     Claimable<TouchEvent>::Listener touch;
 };
 
-/// The standard orange menu bar: `options` with its face, caps and label offset filled in.
-ButtonOptions orange_bar(ButtonOptions options);
+enum class BarColor { orange, red, green };
+constexpr auto names_of(BarColor) {
+    return enum_names("orange", "red", "green");
+}
+
+/// The standard menu bar: `options` with its face, caps and label offset filled in.
+ButtonOptions menu_bar(BarColor color, ButtonOptions options);
+inline ButtonOptions orange_bar(ButtonOptions options) {
+    return menu_bar(BarColor::orange, std::move(options));
+}
 
 /// The button of the menus: a picture or a stretched bar, with an embossed label. It has no pressed look.
 class WidgetButton : public Group {

@@ -1,0 +1,157 @@
+#include "kit/fixture.hpp"
+
+namespace pellvane::test {
+namespace {
+
+class Alert : public KitTest {
+protected:
+    Alert() { core.back_key.register_hwback_function(scope, mark("screen")); }
+
+    Ref<ModalAlert> open(const AlertOptions& options) {
+        auto alert = kit.message_notification.display_alert(options);
+        engine.advance(600ms);
+        return alert;
+    }
+    void back() { press_key(engine, "escape"); }
+};
+
+TEST_F(Alert, TakesOnePressAndBlocksAllBeneathIt) {
+    watch_below();
+    const auto alert = open({.text = "Well?", .buttons = {{"A", mark("a")}, {"B", mark("b")}}});
+    click(engine, {5, 5});
+    click_on(*alert->find("alert-button-2"));
+    click_on(*alert->find("alert-button-1"));
+    engine.advance(450ms);
+    EXPECT_TRUE(alert->removed());
+    back();
+    EXPECT_EQ(marks, (Marks{"b", "screen"}));
+}
+
+TEST_F(Alert, AManualOneStaysAndMayLeaveTheBackKeyAlone) {
+    const auto alert =
+        open({.buttons = {{root.add_rect({90, 40}), mark("pay")}}, .manual_dismiss = true, .no_back_function = true});
+    click_on(*alert->find("alert-button-1"));
+    back();
+    EXPECT_FALSE(alert->dismissing());
+    EXPECT_EQ(marks, (Marks{"pay", "screen"}));
+}
+
+TEST_F(Alert, TheBackKeyClosesItWithoutACallback) {
+    const auto alert = open({.text = "Well?", .buttons = {{"A", mark("a")}}});
+    back();
+    EXPECT_TRUE(alert->dismissing());
+    EXPECT_EQ(marks, Marks{});
+}
+
+TEST_F(Alert, NeverPutsBackTheHandlerOfAScreenThatHasGone) {
+    open({.text = "Brief", .duration = 1s});
+    core.back_key.register_hwback_function(scope, mark("next screen"));
+    engine.advance(1s);
+    back();
+    open({.text = "Removed"})->remove();
+    back();
+    EXPECT_EQ(marks, (Marks{"next screen", "next screen"}));
+}
+
+TEST_F(Alert, StackedOnesHandTheKeyBackInAnyOrder) {
+    const auto lower = open({.text = "Lower"});
+    const auto upper = open({.text = "Upper"});
+    lower->dismiss_message();
+    engine.advance(1s);
+    back();
+    EXPECT_TRUE(upper->dismissing());
+    back();
+    EXPECT_EQ(marks, Marks{"screen"});
+}
+
+TEST_F(Alert, ALongMessageAndAWideRowAreFittedToTheScreen) {
+    std::string text;
+    while (text.size() < 900) text += "tacos and more ";
+    const auto alert = open({.text = text, .buttons = {{"Blow me up"}, {"Send mutants"}, {"Just end it"}}});
+    const Bounds row = alert->find("alert-button-1")->parent()->content_bounds();
+    EXPECT_NEAR(row.width(), 900, 0.01);
+    EXPECT_NEAR(row.centre().x, core.env.XC, 0.01);
+    EXPECT_LE(row.yMax, core.env.H);
+}
+
+using Banner = KitTest;
+
+TEST_F(Banner, ReplacesTheOneBeforeAndLeavesOnTime) {
+    kit.message_notification.display_notification({.text = "First"});
+    const auto first = root.find("banner");
+    kit.message_notification.display_notification({.text = "Second", .duration = 2s});
+    engine.advance(300ms);
+    EXPECT_TRUE(first->removed());
+    engine.advance(2650ms);
+    EXPECT_TRUE(root.find("banner"));
+    engine.advance(100ms);
+    EXPECT_FALSE(root.find("banner"));
+}
+
+class Bubble : public KitTest {
+protected:
+    Ref<SpeechBubble> say(DialogOptions options = {}) {
+        options.speechText = "Hello";
+        options.width = 200;
+        options.onShown = mark("shown");
+        options.onDone = mark("done");
+        return kit.ui.dialog(*host, std::move(options));
+    }
+    void kill_bubbles() { core.messages.send_message<msg::KillBubbles>(); }
+
+    Ref<Group> host = root.add_group({.x = 300, .y = 300});
+};
+
+TEST_F(Bubble, PopsInIsReadAndFadesOnce) {
+    say();
+    say({.customReadTime = 2500ms});
+    EXPECT_EQ(host->children().size(), 1u);
+    engine.advance(3650ms);
+    EXPECT_EQ(take_marks(), Marks{"shown"});
+    engine.advance(100ms);
+    kill_bubbles();
+    engine.advance(6s);
+    EXPECT_EQ(marks, Marks{"done"});
+}
+
+TEST_F(Bubble, MayBeSparedOrDismissedWhileItPopsIn) {
+    say({.persistent = true, .check_before_killing = [] { return false; }});
+    kill_bubbles();
+    engine.advance(10s);
+    EXPECT_EQ(take_marks(), Marks{"shown"});
+
+    click_on(*say({.dismissible = true}));
+    engine.advance(350ms);
+    EXPECT_EQ(marks, Marks{"done"});
+}
+
+TEST_F(Bubble, RemovedUnderTheFingerItGivesUpTheFocus) {
+    watch_below();
+    say({.eat_clicks = true});
+    click_on(*host);
+    touch(TouchPhase::began, host->position());
+    kit.ui.remove_bubble(*host);
+    touch(TouchPhase::ended, host->position());
+    engine.advance(7s);
+    EXPECT_FALSE(engine.input.has_focus(*host));
+    EXPECT_EQ(marks, Marks{"below"});
+}
+
+TEST_F(Bubble, ASimpleOnePointsWhereItIsToldAndGoesOnce) {
+    const auto bubble = kit.ui.simple_speechbubble(
+        root, {.text = "Halt!", .width = 400, .side = TailSide::right, .duration = 2s, .on_dismiss = [this] {
+                   marks.push_back("gone");
+                   kill_bubbles();
+               }});
+    bubble->point_at({600, 400});
+    engine.advance(1s);
+    EXPECT_EQ(bubble->x, 600 - (210 - 25 - 33));
+    EXPECT_EQ(bubble->bubble->content_bounds().yMax, 400 - 36);
+    click_on(*bubble->bubble);
+    engine.advance(2s);
+    EXPECT_TRUE(bubble->removed());
+    EXPECT_EQ(marks, Marks{"gone"});
+}
+
+}  // namespace
+}  // namespace pellvane::test
