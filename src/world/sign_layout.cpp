@@ -50,7 +50,10 @@ Point sign_position(Point node, int side, Size sign) {
 
 Point map_offset(Point truck, const std::vector<Point>& signs, Size canvas) {
     const Bounds extents = sign_extents(truck, signs, {canvas.width / 2, canvas.height / 2});
-    return {offset_across(truck.x, extents, canvas.width), offset_down(truck.y, extents, canvas.height)};
+    double down = offset_down(truck.y, extents, canvas.height);
+    // On a low phone screen, making room for the HUD must not push a sign off the bottom.
+    for (const Point sign : signs) down = std::min(down, canvas.height - kSignHeight / 2 - sign.y);
+    return {offset_across(truck.x, extents, canvas.width), down};
 }
 
 }  // namespace pellvane

@@ -9,6 +9,8 @@
 
 namespace pellvane {
 
+inline constexpr double kSignHeight = 65;
+
 /// The side of `node` that faces away from `here`: 1 is above, then clockwise to 8.
 int sign_side(Point here, Point node);
 

@@ -16,7 +16,7 @@ protected:
     Size sign_size(const CityRecord& city) {
         const Owned<Text> name = engine().display.root().add_text(
             {.text = world().get_specific_city_name(city.index), .font = game_font, .fontSize = 34});
-        return {std::max(name->width(), 120.0) + 30, 65};
+        return {std::max(name->width(), 120.0) + 30, kSignHeight};
     }
 };
 
@@ -56,9 +56,9 @@ TEST_F(Network, EveryCityHasANameAndAFact) {
 }
 
 TEST_F(Network, SignsStayOnScreenAndApartFromEveryCity) {
-    for (const Size canvas : {Size{1136, 639}, Size{1136, 710}, Size{1024, 768}}) {
+    for (const Size canvas : {Size{1136, 639}, Size{1136, 525}, Size{1136, 710}, Size{1024, 768}}) {
         const CityTable cities(MapFit::for_canvas(canvas));
-        const Bounds screen{0, 0, canvas.width, canvas.height};
+        const Bounds screen{0, 0, canvas.width, canvas.height + 1e-9};
         for (const CityRecord& city : cities) {
             if (city.index == winnipeg_city) continue;
             const Point here = city.xy * map_scale_factor;
