@@ -42,7 +42,7 @@ const CityTemplate kCities[kCityCount] = {
     {"#new-york-city", {21, 40, 59}, {916, 258}, 100, rain, kRain, 4, G},                 // 20
     {"#albany", {20, 39, 61}, {907, 220}, 85, snow, kSnow, 3, H},                         // 21
     {"#columbus", {18, 52, 58, 61}, {779, 299}, 100, country, kRain, 3, G},               // 22
-    {"#chicago", {35, 51, 52, 65}, {705, 270}, 100, rain, kRain, 6, F},                   // 23
+    {"#chicago", {35, 51, 52, 65}, {705, 268}, 100, rain, kRain, 6, F},                   // 23
     {"#pierre", {25, 26, 27, 35}, {516, 221}, 90, country, kDustOrRain, 6, G},            // 24
     {"#st-paul", {24, 50, 51, 64}, {621, 210}, 100, snow, kSnow, 2, H},                   // 25
     {"#bismarck", {24, 27, 50}, {512, 172}, 95, snow, kSnow, 1, H},                       // 26
@@ -56,7 +56,7 @@ const CityTemplate kCities[kCityCount] = {
     {"#salt-lake-city", {29, 32, 33, 43}, {338, 277}, 100, mountain, kDustOrRain, 5, C},  // 34
     {"#des-moines", {23, 24, 37, 47}, {622, 276}, 90, country, kRain, 1, F},              // 35
     {"#fresno", {1, 31, 41}, {199, 331}, 100, desert, kDustOrRain, 7, A},                 // 36
-    {"#jefferson-city", {12, 35, 45, 65}, {646, 343}, 90, country, kRain, 5, E},          // 37
+    {"#jefferson-city", {12, 35, 45, 65}, {646, 344}, 90, country, kRain, 5, E},          // 37
     {"#winnipeg", {50, 64}, {564, 111}, 100, snow, kSnow, 1, J},                          // 38
     {"#ogdensburg", {21, 40, 60}, {873, 185}, 90, snow, kSnow, 1, H},                     // 39
     {"#bangor", {20, 39}, {966, 157}, 75, snow, kSnow, 2, H},                             // 40
@@ -64,7 +64,7 @@ const CityTemplate kCities[kCityCount] = {
     {"#kellogg", {28, 29, 49}, {303, 129}, 90, mountain, kSnow, 1, E},                    // 42
     {"#elko", {31, 34, 41}, {280, 264}, 100, desert, kDust, 8, B},                        // 43
     {"#yellowstone", {29, 33, 49}, {372, 212}, 70, mountain, kSnow, 5, E},                // 44
-    {"#kansas-city", {9, 10, 37, 47}, {598, 331}, 85, country, kRain, 7, D},              // 45
+    {"#kansas-city", {9, 10, 37, 47}, {598, 346}, 85, country, kRain, 7, D},              // 45
     {"#north-platte", {9, 32, 33, 47}, {507, 288}, 85, country, kDustOrRain, 1, D},       // 46
     {"#omaha", {35, 45, 46}, {576, 286}, 90, country, kRain, 1, E},                       // 47
     {"#amarillo", {6, 8, 10}, {483, 408}, 90, desert, kDustOrRain, 5, C},                 // 48
@@ -72,7 +72,7 @@ const CityTemplate kCities[kCityCount] = {
     {"#fargo", {25, 26, 38}, {568, 172}, 100, snow, kSnow, 2, I},                         // 50
     {"#milwaukee", {23, 25}, {694, 236}, 95, snow, kSnow, 1, G},                          // 51
     {"#kalamazoo", {22, 23, 53}, {742, 255}, 70, snow, kSnow, 2, G},                      // 52
-    {"#carmel", {18, 52, 65}, {731, 305}, 75, country, kRain, 3, F},                      // 53
+    {"#carmel", {18, 52, 65}, {731, 309}, 75, country, kRain, 3, F},                      // 53
     {"#monroe", {6, 11, 12}, {645, 465}, 100, rain, kRain, 5, D},                         // 54
     {"#hoover", {11, 13, 15}, {734, 440}, 80, rain, kRain, 5, D},                         // 55
     {"#columbia", {15, 16, 57}, {822, 414}, 85, rain, kRain, 3, E},                       // 56
@@ -80,7 +80,7 @@ const CityTemplate kCities[kCityCount] = {
     {"#burntcabins", {19, 22, 61}, {846, 284}, 75, mountain, kRain, 8, G},                // 58
     {"#reading", {19, 20}, {885, 275}, 90, country, kRain, 3, G},                         // 59
     {"#deepriver", {39, 61, 62}, {839, 162}, 100, snow, kSnow, 2, H},                     // 60
-    {"#bergen", {21, 22, 58, 60}, {844, 224}, 90, snow, kSnow, 7, H},                     // 61
+    {"#bergen", {21, 22, 58, 60}, {844, 226}, 90, snow, kSnow, 7, H},                     // 61
     {"#iroquoisfalls", {60, 63}, {786, 117}, 95, snow, kSnow, 1, H},                      // 62
     {"#longlac", {62, 64}, {705, 107}, 95, snow, kSnow, 1, I},                            // 63
     {"#ignace", {25, 38, 63}, {637, 119}, 100, snow, kSnow, 1, I},                        // 64

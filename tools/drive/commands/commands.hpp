@@ -10,6 +10,7 @@ void add_report_commands(Driver& driver);
 void add_condition_commands(Driver& driver);
 void add_scene_commands(Driver& driver);
 void add_core_commands(Driver& driver);
+void add_world_commands(Driver& driver);
 
 inline void add_all_commands(Driver& driver) {
     add_input_commands(driver);
@@ -17,6 +18,7 @@ inline void add_all_commands(Driver& driver) {
     add_condition_commands(driver);
     add_scene_commands(driver);
     add_core_commands(driver);
+    add_world_commands(driver);
 }
 
 }  // namespace pellvane
