@@ -5,6 +5,7 @@
 #include <set>
 
 #include "core/core.hpp"
+#include "engine/display/preloader.hpp"
 #include "kit/kit.hpp"
 #include "road/stage/services.hpp"
 #include "road/stage/stage.hpp"
@@ -19,7 +20,6 @@ using Pictures = std::vector<std::string>;
 constexpr double kBodyPieceThrow = 400;
 constexpr double kShowerSpread = 100;
 constexpr int kShellPieces = 4;
-constexpr Point kOffScreen{10000, 10000};
 
 Pictures gentle_pictures(std::initializer_list<std::string_view> names) {
     Pictures paths;
@@ -183,8 +183,8 @@ void throw_shell_pieces(Stage& stage, int lane, Point at, double scale) {
 }
 
 void preload_gibs(Stage& stage, const ZoneRecord& zone) {
-    const Ref<Group> shelf = stage.add_group({.at = kOffScreen, .name = "preloaded"});
-    for (const std::string& path : death_pictures_of(stage, zone)) shelf->add_picture(path);
+    const Ref<Preloader> shelf = stage.add<Preloader>();
+    for (const std::string& path : death_pictures_of(stage, zone)) shelf->keep(path);
 }
 
 void preload_audio(Stage& stage, const ZoneRecord& zone) {
