@@ -13,6 +13,8 @@ class Truck;
 
 /// The layers of a truck's picture, back to front, with the engine that shakes them and its exhaust.
 class TruckBody {
+    const TruckData& data_;
+
 public:
     explicit TruckBody(Truck& truck);
 
@@ -43,7 +45,6 @@ private:
     Ref<DisplayObject> add_box(const TruckBox& box);
     void bounce(bool up);
 
-    const TruckData& data_;
     std::vector<Ref<Emitter>> emitters_;
     Handle bounce_;
     Handle fender_bounce_;

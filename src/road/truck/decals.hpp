@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/player_data.hpp"
 #include "core/records.hpp"
 #include "engine/display/group.hpp"
 
@@ -38,6 +39,7 @@ private:
     /// `spot` is shares of the room that the picture has in the rectangle, which is counted from 1.
     Ref<Group> stick(Group& layer, const std::string& image, int rect_i, Point spot, double scale);
     Ref<DisplayObject> ignite(Group& holder);
+    void add_sticker(const std::string& image, std::optional<DecalPosition>& position);
 
     Truck& truck_;
     Ref<Group> decal_group_;

@@ -8,6 +8,7 @@
 
 namespace pellvane {
 
+class Stage;
 class Truck;
 
 /// The gun on the cab's roof: its pictures, its aim and its reloading.
@@ -36,9 +37,9 @@ public:
     void hide();
 
 private:
-    void fire_gun(Point target);
+    void add_pictures();
+    void fire_gun(Stage& stage, Point target);
     Point muzzle_at(double degrees) const;
-    void recoil();
     void set_pose(bool flash, double at_x);
     void reloaded();
 

@@ -154,8 +154,9 @@ private:
     void on_removed() override;
     Point anchor_point() const override;
 
-    bool crashes_into_lane(Stage& stage, int lane);
+    bool crashes_into_lane(Stage& road, int lane);
     void glide_to_lane(const StageLane& lane, Callback on_done);
+    void switch_everything_off();
     void vanish();
     Point point_on(const DisplayObject& object);
 

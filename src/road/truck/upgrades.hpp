@@ -13,6 +13,14 @@ namespace pellvane {
 
 class Truck;
 
+// The parts that do more than bear armour.
+inline constexpr char kFlamethrower[] = "flamethrower";
+inline constexpr char kRocketLauncher[] = "rocketlauncher";
+inline constexpr char kSupercharger[] = "supercharger";
+inline constexpr char kHammer[] = "wammerflammer";
+inline constexpr char kMonsterScoop[] = "monsterscoop";
+inline constexpr char kMeatFan[] = "meatfan";
+
 /// The parts fitted to one truck: their pictures, their switches and how they come off.
 class TruckUpgrades {
 public:
@@ -56,16 +64,18 @@ private:
     };
 
     const Part* find(std::string_view id) const;
-    void forget(std::string_view id);
+    /// Strikes it off the list and leaves its pictures to the caller.
+    Part take_off(const Part& fitted_part);
     Ref<Picture> mount(const ActionParams& params);
     void mount_pictures(Part& part);
     void mount_hammer(const ActionParams& params);
     void mount_pipe(Part& supercharger);
     void load_launcher(const Part& launcher, bool loaded);
     void spend_rocket();
-    void switch_flame(const Picture& nozzle, bool on);
+    void light_flame(const Picture& nozzle);
+    void put_out_flame();
     void boost();
-    void shed(Part part);
+    void shed(const Part& part);
     void throw_off(DisplayObject& piece, double upward_speed);
 
     Truck& truck_;

@@ -62,6 +62,7 @@ private:
     int absorb(int amount);
     /// Gives what the part took, and sheds it if that was all that it had.
     int wear_part(std::string id, int amount);
+    void use_up(const std::string& id);
     void shatter_armor_icon();
     void hurt(int amount, const TruckHit& hit);
 

@@ -25,8 +25,8 @@ public:
     explicit TruckWheels(Truck& truck);
 
     const std::vector<Ref<Sprite>>& all() const { return wheels_; }
-    Sprite& front() const;
-    Sprite& back() const;
+    Sprite& front() const { return *wheels_.front(); }
+    Sprite& back() const { return *wheels_.back(); }
 
     /// "normal", "armored", "western" or "copcar".
     const std::string& tire_type() const { return tire_type_; }
@@ -42,7 +42,7 @@ private:
     void step(Stepper& stepper);
 
     Truck& truck_;
-    std::vector<Ref<Sprite>> wheels_;
+    std::vector<Ref<Sprite>> wheels_;  ///< From the front to the back.
     std::string tire_type_;
 };
 

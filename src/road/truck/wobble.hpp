@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/base/geometry.hpp"
-#include "engine/base/time.hpp"
+#include "engine/motion/tween.hpp"
 
 namespace pellvane {
 
@@ -24,9 +24,7 @@ public:
     Point anchor_point() const;
 
 private:
-    void swing_across(double scale);
-    void swing_upright(double scale);
-    Ms swing_time() const;
+    void swing(std::optional<double> Tween::*axis, double scale);
 
     Truck& truck_;
     std::optional<Point> middle_;

@@ -41,7 +41,8 @@ private:
     void break_up(const Blast& blast);
     Ref<Picture> throw_piece(const Blast& blast, const WreckPiece& data);
     Ref<Picture> drop_piece(const WreckPiece& data);
-    void throw_upgrades(const Blast& blast);
+    CollisionFilter debris_filter(const Blast& blast) const;
+    void drop_part(const Blast& blast, DisplayObject& part, Point velocity);
 
     Truck& truck_;
     std::vector<Ref<Picture>> pieces_;

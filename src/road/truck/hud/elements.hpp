@@ -14,6 +14,12 @@ namespace pellvane {
 struct Core;
 struct StageServices;
 
+/// How far below its icon a count stands.
+inline constexpr double kHudCountY = 60;
+
+/// The path of a picture of the HUD, from its bare name.
+std::string hud_picture(std::string_view name);
+
 /// One icon of the HUD, at the element's origin. Scripts find it as "hud-" and its key.
 class HudElement : public Group {
 public:

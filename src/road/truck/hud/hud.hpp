@@ -36,6 +36,8 @@ public:
     /// Health and gas take `time` over a large change.
     void update_specific(HudKey key, Ms time = 100ms);
     void unload_specific(HudKey key);
+    /// Takes the armour bar away in flying pieces.
+    void shatter_armor();
 
     /// Null when the layout lacks it.
     Ref<HudElement> get_hud_icon(HudKey key) const;

@@ -27,8 +27,6 @@ public:
     bool is_in() const { return in_; }
 
 private:
-    template <class Element, class... Args>
-    Ref<HudElement> build(Group& holder, HudKey key, Args... args);
     Ref<HudElement> add_counter(HudKey key);
     void add_health();
     void add_gas();
@@ -46,7 +44,7 @@ private:
     const HudLayout layout_;
     std::map<HudKey, Ref<HudElement>> elements_;
     Handle slide_;
-    Handle mechanic_rest_;
+    Ms mechanic_ready_{0};
     bool in_ = false;
 };
 

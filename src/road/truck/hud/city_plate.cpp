@@ -1,0 +1,81 @@
+#include "road/truck/hud/city_plate.hpp"
+
+#include "core/core.hpp"
+#include "kit/kit.hpp"
+#include "world/world.hpp"
+
+namespace pellvane {
+
+namespace {
+
+constexpr double kPlateY = 20;
+constexpr double kPlateHeight = 60;
+constexpr double kPlatePadding = 40;
+constexpr double kNameSize = 50;
+constexpr double kCornerRadius = 10;
+constexpr double kShade = 0.5;
+constexpr Ms kFadeTime = 500ms;
+
+constexpr double kFactSize = 30;
+constexpr double kFactPadding = 30;  ///< At each side, and above and below together.
+constexpr double kFactClearance = 90;  ///< From the bottom of the screen.
+constexpr Ms kFactTime = 12s;
+constexpr Ms kBoxFadeOutTime = 450ms;
+
+Ref<Rectangle> add_backdrop(Group& parent, Size size, Point at) {
+    const auto box = parent.add_rounded_rect(size, kCornerRadius, {.at = at, .alpha = 0, .fill = colors::black});
+    box->to_back();
+    box->tween({.alpha = kShade, .time = kFadeTime});
+    return box;
+}
+
+}  // namespace
+
+CityPlate::CityPlate(Group& parent, World& world) : Group(parent), world_(world) {
+    const Point at{world.core.env.XC, kPlateY};
+    name_ = create_shadowed_text(*this, {.font = game_font, .fontSize = kNameSize}, {.at = at});
+    plate_ = add_backdrop(*this, {0, kPlateHeight}, at);
+    plate_->name = "hud-city";
+    plate_->isHitTestable = true;
+    plate_->on_touch([this](const TouchEvent& event) {
+        if (!event.began() || fact_.alive()) return false;
+        open_fact();
+        return true;
+    });
+    world.core.messages.add_message<msg::LanguageUpdate>(*this, [this] { refresh(); });
+    refresh();
+}
+
+void CityPlate::refresh() {
+    name_->setText(world_.get_city_name());
+    plate_->set_size({name_->width() + kPlatePadding, kPlateHeight});
+}
+
+void CityPlate::open_fact() {
+    world_.kit.sound.play("click");
+    const Environment& env = world_.core.env;
+    fact_ = add_group({.x = fact_x(), .name = "city-fact"});
+    const auto text = create_shadowed_text(*fact_,
+                                           {.text = world_.kit.strings.getindex("#town_facts", world_.location()),
+                                            .font = game_font,
+                                            .fontSize = kFactSize,
+                                            .width = env.XC - 20},
+                                           {.alpha = 0});
+    text->tween({.alpha = 1, .time = kFadeTime});
+    const Size size{text->text->width() + 2 * kFactPadding, text->height() + kFactPadding};
+    const auto box = add_backdrop(*fact_, size, {});
+    fact_->y = env.H - kFactClearance - size.height / 2;
+
+    box->tween({.alpha = 0, .time = kBoxFadeOutTime, .delay = kFactTime});
+    text->tween({.alpha = 0, .time = kFadeTime, .delay = kFactTime, .on_complete = [this] { kill(); }});
+}
+
+// On the map it keeps to the half that the truck is not in.
+double CityPlate::fact_x() const {
+    const double centre = world_.core.env.XC;
+    const std::optional<double> truck_x = world_.map_truck_x ? world_.map_truck_x() : std::nullopt;
+    if (truck_x && *truck_x < centre) return 3 * centre / 2;
+    return centre / 2 + engine().platform.device().safe_area.left;
+}
+
+}  // namespace pellvane

@@ -1,0 +1,151 @@
+#include "road/truck/hud/elements.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+#include "core/core.hpp"
+#include "core/numbers.hpp"
+#include "kit/kit.hpp"
+#include "road/stage/services.hpp"
+#include "road/truck/current_truck.hpp"
+
+namespace pellvane {
+
+namespace {
+
+/// Of the bar and its number from the icon's centre, away from the screen's edge.
+constexpr Point kGaugeBarOffset{36, -17};
+constexpr Point kGaugeLabelOffset{36, -18};
+/// A bar jumps by up to this many px, and slides over more.
+constexpr double kSlideThreshold = 5;
+/// A number counts up after gaining more than this share of its maximum.
+constexpr double kCountUpShare = 0.1;
+constexpr Ms kCountUpTick = 30ms;
+constexpr Ms kArmorSlideTime = 100ms;
+constexpr double kUnknownTank = 100;
+
+constexpr double kDollarGap = 6;
+constexpr double kDollarSize = 30;
+
+const char* counter_icon(HudKey key) {
+    return key == HudKey::cash ? "pvln_cash_hud" : key == HudKey::rockets ? "pvln_ui_rockets" : "pvln_scrap_hud";
+}
+
+}  // namespace
+
+std::string hud_picture(std::string_view name) {
+    return fmt::format("_gfx/hud/{}.png", name);
+}
+
+HudElement::HudElement(Group& parent, StageServices& services, HudKey key, const std::string& icon)
+    : Group(parent), base(add_picture(hud_picture(icon))), services_(services), core_(services.core) {
+    name = fmt::format("hud-{}", name_of(key));
+}
+
+void HudElement::add_label(Point at, double size) {
+    label = create_shadowed_text(*this, {.font = number_font, .fontSize = size}, {.at = at});
+}
+
+HudBar::HudBar(Group& parent, const std::string& image, bool darkens_from_right)
+    : Group(parent), bar_(add_picture(hud_picture(image))) {
+    const double end = darkens_from_right ? 1 : 0;
+    black_ = add_rect({0, bar_->height()}, {.x = (end - 0.5) * bar_->width(), .anchorX = end, .fill = colors::black});
+}
+
+double HudBar::missing_for(double count, double max) const {
+    return bar_->width() * (max > 0 ? 1 - std::clamp(count / max, 0.0, 1.0) : 1);
+}
+
+void HudBar::set_missing(double black_width) {
+    black_->set_size({black_width, bar_->height()});
+}
+
+void HudBar::slide_missing(double black_width, Ms time) {
+    slide_.cancel();
+    slide_ = black_->tween({.width = black_width, .time = time});
+}
+
+HudGauge::HudGauge(Group& parent, StageServices& services, HudKey key)
+    : HudElement(parent, services, key, key == HudKey::gas ? "pvln_ui_fuel" : "pvln_ui_health"),
+      gas_(key == HudKey::gas),
+      bar_(add<HudBar>("pvln_ui_healthbar", !gas_)) {
+    const double side = gas_ ? -1 : 1;
+    bar_->set_position({side * kGaugeBarOffset.x, kGaugeBarOffset.y});
+    add_label({side * kGaugeLabelOffset.x, kGaugeLabelOffset.y}, hud_bar_font_size);
+}
+
+double HudGauge::maximum() const {
+    if (!gas_) return get_current_max_health(core_);
+    return core_.inv.getItem<CurrentTruck>() ? get_current_truck_data(core_).gas : kUnknownTank;
+}
+
+void HudGauge::refresh(std::optional<Ms> time) {
+    const double count = core_.inv.getItemCount(gas_ ? "gas" : "health");
+    const double max = maximum();
+    const double from = std::exchange(previous_val_, count).value_or(count);
+    count_up_.cancel();
+    if (time && count - from > kCountUpShare * max) {
+        count_up(from, count, *time);
+    } else {
+        show_value(count);
+    }
+
+    const double target = bar_->missing_for(count, max);
+    if (time && std::abs(target - bar_->missing()) > kSlideThreshold) {
+        bar_->slide_missing(target, *time);
+    } else {
+        bar_->set_missing(target);
+    }
+}
+
+void HudGauge::show_value(double value) {
+    label->setText(gas_ ? fmt::format("{:.1f}", value) : number_text(std::floor(value)));
+}
+
+void HudGauge::count_up(double from, double to, Ms time) {
+    const int ticks = std::max(1, static_cast<int>(std::ceil(time / kCountUpTick)));
+    const auto tick = [=, this](int n) { show_value(n == ticks ? to : std::lerp(from, to, n * kCountUpTick / time)); };
+    count_up_ = every(kCountUpTick, tick, ticks);
+}
+
+HudArmor::HudArmor(Group& parent, StageServices& services)
+    : HudElement(parent, services, HudKey::armor, "pvln_ui_empty_armor"), bar_(add<HudBar>("pvln_ui_armorbar", true)) {
+    add_label({0, 1}, hud_bar_font_size);
+}
+
+void HudArmor::refresh(std::optional<Ms>) {
+    const auto armor = core_.inv.getItem("armor");
+    const double count = armor ? armor->count : 0;
+    label->setText(number_text(count));
+    const double target = bar_->missing_for(count, armor ? armor->max : 0);
+    if (target - bar_->missing() <= kSlideThreshold) {
+        bar_->set_missing(target);
+    } else if (!bar_->sliding()) {
+        bar_->slide_missing(target, kArmorSlideTime);
+    }
+}
+
+HudCounter::HudCounter(Group& parent, StageServices& services, HudKey key)
+    : HudElement(parent, services, key, counter_icon(key)), key_(key) {
+    add_label({key == HudKey::scrap_gar ? 6 : 0, kHudCountY}, hud_font_size);
+    if (key == HudKey::cash) {
+        sign_ = create_shadowed_text(*this, {.text = "$", .font = core_.env.order_font, .fontSize = kDollarSize},
+                                     {.y = label->y - 2});
+    }
+}
+
+void HudCounter::refresh(std::optional<Ms>) {
+    std::string text = number_text(core_.inv.getItemCount(name_of(key_ == HudKey::scrap_gar ? HudKey::scrap : key_)));
+    if (key_ == HudKey::rockets) text += fmt::format("/{}", get_current_truck_data(core_).rocket_ammo);
+    label->setText(text);
+    if (sign_) place_dollar_sign();
+}
+
+void HudCounter::place_dollar_sign() {
+    const double side = services_.kit.strings.reverse_dollarsign() ? 1 : -1;
+    label->x = -side * kDollarGap;
+    sign_->x = label->x + side * (label->width() / 2 + kDollarGap);
+}
+
+}  // namespace pellvane
