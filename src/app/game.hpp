@@ -6,6 +6,7 @@
 #include "kit/kit.hpp"
 #include "progress/progress.hpp"
 #include "road/stage/services.hpp"
+#include "road/truck/services.hpp"
 #include "world/world.hpp"
 
 namespace pellvane {
@@ -31,6 +32,7 @@ public:
     Progress progress{kit};
     World world{progress};
     StageServices stage{core, kit, progress, world};
+    TruckServices truck{stage};
     DebugTools debug;
 
 private:

@@ -12,6 +12,9 @@ namespace pellvane {
 
 class Log;
 
+/// For bodies that fall through everything.
+inline constexpr CollisionFilter kNonInteractable{.maskBits = 0};
+
 /// Hands out the 16 collision categories of the physics by name, in order of first use, so that nobody numbers bits by
 /// hand. A 17th name is logged and counts as 0.
 class CollisionFilters {

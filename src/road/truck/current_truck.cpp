@@ -1,7 +1,7 @@
 #include "road/truck/current_truck.hpp"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "core/catalogue.hpp"
 #include "core/core.hpp"
@@ -91,7 +91,8 @@ void remove_truck_plating(Core& core, std::string_view panel) {
     const auto truck = core.inv.getItem<CurrentTruck>();
     if (!truck) return core.log.error(kNothingToPlate);
 
-    std::erase_if(truck->parts, [&](const std::string& part) { return panel.empty() ? is_panel(part) : part == panel; });
+    std::erase_if(truck->parts,
+                  [&](const std::string& part) { return panel.empty() ? is_panel(part) : part == panel; });
     const int max_health = get_current_max_health(core);
     if (core.inv.getItemCount("health") > max_health) core.inv.setItemCount("health", max_health);
 }

@@ -54,7 +54,8 @@ Truck::Truck(Group& parent, StageServices& of_services, const TruckData& of_data
     if (in_town) hatch = look.chassis_group->add<TruckHatch>(look.to_whole_pixels(data.shutter_pos), look.art.shutter);
     decals.refresh_decals();
     if (kind == TruckKind::player) {
-        core.messages.add_message<msg::WeaponRefresh>(*this, [this] { gun.init_weapon(get_current_truck_weapon(core)); });
+        core.messages.add_message<msg::WeaponRefresh>(*this,
+                                                      [this] { gun.init_weapon(get_current_truck_weapon(core)); });
     }
 }
 
@@ -148,18 +149,18 @@ void Truck::glide_to_lane(const StageLane& lane, Callback on_done) {
         if (can_skid) skid.stop();
         if (on_done) on_done();
     };
-    lane_transition_ = tween({.y = lane.y, .time = kLaneChangeTime, .easing = ease::in_out_quad, .on_complete = arrive});
+    lane_transition_ =
+        tween({.y = lane.y, .time = kLaneChangeTime, .easing = ease::in_out_quad, .on_complete = arrive});
 }
 
 void Truck::apply_hit_knockback() {
     const bool rolling = stage() && stage()->current_speed() > 0;
     if (ending || no_knockback || destroyed || !rolling || x <= -content_width() / 2) return;
     cancel_knockback();
-    truck_movement_ = tween({.x = -kKnockback,
-                             .delta = true,
-                             .time = kKnockbackTime,
-                             .easing = ease::out_quad,
-                             .on_complete = [this] { transition_to_normal_speed(); }});
+    truck_movement_ = tween(
+        {.x = -kKnockback, .delta = true, .time = kKnockbackTime, .easing = ease::out_quad, .on_complete = [this] {
+             transition_to_normal_speed();
+         }});
 }
 
 void Truck::transition_to_normal_speed() {
@@ -273,7 +274,7 @@ std::optional<Point> Truck::get_hud_icon_location(LootCategory category) const {
 }
 
 void Truck::debug_kill() {
-    take_damage(DamageAmount::max(), TruckHit{.ignore_debug = true});
+    take_damage(DamageAmount::max(), TruckHit{.source = "The Creator", .ignore_debug = true});
 }
 
 void Truck::debug_heal() {

@@ -78,14 +78,15 @@ const AnimationRecord& road_driver_animations() {
 }
 
 const AnimationRecord& town_driver_animations() {
-    static const AnimationRecord record = driver(
-        "_gfx/town/trucks/town_driver_atlas.png", {{"to_back", frame_names("to_back_", 1, 14, 2), 450ms, 1},
-                                                   {"normal", {kAtRest}},
-                                                   cthulhu(2, 2000ms),
-                                                   gesture("eating", poses("eating", 1, 9), 1300ms, 2),
-                                                   fall_back(20, 2000ms),
-                                                   {"fall_to_back", joined({{kAtRest}, poses("fallback", 1, 7)}), 500ms, 1},
-                                                   gesture("slam_fist", slam(), 400ms)});
+    static const AnimationRecord record =
+        driver("_gfx/town/trucks/town_driver_atlas.png",
+               {{"to_back", frame_names("to_back_", 1, 14, 2), 450ms, 1},
+                {"normal", {kAtRest}},
+                cthulhu(2, 2000ms),
+                gesture("eating", poses("eating", 1, 9), 1300ms, 2),
+                fall_back(20, 2000ms),
+                {"fall_to_back", joined({{kAtRest}, poses("fallback", 1, 7)}), 500ms, 1},
+                gesture("slam_fist", slam(), 400ms)});
     return record;
 }
 

@@ -1,7 +1,7 @@
 #include "road/truck/truck_data.hpp"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 namespace pellvane {
 

@@ -1,7 +1,7 @@
 #include "road/truck/upgrades.hpp"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "core/catalogue.hpp"
 #include "core/collision.hpp"

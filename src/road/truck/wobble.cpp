@@ -32,11 +32,10 @@ void TruckWobble::swing(std::optional<double> Tween::*axis, double scale) {
 void TruckWobble::stop() {
     if (!middle_) return;
     truck_.cancel_tweens(kWobbleTag);
-    truck_.tween({.scale = 1,
-                  .time = kRecoveryTime,
-                  .easing = ease::in_out_sine,
-                  .tag = kWobbleTag,
-                  .on_complete = [this] { middle_.reset(); }});
+    truck_.tween(
+        {.scale = 1, .time = kRecoveryTime, .easing = ease::in_out_sine, .tag = kWobbleTag, .on_complete = [this] {
+             middle_.reset();
+         }});
 }
 
 void TruckWobble::cancel() {

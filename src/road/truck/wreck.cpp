@@ -85,7 +85,8 @@ void TruckWreck::show_explosion(Stage& stage) {
 void TruckWreck::throw_wheel(const Blast& blast, Sprite& wheel) {
     wheel.pause();
     relative_insert(*blast.lane.group, wheel);
-    Body* body = wheel.add_body({.friction = 1, .bounce = 0.8, .filter = blast.lane.bit_filter, .radius = kWheelRadius});
+    Body* body =
+        wheel.add_body({.friction = 1, .bounce = 0.8, .filter = blast.lane.bit_filter, .radius = kWheelRadius});
     if (!body) return;
 
     Random& rnd = truck_.core.rnd;

@@ -17,7 +17,7 @@ constexpr double kShade = 0.5;
 constexpr Ms kFadeTime = 500ms;
 
 constexpr double kFactSize = 30;
-constexpr double kFactPadding = 30;  ///< At each side, and above and below together.
+constexpr double kFactPadding = 30;    ///< At each side, and above and below together.
 constexpr double kFactClearance = 90;  ///< From the bottom of the screen.
 constexpr Ms kFactTime = 12s;
 constexpr Ms kBoxFadeOutTime = 450ms;

@@ -1,8 +1,8 @@
 #include "road/truck/hud/elements.hpp"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "core/core.hpp"
 #include "core/numbers.hpp"
