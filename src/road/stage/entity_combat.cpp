@@ -208,6 +208,8 @@ bool Entity::die(const HitOptions& options) {
 void Entity::on_death(const HitOptions&) {
     cancel_tweens();
     spawn_bit_explosion(*this, {x, y - content_height() / 2});
+    // The stage removes it at its next update, which a pause can put off.
+    isVisible = false;
 }
 
 }  // namespace pellvane

@@ -50,8 +50,8 @@ constexpr double kFieldPeriod = 768;
 constexpr Ms kFieldPhase = 500ms;
 constexpr char kOpening[] = "opening";
 constexpr int kQuarks = 3;
-constexpr Color kQuarkColor = Color::bytes(24, 8, 40);
-constexpr Color kQuarkRim = Color::bytes(214, 120, 255);
+constexpr Color kQuarkColor = Color::bytes(150, 62, 222);
+constexpr Color kQuarkRim = Color::bytes(240, 208, 255);
 
 /// A rift over the road through which another sky drifts by. The truck wobbles while it is open.
 class DarkMatter final : public LastingAttack {
