@@ -65,5 +65,11 @@ TEST_F(RealWindow, FullscreenIsLetterboxedAndClicksFollow) {
     EXPECT_EQ(engine.screen().canvas_pixels(), (Size{1280, 640}));
 }
 
+TEST_F(RealWindow, LeavingFullscreenBringsTheWindowBack) {
+    engine.platform.set_fullscreen(true);
+    scope.after(100ms, [this] { engine.platform.set_fullscreen(false); });
+    EXPECT_EQ(hear("mousemove 420 402 click 1"), (std::vector<std::string>{"tap 100 50", "enter"}));
+}
+
 }  // namespace
 }  // namespace pellvane::test

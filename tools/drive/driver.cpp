@@ -12,6 +12,7 @@ namespace pellvane {
 
 struct Driver::Running {
     explicit Running(const GameOptions& options) : game(options) {}
+    ~Running() { game.engine.exiting.emit(); }
 
     Game game;
     Pilot pilot{game.engine};
@@ -26,7 +27,6 @@ Driver::Driver(GameOptions options, std::ostream& out) : options_(std::move(opti
 Driver::~Driver() = default;
 
 void Driver::restart() {
-    if (running_) engine().exiting.emit();
     running_.reset();
     running_ = std::make_unique<Running>(options_);
     running_->scope.listen(engine().audio.started, [this](const std::string& path) { sounds_.push_back(path); });

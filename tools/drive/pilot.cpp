@@ -12,8 +12,7 @@ namespace {
 constexpr Ms kClickLength = 50ms;
 
 std::optional<Bounds> part_within(const Bounds& box, const Bounds& window) {
-    const Bounds part{std::max(box.xMin, window.xMin), std::max(box.yMin, window.yMin), std::min(box.xMax, window.xMax),
-                      std::min(box.yMax, window.yMax)};
+    const Bounds part = box.overlap(window);
     return part.width() >= 0 && part.height() >= 0 ? std::optional(part) : std::nullopt;
 }
 

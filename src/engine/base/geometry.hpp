@@ -61,6 +61,11 @@ struct Bounds {
         return {std::min(xMin, other.xMin), std::min(yMin, other.yMin), std::max(xMax, other.xMax),
                 std::max(yMax, other.yMax)};
     }
+    /// Its width or height is negative where the two do not meet.
+    constexpr Bounds overlap(const Bounds& other) const {
+        return {std::max(xMin, other.xMin), std::max(yMin, other.yMin), std::min(xMax, other.xMax),
+                std::min(yMax, other.yMax)};
+    }
 
     friend constexpr bool operator==(const Bounds&, const Bounds&) = default;
 };

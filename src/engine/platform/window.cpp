@@ -22,10 +22,13 @@ SDL_Window* open_window(const std::string& title, Size size) {
                             SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
+std::string_view driver() {
+    return SDL_GetCurrentVideoDriver();
+}
+
 /// With no display SDL falls back on these without a word.
 bool driver_is_blind() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+    return driver() == "offscreen" || driver() == "dummy" || driver() == "evdev";
 }
 
 }  // namespace
@@ -78,7 +81,23 @@ void Window::set_icon(const std::filesystem::path& file) {
 }
 
 void Window::set_fullscreen(bool fullscreen) {
-    SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (fullscreen == windowed_size_.has_value()) return;
+    SDL_Window* window = window_.get();
+    const int display = std::max(SDL_GetWindowDisplayIndex(window), 0);
+    if (fullscreen) {
+        windowed_size_ = size();
+        // X11 leaves full screen to the window manager, and there may be none.
+        SDL_Rect whole{};
+        if (driver() == "x11" && SDL_GetDisplayBounds(display, &whole) == 0) centre_on(display, {whole.w, whole.h});
+    }
+    SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!fullscreen) centre_on(display, *std::exchange(windowed_size_, std::nullopt));
+}
+
+void Window::centre_on(int display, Size new_size) {
+    const int middle = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+    SDL_SetWindowSize(window_.get(), static_cast<int>(new_size.width), static_cast<int>(new_size.height));
+    SDL_SetWindowPosition(window_.get(), middle, middle);
 }
 
 void Window::set_vsync(bool wanted) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/geometry.hpp"
@@ -42,8 +43,11 @@ public:
     int ask(const NativeAlert& alert);
 
 private:
+    void centre_on(int display, Size new_size);
+
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
+    std::optional<Size> windowed_size_;  ///< Set while it is full screen.
     bool shown_ = false;
 };
 

@@ -13,10 +13,6 @@ int cells_over(double pixels) {
     return static_cast<int>(std::ceil(pixels / kCell));
 }
 
-Bounds overlap(const Bounds& a, const Bounds& b) {
-    return {std::max(a.xMin, b.xMin), std::max(a.yMin, b.yMin), std::min(a.xMax, b.xMax), std::min(a.yMax, b.yMax)};
-}
-
 void append(std::vector<Patch>& bands, const Patch& band) {
     Patch* above = bands.empty() ? nullptr : &bands.back();
     if (above && above->opaque == band.opaque && above->area.xMin == band.area.xMin &&
@@ -50,7 +46,7 @@ const Silhouette& Coverage::silhouette(const Bounds& source) {
     }
     const auto found = traced_.find(key);
     if (found != traced_.end()) return found->second;
-    return traced_[key] = trace(overlap(source, {0, 0, size_.width, size_.height}));
+    return traced_[key] = trace(source.overlap({0, 0, size_.width, size_.height}));
 }
 
 Silhouette Coverage::trace(const Bounds& source) const {
@@ -83,7 +79,7 @@ std::optional<Patch> Coverage::tighten(const Bounds& area) const {
         box = box ? box->united(run) : run;
     }
     if (!box) return std::nullopt;
-    return Patch{overlap(*box, area), all_alpha == 0xff};
+    return Patch{box->overlap(area), all_alpha == 0xff};
 }
 
 }  // namespace pellvane
