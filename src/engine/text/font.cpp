@@ -6,6 +6,18 @@
 
 namespace pellvane {
 
+namespace {
+
+/// The plain character to show in a face that lacks the typographer's own.
+char32_t plain_form(char32_t character) {
+    constexpr std::u32string_view kFine = U"\u00a0–—−‘’“”×";
+    constexpr std::u32string_view kPlain = U" ---''\"\"x";
+    const std::size_t place = kFine.find(character);
+    return place == kFine.npos ? character : kPlain[place];
+}
+
+}  // namespace
+
 std::unique_ptr<Font> Font::open(std::string bytes) {
     std::unique_ptr<Font> font(new Font(std::move(bytes)));
     const auto* data = reinterpret_cast<const FT_Byte*>(font->bytes_.data());
@@ -38,8 +50,7 @@ bool Font::has(char32_t character) const {
 Font::Glyph Font::glyph(char32_t character) {
     const auto [entry, fresh] = glyphs_.try_emplace(character);
     if (fresh) {
-        constexpr char32_t kNoBreakSpace = 0xa0;
-        const unsigned index = FT_Get_Char_Index(face_, character == kNoBreakSpace ? ' ' : character);
+        const unsigned index = FT_Get_Char_Index(face_, has(character) ? character : plain_form(character));
         FT_Fixed advance = 0;
         FT_Get_Advance(face_, index, FT_LOAD_NO_SCALE, &advance);
         entry->second = {index, to_share(advance)};
