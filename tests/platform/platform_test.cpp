@@ -57,7 +57,7 @@ TEST(Devices, EachProfileHasItsOwnControlsAndServices) {
         controls.key({.name = "escape"});
         EXPECT_EQ(heard, expected);
         const bool mobile = profile != DeviceProfile::desktop;
-        EXPECT_EQ(engine.platform.share({}), mobile);
+        EXPECT_EQ(engine.platform.can_share(), mobile);
         EXPECT_EQ(engine.platform.game_services() != nullptr, mobile);
         EXPECT_EQ(engine.platform.device().safe_area.left > 0, profile == DeviceProfile::ios);
     }
