@@ -5,10 +5,10 @@
 
 namespace pellvane {
 
-void flash_outline(Stage& stage, const Bounds& box, Color color) {
+void flash_outline(Stage& stage, const Bounds& box, Color color, Ms time) {
     const Ref<Rectangle> outline = stage.foreground->add_rect(box.size(), {.at = box.centre(), .fill = colors::clear});
     outline->set_stroke(color, 2);
-    outline->after(10ms, [shown = outline.get()] { shown->remove(); });
+    outline->after(time, [shown = outline.get()] { shown->remove(); });
 }
 
 }  // namespace pellvane

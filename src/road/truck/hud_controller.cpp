@@ -39,8 +39,9 @@ void TruckHudController::add(std::string_view item, HudKey key, int amount) {
     hud.update_specific(key);
 }
 
-void TruckHudController::set_propane_glow(bool on) {
-    if (auto* button = dynamic_cast<PropaneButton*>(hud.get_hud_icon(HudKey::propane).get())) button->set_glow(on);
+void TruckHudController::toggle_hud_active(HudKey key, std::optional<bool> on) {
+    auto* button = dynamic_cast<PropaneButton*>(hud.get_hud_icon(key).get());
+    if (button) button->set_glow(on.value_or(!button->glowing()));
 }
 
 void TruckHudController::begin_consume_fuel() {

@@ -33,8 +33,8 @@ public:
     void add_rocket(int amount) { add("rockets", HudKey::rockets, amount); }
     void add_propane(int amount) { add("propane", HudKey::propane, amount); }
 
-    /// Pulses the propane icon.
-    void set_propane_glow(bool on);
+    /// Switches the pulsing glow of an icon; without `on`, to its other state. Only the propane has one.
+    void toggle_hud_active(HudKey key, std::optional<bool> on = {});
 
     /// Burns one step's worth every frame from the next on, after the frame listeners that exist now. So a route that
     /// is measured by an earlier listener ends before a tank of just its length runs dry.

@@ -6,6 +6,7 @@
 #include "core/core.hpp"
 #include "kit/kit.hpp"
 #include "progress/progress.hpp"
+#include "road/stage/debug_outline.hpp"
 #include "road/stage/entity.hpp"
 #include "road/stage/stage.hpp"
 #include "road/truck/current_truck.hpp"
@@ -32,12 +33,6 @@ constexpr char kBurningSound[] = "gameover-burning";
 
 constexpr Point kWheelContact{0, 25};
 constexpr Point kFanIntake{53, 25};
-
-void outline_for_a_while(Group& layer, const Bounds& box) {
-    Rectangle& outline = *layer.add_rect(box.size(), {.at = box.centre(), .fill = colors::clear});
-    outline.set_stroke({1, 0, 0}, 2);
-    outline.after(1500ms, [&outline] { outline.remove(); });
-}
 
 }  // namespace
 
@@ -130,7 +125,7 @@ bool Truck::shift_lane(int step, Callback on_done) {
 bool Truck::crashes_into_lane(Stage& road, int lane) {
     const double baseline = road.lane(lane).y;
     const Bounds beside{get_back(), baseline - kBlockerHeight, get_front().x, baseline};
-    if (core.switches.debug_draw_bounds) outline_for_a_while(*road.foreground, beside);
+    if (core.switches.debug_draw_bounds) flash_outline(road, beside, {1, 0, 0}, 1500ms);
 
     const auto entities = road.entities.get_entities_within_bounds(beside, lane);
     const auto blocker = std::ranges::find_if(entities, [](const Ref<Entity>& entity) { return entity->impassable; });

@@ -162,13 +162,13 @@ void TruckUpgrades::light_flame(const Picture& nozzle) {
     flame_ = truck_.look.chassis_group->add<Flame>(truck_.services);
     flame_->place({.at = nozzle.position() + kFlameOffset, .xScale = 2});
     truck_.services.progress.analyze.used_flamethrower();
-    if (auto* controller = truck_.hud_controller()) controller->set_propane_glow(true);
+    if (auto* controller = truck_.hud_controller()) controller->toggle_hud_active(HudKey::propane, true);
 }
 
 void TruckUpgrades::put_out_flame() {
     if (!flame_lit()) return;
     std::exchange(flame_, nullptr)->stop();
-    if (auto* controller = truck_.hud_controller()) controller->set_propane_glow(false);
+    if (auto* controller = truck_.hud_controller()) controller->toggle_hud_active(HudKey::propane, false);
 }
 
 void TruckUpgrades::boost() {

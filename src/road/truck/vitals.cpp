@@ -81,6 +81,10 @@ void TruckVitals::run(const ThresholdEvent& event) {
 
 void TruckVitals::restart_with(int full_health) {
     health_events_.max = truck_.stats.max_health = health_ = full_health;
+    reset_stat_callbacks();
+}
+
+void TruckVitals::reset_stat_callbacks() {
     health_events_.rewind();
     armor_events_.rewind();
 }

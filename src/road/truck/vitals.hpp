@@ -46,6 +46,12 @@ public:
     /// Makes this both the health and its maximum, with every threshold still to come.
     void restart_with(int full_health);
 
+    /// Calls back once, when the stat first falls to `amt` of its maximum. `init` forgets them.
+    void add_health_callback(double amt, Callback func) { health_events_.add(amt, std::move(func)); }
+    void add_armor_callback(double amt, Callback func) { armor_events_.add(amt, std::move(func)); }
+    /// Lets every threshold fire again.
+    void reset_stat_callbacks();
+
     void take_damage(DamageAmount amount, const TruckHit& hit);
     /// What one blow costs the hammer.
     void wear_hammer();

@@ -25,6 +25,8 @@ constexpr Ms kCountUpTick = 30ms;
 constexpr Ms kArmorSlideTime = 100ms;
 constexpr double kUnknownTank = 100;
 
+constexpr double kGarageLabelX = 6;
+constexpr double kEdgeGap = 4;
 constexpr double kDollarGap = 6;
 constexpr double kDollarSize = 30;
 
@@ -128,7 +130,7 @@ void HudArmor::refresh(std::optional<Ms>) {
 
 HudCounter::HudCounter(Group& parent, StageServices& services, HudKey key)
     : HudElement(parent, services, key, counter_icon(key)), key_(key) {
-    add_label({key == HudKey::scrap_gar ? 6 : 0, kHudCountY}, hud_font_size);
+    add_label({0, kHudCountY}, hud_font_size);
     if (key == HudKey::cash) {
         sign_ = create_shadowed_text(*this, {.text = "$", .font = core_.env.order_font, .fontSize = kDollarSize},
                                      {.y = label->y - 2});
@@ -139,7 +141,18 @@ void HudCounter::refresh(std::optional<Ms>) {
     std::string text = number_text(core_.inv.getItemCount(name_of(key_ == HudKey::scrap_gar ? HudKey::scrap : key_)));
     if (key_ == HudKey::rockets) text += fmt::format("/{}", get_current_truck_data(core_).rocket_ammo);
     label->setText(text);
+    label->x = key_ == HudKey::scrap_gar ? kGarageLabelX : 0;
     if (sign_) place_dollar_sign();
+    keep_on_screen();
+}
+
+// A long number under an icon in a corner would run off the edge.
+void HudCounter::keep_on_screen() {
+    Bounds box = label->local_bounds().moved(position() + label->position());
+    if (sign_) box = box.united(sign_->local_bounds().moved(position() + sign_->position()));
+    const double shift = std::max(0.0, kEdgeGap - box.xMin) - std::max(0.0, box.xMax + kEdgeGap - core_.env.W);
+    label->x += shift;
+    if (sign_) sign_->x += shift;
 }
 
 void HudCounter::place_dollar_sign() {

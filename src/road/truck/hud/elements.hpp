@@ -96,6 +96,7 @@ public:
 
 private:
     void place_dollar_sign();
+    void keep_on_screen();
 
     const HudKey key_;
     Ref<ShadowedText> sign_;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/core.hpp"
 #include "kit/kit.hpp"
 #include "road/stage/stage.hpp"
@@ -23,6 +25,7 @@ constexpr Ms kSlideInTime = 500ms;
 constexpr Ms kSlideOutTime = 3500ms;
 
 constexpr double kHelpY = 150;
+constexpr double kBubbleRim = 10;  ///< At each side of its text.
 constexpr Ms kMechanicRest = 1000ms;
 
 Point top_left(const HudElement& element) {
@@ -147,6 +150,8 @@ void HudPanel::lay_out_slot_machine(HudKey staked, HudKey paid) {
 
 void HudPanel::add_help(HudKey key, Point bubble_at) {
     HudElement& icon = *elements_.at(key);
+    const double reach = core_.env.XC / 2 + kBubbleRim + kMargin;
+    bubble_at.x = std::clamp(icon.x + bubble_at.x, reach, core_.env.W - reach) - icon.x;
     icon.base->on_touch([this, key, bubble_at, host = icon.add_group()](const TouchEvent& event) {
         return event.began() && show_help(key, *host, bubble_at);
     });
