@@ -97,7 +97,6 @@ void Stage::add_truck(StageTruck& truck, int lane_number) {
     truck.whole().y = found->y;
     found->group->insert(truck.whole());
     truck.current_lane = lane_number;
-    truck.enter_stage(*this);
 }
 
 void Stage::set_speed(double speed) {

@@ -34,8 +34,6 @@ public:
     virtual Traits stage_traits() const = 0;
 
     virtual Group& whole() = 0;
-    /// Called by `Stage::add_truck`, when the truck already stands in its lane.
-    virtual void enter_stage(Stage& stage) = 0;
     /// Once a frame, after the entities.
     virtual void update() = 0;
 

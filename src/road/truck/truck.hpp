@@ -132,7 +132,6 @@ public:
     // What else the stage asks of it.
     Traits stage_traits() const override { return {data.drop_rate, data.debris_sound, data.arrivefast}; }
     Group& whole() override { return *this; }
-    void enter_stage(Stage&) override {}
     void update() override;
     double chassis_width() const override { return look.chassis->content_width(); }
     std::array<Point, 2> wheel_contacts() const override;

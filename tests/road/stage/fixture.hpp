@@ -21,7 +21,6 @@ public:
 
     Traits stage_traits() const override { return {}; }
     Group& whole() override { return *this; }
-    void enter_stage(Stage&) override {}
     void update() override {}
     double chassis_width() const override { return width(); }
     Point get_front() const override { return {x + 260, y - 100}; }

@@ -21,7 +21,7 @@ protected:
         inv.setItemCount("health", 1000);
         inv.setItemCount("gas", 3);
         game.stage.definitions.add(
-            {.id = "crate", .name_id = "#crate", .image = "_gfx/hud/pvln_scrap_hud.png", .health = 5000});
+            {.id = "crate", .name_id = "#cop-car", .image = "_gfx/hud/pvln_scrap_hud.png", .health = 5000});
         engine.physics.start(false);
         background->begin();
         add_road_lanes(*stage, *background);

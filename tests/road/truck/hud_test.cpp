@@ -101,6 +101,7 @@ TEST_F(HudTest, ThePropaneButtonLightsTheFlameUntilTheTankIsEmpty) {
     engine.advance(600ms);
     pilot.drag(icon(HudKey::propane), {900, 400});
     EXPECT_FALSE(truck->upgrades.flame_lit()) << "slid off";
+    engine.advance(1s);
 
     const auto target = crate(5, truck->get_front().x + 100);
     tap_icon(HudKey::propane);

@@ -40,14 +40,17 @@ Ref<Group> Hud::load(HudLayout layout, Group* parent) {
 }
 
 void Hud::unload() {
+    if (panel_.alive()) services_.core.log.info("hud:unload - remove gfx");
     panel_.discard();
 }
 
 void Hud::show() {
+    services_.core.log.info("hud:show");
     if (panel_.alive()) panel_->slide_in();
 }
 
 void Hud::hide() {
+    services_.core.log.info("hud:hide");
     if (panel_.alive()) panel_->slide_out();
 }
 
