@@ -46,9 +46,13 @@ void SoundPlayer::stop(std::string_view id) {
     const AudioFile* row = look_up(id);
     if (!row) return;
     if (row->channel != 0) return audio_.stop(row->channel);
+    stop(id, std::exchange(loaded_[row].last_channel, 0));
+}
+
+void SoundPlayer::stop(std::string_view id, int channel) {
+    const AudioFile* row = look_up(id);
     // A free channel may have gone to another effect since this one ended.
-    const int channel = std::exchange(loaded_[row].last_channel, 0);
-    if (audio_.path_on(channel) == row->path()) audio_.stop(channel);
+    if (row && audio_.path_on(channel) == row->path()) audio_.stop(channel);
 }
 
 void SoundPlayer::stop_sound(int channel) {

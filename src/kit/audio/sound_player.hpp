@@ -25,6 +25,8 @@ public:
 
     /// Stops the effect where it last started, if it still sounds there.
     void stop(std::string_view id);
+    /// Stops it on a channel that `play` gave, if it still sounds there.
+    void stop(std::string_view id, int channel);
     /// Stops a channel that `play` gave.
     void stop_sound(int channel);
 

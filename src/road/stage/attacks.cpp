@@ -52,9 +52,7 @@ public:
         truck.take_damage(do_damage(), attack_.source);
     }
 
-    void show_dodged(Point at) const {
-        stage_->services.core.display_bounce_text(at, stage_->services.kit.strings.getString("#dodged"), kDodgedSize);
-    }
+    void show_dodged(Point at) const { attacks::show_dodged(*stage_, at); }
 
     void land() const { truck_in_lane() ? hit_truck(attack_.to) : show_dodged(attack_.to); }
 
@@ -152,6 +150,10 @@ void fly_off(DisplayObject& ball, Point course) {
 }
 
 }  // namespace
+
+void show_dodged(Stage& stage, Point at) {
+    stage.services.core.display_bounce_text(at, stage.services.kit.strings.getString("#dodged"), kDodgedSize);
+}
 
 void create_melee(Stage& stage, const EnemyAttack& attack) {
     const Flight blow(stage, attack, kMeleeDamage);

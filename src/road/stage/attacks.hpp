@@ -40,6 +40,9 @@ public:
 /// Each of these launches at once and gives what flies, which removes itself; null, and logged, for an unknown lane.
 namespace attacks {
 
+/// Tells the player that an attack has missed.
+void show_dodged(Stage& stage, Point at);
+
 /// Lands at once.
 void create_melee(Stage& stage, const EnemyAttack& attack);
 Ref<DisplayObject> create_dynamite(Stage& stage, const EnemyAttack& attack);

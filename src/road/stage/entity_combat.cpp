@@ -108,7 +108,9 @@ void Entity::await_next_swing() {
     }
     attack_timer_ = after(kBetweenSwings, [this] {
         attacking = false;
-        if (stage().truck() && !can_attack() && walks_on()) resume_walking();
+        if (!stage().truck() || can_attack() || !walks_on()) return;
+        engine().log.print(fmt::format("MOVING INSTEAD: {}", default_speed.value_or(speed)));
+        resume_walking();
     });
 }
 

@@ -34,6 +34,8 @@ struct RunHooks {
     /// Set while the road tutorial runs; hears "on_monster_kill", "on_bit_collect" and the truck's actions.
     std::function<void(std::string_view action)> doStepAction;
     Callback skip_to_end;  ///< For the developer key.
+    /// Shows the upgrade tips that have become due.
+    Callback check_for_and_display_tutorial;
 };
 
 /// The play field of the road, the town fight and the title: lanes, numbered from 1 at the top, in which everything is
