@@ -8,6 +8,7 @@ class Run;
 
 /// Where the truck's rear is while it drives.
 inline constexpr double kDrivingX = 5;
+inline constexpr char kEngineLoop[] = "truckloop";
 
 struct DriveOptions {
     Ms time = 2000ms;
@@ -20,6 +21,8 @@ class Driving {
 public:
     explicit Driving(Run& run) : run_(run) {}
 
+    /// For the opening, when the road is already rolling.
+    void set_off();
     /// Stops the road at once; the truck rolls a little further and cannot change lanes. A wreck is left alone.
     void stop_driving(DriveOptions options = {});
     /// Undoes that. It does nothing for a wreck.
@@ -28,6 +31,9 @@ public:
     void on_enter_boss();
     /// Its introduction is over.
     void resume_from_boss_present() { resume_driving(); }
+
+    /// The gas units of route that the truck covers in that time.
+    double distance_in(Ms time) const;
 
     /// Sets scenery and stage going, at the supercharger's speed or the ordinary one.
     void roll_road(bool turbo = false);

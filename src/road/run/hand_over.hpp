@@ -24,6 +24,7 @@ private:
 
     Run& run_;
     int starting_scrap_;
+    bool begun_ = false;
     Scope scope_;
 };
 

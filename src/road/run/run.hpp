@@ -48,6 +48,9 @@ public:
     HandOver hand_over{*this};
     StateMachine states;
 
+    /// Keeps the creatures off the wreck, which they otherwise go for again a while after the death.
+    void refuse_attacks_for_good();
+
 private:
     void connect_truck();
     void connect_stage();
@@ -58,6 +61,7 @@ private:
 
     Ref<Group> weather_layer_;
     Garnish garnish_;
+    Handle refuse_timer_;
     Scope scope_;
 };
 

@@ -41,6 +41,7 @@ private:
     void on_mouse(const MouseEvent& event);
 
     WheelPace wheel_;
+    Handle filling_;
 };
 
 /// The same statistics all at once, in a frame centred on the group's origin.

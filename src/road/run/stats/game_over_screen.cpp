@@ -1,0 +1,84 @@
+#include "road/run/stats/game_over_screen.hpp"
+
+#include "core/core.hpp"
+#include "kit/kit.hpp"
+#include "progress/progress.hpp"
+#include "progress/result_buttons.hpp"
+#include "road/run/run_controls.hpp"
+#include "road/stage/services.hpp"
+
+namespace pellvane {
+namespace {
+
+/// Long enough for a player who is still firing to stop.
+constexpr Ms kDeafTime = 2000ms;
+constexpr double kTitleFontSize = 90;
+constexpr Ms kTitlePopTime = 250ms;
+constexpr Ms kRiseTime = 1000ms;
+constexpr double kBottomMargin = 20;
+
+}  // namespace
+
+GameOverScreen::GameOverScreen(Group& parent, StageServices& services, StatsRecord record, GameOverOptions options)
+    : Group(parent), services_(services), record_(std::move(record)), options_(std::move(options)) {
+    const Environment& env = services.core.env;
+    add_tap_catcher();
+    title_ = create_shadowed_text(
+        *this, {.text = services.kit.strings.getString("#gameover"), .font = game_font, .fontSize = kTitleFontSize},
+        {.x = env.XC, .y = env.H / 3, .scale = 0.5});
+    title_->tween({.scale = 1, .time = kTitlePopTime, .easing = ease::out_back});
+    panel_ = add<StatsPanel>(services, StatsPanel::Kind::death, record_);
+    panel_->y = env.H + panel_->height() / 2;
+}
+
+void GameOverScreen::add_tap_catcher() {
+    Core& core = services_.core;
+    const auto catcher = add_rect(core.env.size(), {.at = core.env.centre(), .visible = false});
+    catcher->isHitTestable = true;
+    catcher->block_input();
+    core.back_key.register_hwback_function();
+    after(kDeafTime, [this, catcher, &core] {
+        catcher->on_touch([this](const TouchEvent& event) {
+            if (event.began()) show_results();
+            return true;
+        });
+        core.back_key.register_hwback_function(*this, [this] { show_results(); });
+    });
+}
+
+void GameOverScreen::show_results() {
+    if (std::exchange(raised_, true)) return;
+    services_.progress.sharing.capture_result({title_});
+    const double top = services_.core.env.H - panel_->height() - kBottomMargin;
+    panel_->tween({.y = top + panel_->height() / 2, .time = kRiseTime, .easing = ease::out_sine});
+    title_->tween({.y = top / 2, .time = kRiseTime, .easing = ease::in_out_sine});
+    add_buttons();
+    services_.kit.music.play_stats();
+    if (options_.on_results) options_.on_results();
+}
+
+void GameOverScreen::add_buttons() {
+    const auto back = services_.kit.widgets.back(*this, scene_id::title, {.back_callback = [this] { leave(); }});
+    place_in_corner(*back, services_.core.env);
+    services_.core.back_key.register_hwback_function(*this, [this, back] {
+        back->remove();
+        leave();
+    });
+    add<ResultButtons>(services_.progress, ResultButtonOptions{.card = stats_card_builder(services_, record_),
+                                                               .share_message = [this] { return share_message(); },
+                                                               .leaving = [this] { return leaving_; }});
+}
+
+std::string GameOverScreen::share_message() const {
+    const Strings& strings = services_.kit.strings;
+    const std::string fate = build_killed_by_string(strings, record_).value_or(strings.getString("#gameover"));
+    return strings.getStringWithArguments("#twitter-body-new", fate, record_.totals.score);
+}
+
+void GameOverScreen::leave() {
+    if (std::exchange(leaving_, true)) return;
+    services_.kit.sound.play("shoot");
+    services_.core.scenes.change_scene(scene_id::title, options_.leave_time);
+}
+
+}  // namespace pellvane
