@@ -6,6 +6,7 @@
 #include "kit/kit.hpp"
 #include "progress/progress.hpp"
 #include "road/stage/services.hpp"
+#include "road/run/services.hpp"
 #include "road/truck/services.hpp"
 #include "world/world.hpp"
 
@@ -33,6 +34,7 @@ public:
     World world{progress};
     StageServices stage{core, kit, progress, world};
     TruckServices truck{stage};
+    RunServices run{truck};
     DebugTools debug;
 
 private:

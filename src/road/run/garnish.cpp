@@ -19,7 +19,8 @@ constexpr std::array kSnowmanPieces{
 
 BitRef plant(Stage& stage, const std::string& image, int lane, double x) {
     BitRef bit = stage.bits.spawn_bit(image, lane, x);
-    bit->object->place({.anchorY = 1, .name = "Garnish"});
+    bit->object->name = "Garnish";
+    bit->img->anchorY = 1;
     bit->ignore = true;
     bit->road_bound = true;
     stage.move_with_stage(*bit->object);
@@ -32,8 +33,8 @@ void burst_snowman(Stage& stage, DisplayObject& snowman, int lane) {
     drift_away(*stage.services.effects.blood_spurt(*stage.foreground, snowman.position()));
     stage.services.kit.sound.man_death();
     for (const char* image : kSnowmanPieces) {
-        const Point scatter{rnd(-30, 60), rnd(-20, 20)};
-        stage.bits.throw_piece({.image = image, .lane = lane, .at = middle + scatter, .saved = true});
+        const Point at = middle + scatter(rnd, {-30, -20}, {60, 20});
+        stage.bits.throw_piece({.image = image, .lane = lane, .at = at, .saved = true});
     }
     snowman.remove();
 }

@@ -175,6 +175,14 @@ void Drops::announce(const std::string& item, Point at) {
     });
 }
 
+std::vector<Ref<DisplayObject>> Drops::waiting() const {
+    std::vector<Ref<DisplayObject>> drops;
+    for (const BitRef& bit : stage_.bits.all()) {
+        if (bit->live() && dynamic_cast<Drop*>(bit->object.get())) drops.push_back(bit->object);
+    }
+    return drops;
+}
+
 void Drops::remove_bit_glow() {
     for (const BitRef& bit : stage_.bits.all()) {
         Drop* drop = dynamic_cast<Drop*>(bit->object.get());

@@ -26,6 +26,8 @@ public:
     explicit Drops(Stage& stage) : stage_(stage) {}
 
     void create_collectable_bits(const DropRoll& roll);
+    /// The drops that lie about, waiting to be tapped.
+    std::vector<Ref<DisplayObject>> waiting() const;
     /// Leaves the drops as plain pictures.
     void remove_bit_glow();
 

@@ -41,6 +41,7 @@ void TruckWheels::fit_tires(const std::string& type) {
 }
 
 void TruckWheels::turn(int direction) {
+    speed_change_.cancel();
     for (const auto& wheel : wheels_) {
         if (direction == 0) {
             wheel->pause();
@@ -61,6 +62,7 @@ void TruckWheels::change_wheel_speed(WheelSpeedChange change) {
         stepper->clock += kStep;
         while (stepper->ticker.active() && stepper->clock >= stepper->next_step) step(*stepper);
     });
+    speed_change_ = stepper->ticker;
     step(*stepper);
 }
 

@@ -32,7 +32,7 @@ public:
     const std::string& tire_type() const { return tire_type_; }
     void fit_tires(const std::string& type);
 
-    /// Forwards above 0, backwards below; 0 holds them.
+    /// Forwards above 0, backwards below; 0 holds them. It ends a change of speed.
     void turn(int direction);
     /// Turns them frame by frame at an eased speed, and leaves them standing with that speed set.
     void change_wheel_speed(WheelSpeedChange change);
@@ -44,6 +44,7 @@ private:
     Truck& truck_;
     std::vector<Ref<Sprite>> wheels_;  ///< From the front to the back.
     std::string tire_type_;
+    Handle speed_change_;
 };
 
 }  // namespace pellvane

@@ -31,7 +31,7 @@ const std::vector<CreditSign>& credit_signs() {
         PersonSign{.img = portrait("cop"), .title = "#music", .name = "Long Arm\nJones"},
         NameList{.title = "#credits-libraries",
                  .names = {"SDL", "Box2D", "FreeType", "OpenAL Soft", "libsndfile", "libepoxy", "pugixml", "fmt, CLI11", "nlohmann json"}},
-        NameList{.title = "#credits-materials", .names = {"FONTS"}},
+        NameList{.title = "#credits-fonts", .names = {"League Spartan", "Dosis", "Spleen", "Fluid R3 GM"}},
         Dedication{},
     };
     return signs;

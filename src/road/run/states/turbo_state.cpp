@@ -67,13 +67,15 @@ void TurboState::slow_down(StateId next) {
     Truck& truck = *run_.truck;
     run_.driving.roll_road();
     truck.stats.fuel_consumption_rate = normal_fuel_rate_;
-    if (next != StateId::empty) lurch(kLurch, [&truck] { truck.no_knockback = false; });
+    if (next == StateId::empty) return;
+    lurch(kLurch);
+    truck.after(kLurchTime + kRecoveryTime, [&truck] { truck.no_knockback = false; });
 }
 
-void TurboState::lurch(double distance, Callback on_done) {
+void TurboState::lurch(double distance) {
     scope_.after(kScreechDelay, [this] { run_.kit.sound.play("change-lanes"); });
-    const auto recover = [&driving = run_.driving, on_done = std::move(on_done)] {
-        driving.move_truck({.x = kDrivingX, .time = kRecoveryTime, .easing = ease::in_out_quad, .on_complete = on_done});
+    const auto recover = [&driving = run_.driving] {
+        driving.move_truck({.x = kDrivingX, .time = kRecoveryTime, .easing = ease::in_out_quad});
     };
     run_.driving.move_truck({.x = kDrivingX + distance, .time = kLurchTime, .easing = ease::out_quad, .on_complete = recover});
 }

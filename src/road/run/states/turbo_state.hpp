@@ -18,7 +18,7 @@ private:
     void speed_up();
     void slow_down(StateId next);
     /// Throws the truck that far along its lane and lets it find its place again.
-    void lurch(double distance, Callback on_done = {});
+    void lurch(double distance);
     void add_speed_line();
     void stop_effects();
 
