@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/game.hpp"
 #include "drive/commands/commands.hpp"
 #include "drive/driver.hpp"
 
