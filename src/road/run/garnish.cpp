@@ -4,6 +4,7 @@
 #include "kit/kit.hpp"
 #include "road/stage/background.hpp"
 #include "road/stage/lane_layouts.hpp"
+#include "road/stage/services.hpp"
 #include "road/stage/stage.hpp"
 
 namespace pellvane {

@@ -1,5 +1,6 @@
 #include "road/run/state_machine.hpp"
 
+#include "engine/base/log.hpp"
 #include "road/run/run.hpp"
 
 namespace pellvane {

@@ -91,7 +91,7 @@ void EmptyState::show_notice() {
 
 const std::string& EmptyState::get_entity() const {
     while (true) {
-        const std::string& id = run_.current_zone.enemies.pick(run_.engine);
+        const std::string& id = run_.current_zone.enemies.pick(run_.core.rnd);
         const EntityDefinition* kind = run_.services.stage.definitions.find(id);
         if (!kind || kind->speed > 0) return id;
     }

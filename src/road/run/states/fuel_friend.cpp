@@ -49,7 +49,7 @@ void FuelFriend::send(Callback on_arrival) {
 
 void FuelFriend::fire_missile(Point from, double target_x) {
     Stage& stage = *run_.stage;
-    create_missile(stage, from, {target_x, stage.lane(kTargetLane).y})->set_scale(kMissileScale);
+    projectile::create_missile(stage, from, {target_x, stage.lane(kTargetLane).y})->set_scale(kMissileScale);
 }
 
 void FuelFriend::deliver_fuel(Callback on_last_can) {

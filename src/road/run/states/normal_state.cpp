@@ -43,7 +43,7 @@ void NormalState::display_sign() {
 
 void NormalState::spawn_on_road(const WeightedList& kinds) {
     if (kinds.empty()) return;
-    const std::string& id = kinds.pick(run_.engine);
+    const std::string& id = kinds.pick(run_.core.rnd);
     run_.stage->entities.spawn_entity(id, run_.core.rnd.pick(kRoadLanes));
 }
 
@@ -56,7 +56,7 @@ void NormalState::spawn_hazard() {
     const WeightedList& hazards = run_.current_zone.hazards;
     if (hazards.empty()) return;
     if (run_.core.rnd() > kAimedHazards) return spawn_on_road(hazards);
-    run_.stage->entities.spawn_entity(hazards.pick(run_.engine), run_.truck->current_lane);
+    run_.stage->entities.spawn_entity(hazards.pick(run_.core.rnd), run_.truck->current_lane);
 }
 
 }  // namespace pellvane

@@ -5,6 +5,7 @@
 #include "kit/kit.hpp"
 #include "road/run/stats/stats_summary.hpp"
 #include "road/stage/entity.hpp"
+#include "road/stage/services.hpp"
 
 namespace pellvane {
 namespace {
