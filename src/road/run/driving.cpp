@@ -40,7 +40,8 @@ void Driving::stop_driving(DriveOptions options) {
         run_.kit.sound.stop(kEngineLoop);
         if (done) done();
     };
-    move_truck({.x = kDrivingX + kStoppingDistance, .time = options.time, .easing = options.easing, .on_complete = stand});
+    move_truck(
+        {.x = kDrivingX + kStoppingDistance, .time = options.time, .easing = options.easing, .on_complete = stand});
 }
 
 void Driving::resume_driving(DriveOptions options) {
@@ -57,7 +58,10 @@ void Driving::resume_driving(DriveOptions options) {
                                      .speed = kCruisingWheelSpeed,
                                      .on_complete = [&truck] { truck.drive(1); }});
     roll_road();
-    move_truck({.x = kDrivingX, .time = options.time, .easing = options.easing, .on_complete = std::move(options.on_complete)});
+    move_truck({.x = kDrivingX,
+                .time = options.time,
+                .easing = options.easing,
+                .on_complete = std::move(options.on_complete)});
 }
 
 void Driving::on_enter_boss() {

@@ -13,10 +13,12 @@ namespace {
 constexpr Ms kGarnishPeriod = 550ms;
 
 /// There was a man in it.
-constexpr std::array kSnowmanPieces{
-    "_gfx/entities/mutants/scavengers/scavenger_piece1.png", "_gfx/road/scene-snow/snowman_bit_1.png",
-    "_gfx/road/scene-snow/snowman_bit_2.png",                "_gfx/road/scene-snow/snowman_bit_3.png",
-    "_gfx/road/scene-snow/snowman_bit_4.png",                "_gfx/road/scene-snow/snowman_bit_5.png"};
+constexpr std::array kSnowmanPieces{"_gfx/entities/mutants/scavengers/scavenger_piece1.png",
+                                    "_gfx/road/scene-snow/snowman_bit_1.png",
+                                    "_gfx/road/scene-snow/snowman_bit_2.png",
+                                    "_gfx/road/scene-snow/snowman_bit_3.png",
+                                    "_gfx/road/scene-snow/snowman_bit_4.png",
+                                    "_gfx/road/scene-snow/snowman_bit_5.png"};
 
 BitRef plant(Stage& stage, const std::string& image, int lane, double x) {
     BitRef bit = stage.bits.spawn_bit(image, lane, x);

@@ -63,7 +63,8 @@ void HandOver::drive_off() {
     run_.kit.sound.play_action_end();
     scope_.after(kBurnoutBegins, [&truck] { truck.skid.start({.tire_flame = true}); });
     scope_.after(kBurnoutEnds, [&truck] { truck.skid.stop(); });
-    scope_.every(kCloudInterval, [this] { raise_dust(); }, kCloudCount);
+    scope_.every(
+        kCloudInterval, [this] { raise_dust(); }, kCloudCount);
     truck.can_skid = false;
     run_.driving.move_truck({.x = kSpawnX, .time = kDriveOffTime, .easing = ease::in_cubic});
     // Not the move's completion, so that nothing that cancels the move can strand the player here.
@@ -73,9 +74,9 @@ void HandOver::drive_off() {
 void HandOver::raise_dust() {
     const Point from = run_.truck->position() + kRearWheel;
     const Point to = from + kCloudDrift;
-    const auto cloud = run_.view->add_picture(
-        fmt::format("_gfx/effects/pvln_fx_dirtpuff_{:02}.png", run_.core.rnd(kCloudPictures)),
-        {.at = from, .fill = Color::grey(0.7)});
+    const auto cloud =
+        run_.view->add_picture(fmt::format("_gfx/effects/pvln_fx_dirtpuff_{:02}.png", run_.core.rnd(kCloudPictures)),
+                               {.at = from, .fill = Color::grey(0.7)});
     cloud->tween({.x = to.x, .y = to.y, .scale = kCloudScale, .alpha = 0, .time = kCloudTime});
 }
 

@@ -78,7 +78,8 @@ double Route::get_remaining_distance() const {
 std::vector<Callback> Route::set_remaining_distance(double remaining) {
     elapsed_ = target_ - remaining;
     for (Cadence* cadence : {&signs_, &extras_, &animals_, &hazards_}) cadence->skip_to(elapsed_);
-    while (take_enemy()) {}
+    while (take_enemy()) {
+    }
 
     std::vector<Callback> passed;
     while (Callback action = take_event()) passed.push_back(std::move(action));

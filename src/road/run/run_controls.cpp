@@ -25,8 +25,8 @@ void RunControls::show() {
     if (run_.do_credits()) {
         button_ = widgets.back(*run_.view, *run_.trip.credits, {.back_callback = [this] { end_credits(); }});
     } else {
-        button_ = widgets.button(*run_.view,
-                                 {.name = "pause", .gfx = ui_gfx + "menubutton_pause.png", .click = [this] { do_pause(); }});
+        button_ = widgets.button(
+            *run_.view, {.name = "pause", .gfx = ui_gfx + "menubutton_pause.png", .click = [this] { do_pause(); }});
         scope_.listen(run_.engine.suspended, [this] { do_pause(); });
     }
     place_in_corner(*button_, run_.core.env);

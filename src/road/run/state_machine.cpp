@@ -31,7 +31,9 @@ void StateMachine::set_state(StateId id, StateChange change) {
 
 bool StateMachine::may_change() const {
     if (changing_) {
-        log_.error("Attempting to set the state during a state change! This could cause uexpected behavior and is not allowed.");
+        log_.error(
+            "Attempting to set the state during a state change! This could cause uexpected behavior and is not "
+            "allowed.");
         return false;
     }
     if (current_ && current_->is_final()) {

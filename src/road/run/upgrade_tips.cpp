@@ -38,7 +38,8 @@ void UpgradeTips::show(UpgradeTip tip) {
     const Environment& env = run_.core.env;
     if (!holder_) holder_ = run_.view->add_group({.at = env.centre(), .name = "upgrade-tip"});
     const char* list = mobile_or_desktop<const char*>("#upgrade_tutorial_mobile", "#upgrade_tutorial_desktop");
-    DialogOptions options = road_tip(run_.kit.strings.getindex(list, static_cast<int>(tip) + 1), {0, kTipInset - env.YC});
+    DialogOptions options =
+        road_tip(run_.kit.strings.getindex(list, static_cast<int>(tip) + 1), {0, kTipInset - env.YC});
     options.dismissible = true;
     options.onShown = [this] { add_close_button(); };
     options.onDone = [this] { check_for_and_display_tutorial(); };

@@ -12,7 +12,9 @@ namespace pellvane::test {
 class OnATrip : public BootedGame {
 protected:
     OnATrip() { new_game(); }
-    ~OnATrip() override { EXPECT_EQ(engine().log.error_count(), expected_errors) << testing::PrintToString(sandbox.lines); }
+    ~OnATrip() override {
+        EXPECT_EQ(engine().log.error_count(), expected_errors) << testing::PrintToString(sandbox.lines);
+    }
 
     void new_game(bool tutorials = false) {
         for (const char* name : {scene_id::town, scene_id::title, scene_id::winnipeg}) {
@@ -54,7 +56,8 @@ protected:
     void keep_road_clear() {
         stage().every(100ms, [this] {
             for (const Ref<Entity>& entity : stage().entities.all()) {
-                if (entity->tracked && entity->x > 0 && entity->x < core().env.W) entity->take_damage(DamageAmount::max());
+                if (entity->tracked && entity->x > 0 && entity->x < core().env.W)
+                    entity->take_damage(DamageAmount::max());
             }
         });
     }

@@ -76,7 +76,7 @@ TEST_F(GameOver, DeathErasesTheGameAndShowsItsStatisticsAfterAMoment) {
     *inv().ensure<Statistics>() = {.kills = {{"entity_cow", 2}, {"entity_catfish", 5}}, .score = 1234};
     set_out();
     wreck_truck();
-    EXPECT_FALSE(std::filesystem::exists(engine().files.path(Folder::documents, file_save_inv)));
+    EXPECT_FALSE(engine().files.exists(Folder::documents, file_save_inv));
     pilot().click({600, 300});
     press_key(engine(), "escape");
     wait(2100ms);
@@ -95,6 +95,12 @@ TEST_F(GameOver, DeathErasesTheGameAndShowsItsStatisticsAfterAMoment) {
     EXPECT_EQ(area->getContentPosition().y, area->height() - area->scrollHeight());
     EXPECT_TRUE(shows("Cow"));
 
+    click_on("save-image");
+    wait(1s);
+    click_on("alert-button-1");
+    wait(1s);
+    EXPECT_TRUE(engine().files.exists(Folder::temporary, kFullScreenshot));
+
     click_on("back");
     press_key(engine(), "escape");
     wait_for_scene(scene_id::title);
@@ -102,7 +108,8 @@ TEST_F(GameOver, DeathErasesTheGameAndShowsItsStatisticsAfterAMoment) {
 
 TEST_F(GameOver, OnlyRowsWithAnotherBelowAreUnderlinedAndUnknownIdsGetNoCell) {
     StatsRecord record;
-    for (const char* id : {"cow", "pig", "chicken", "bunny", "catfish", "unicorn"}) record.totals.kills[std::string("entity_") + id] = 1;
+    for (const char* id : {"cow", "pig", "chicken", "bunny", "catfish", "unicorn"})
+        record.totals.kills[std::string("entity_") + id] = 1;
     record.totals.tacos = {{get_starting_tacos().front(), 3}, {"no-such-taco", 1}};
     expected_errors = 2;
 
@@ -119,9 +126,11 @@ TEST_F(GameOver, OnlyRowsWithAnotherBelowAreUnderlinedAndUnknownIdsGetNoCell) {
 TEST_F(GameOver, TheKillerAndTheTimeReadAsSentences) {
     const Strings& strings = game->kit.strings;
     EXPECT_EQ(build_killed_by_string(strings, {}), std::nullopt);
-    EXPECT_EQ(build_killed_by_string(strings, {.city = "Reno", .in_city = true, .killer = "#catfish"}), "Killed by a Catfish in Reno");
+    EXPECT_EQ(build_killed_by_string(strings, {.city = "Reno", .in_city = true, .killer = "#catfish"}),
+              "Killed by a Catfish in Reno");
     EXPECT_EQ(build_killed_by_string(strings, {.killer = "bad luck"}), "Killed by bad luck");
-    EXPECT_EQ(build_play_time_string(strings, {.totals = {.game_time = 3723400}, .victorious = true}, Difficulty::hard), "Won in 1:02:03 on Hard");
+    EXPECT_EQ(build_play_time_string(strings, {.totals = {.game_time = 3723400}, .victorious = true}, Difficulty::hard),
+              "Won in 1:02:03 on Hard");
 }
 
 }  // namespace

@@ -80,8 +80,8 @@ TEST_F(RunRules, AJumpSkipsTheSpawnsAndHandsBackTheEvents) {
 
 TEST(Grades, FollowTheRoundedShareOfKills) {
     const std::vector<std::tuple<int, int, std::string_view>> cases{
-        {0, 0, "A+"},    {12, 10, "A+"},  {199, 200, "A+"}, {99, 100, "A"}, {95, 100, "A"},  {94, 100, "A-"},
-        {29, 50, "C-"},  {57, 100, "D"},  {21, 40, "D"},    {52, 100, "F"}, {6, 100, "F"},   {5, 100, "F-"}};
+        {0, 0, "A+"},   {12, 10, "A+"}, {199, 200, "A+"}, {99, 100, "A"}, {95, 100, "A"}, {94, 100, "A-"},
+        {29, 50, "C-"}, {57, 100, "D"}, {21, 40, "D"},    {52, 100, "F"}, {6, 100, "F"},  {5, 100, "F-"}};
     for (const auto& [kills, spawned, grade] : cases) {
         EXPECT_EQ(grade_of(kill_percentage({kills, spawned})), grade) << kills << " of " << spawned;
     }

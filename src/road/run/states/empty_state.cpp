@@ -85,8 +85,14 @@ void EmptyState::show_notice() {
     notice_->insert(*text);
 
     const double hidden_y = notice_->y;
-    scope_.tween(*notice_, {.y = hidden_y - kNoticeRise, .time = kNoticeSlideTime, .delay = kNoticeComes, .easing = ease::in_out_sine});
-    scope_.tween(*notice_, {.y = hidden_y, .time = kNoticeSlideTime, .delay = kNoticeGoes, .easing = ease::in_out_sine, .on_complete = [this] { notice_.discard(); }});
+    scope_.tween(
+        *notice_,
+        {.y = hidden_y - kNoticeRise, .time = kNoticeSlideTime, .delay = kNoticeComes, .easing = ease::in_out_sine});
+    scope_.tween(*notice_, {.y = hidden_y,
+                            .time = kNoticeSlideTime,
+                            .delay = kNoticeGoes,
+                            .easing = ease::in_out_sine,
+                            .on_complete = [this] { notice_.discard(); }});
 }
 
 const std::string& EmptyState::get_entity() const {
@@ -128,7 +134,8 @@ void EmptyState::spawn_endlessly(int count) {
 
 void EmptyState::show_fuel_dialogue() {
     const Inventory& inv = run_.core.inv;
-    const FuelQuote quote = quote_fuel(run_.services.stage.world.zone(), inv.getWholeCount("cash"), inv.getWholeCount("scrap"));
+    const FuelQuote quote =
+        quote_fuel(run_.services.stage.world.zone(), inv.getWholeCount("cash"), inv.getWholeCount("scrap"));
     run_.truck->gun.stop_firing = true;
     offer_ = run_.kit.message_notification.display_alert(
         {.text = run_.kit.strings.getStringWithArguments(offer_text_id(quote), quote.cash_price, quote.scrap_price),

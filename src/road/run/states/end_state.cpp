@@ -43,9 +43,9 @@ bool EndState::take_reminder() {
 
 void EndState::show_reminder() {
     const Strings& strings = run_.kit.strings;
-    reminder_ = run_.kit.message_notification.display_alert(
-        {.text = strings.getString("#action-supplimental-auto"),
-         .buttons = {{strings.getString("#ok"), [this] { hand_over(); }}}});
+    reminder_ =
+        run_.kit.message_notification.display_alert({.text = strings.getString("#action-supplimental-auto"),
+                                                     .buttons = {{strings.getString("#ok"), [this] { hand_over(); }}}});
     run_.view->insert(*reminder_);
     // The back key closes it without the button's callback.
     scope_.listen(reminder_->finalize(), [this] { hand_over(); });

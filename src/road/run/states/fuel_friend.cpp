@@ -42,9 +42,14 @@ void FuelFriend::send(Callback on_arrival) {
     };
     active_ = true;
     truck_->to_back();
-    move({.x = screen_width - truck_->width() - kEdgeGap, .time = kDriveTime, .delay = kArrivalDelay, .easing = ease::out_quad, .on_complete = arrive});
+    move({.x = screen_width - truck_->width() - kEdgeGap,
+          .time = kDriveTime,
+          .delay = kArrivalDelay,
+          .easing = ease::out_quad,
+          .on_complete = arrive});
     fire_missile(truck_->position() + truck_->look.mount_point(MountPoint::C), kNearTargetX);
-    truck_->after(kSecondMissileDelay, [this, screen_width] { fire_missile(truck_->position(), screen_width * 2 / 3); });
+    truck_->after(kSecondMissileDelay,
+                  [this, screen_width] { fire_missile(truck_->position(), screen_width * 2 / 3); });
 }
 
 void FuelFriend::fire_missile(Point from, double target_x) {
@@ -69,8 +74,9 @@ void FuelFriend::throw_can(Point target) {
         if (!run.truck->destroyed) run.hud_controller.set_fuel(run.core.inv.getItemCount("gas") + 1);
     };
     can->tween({.alpha = 1, .time = kCanFadeTime, .easing = ease::in_quad});
-    run_.core.transition_curve(*can, generate_curve(kCanPathSegments, {from, from + kCanLaunch, target + kCanApproach, target}),
-                               {.time = kCanFlightTime, .on_complete = pour});
+    run_.core.transition_curve(
+        *can, generate_curve(kCanPathSegments, {from, from + kCanLaunch, target + kCanApproach, target}),
+        {.time = kCanFlightTime, .on_complete = pour});
 }
 
 void FuelFriend::drive_away(Ms delay) {

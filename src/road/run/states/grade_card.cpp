@@ -51,7 +51,9 @@ struct GradeCard::Verdict {
 GradeCard::GradeCard(Group& parent, Kit& kit, ActionStats stats) : Group(parent), kit_(kit) {
     const int percentage = kill_percentage(stats);
     const Verdict verdict = Verdict::on(grade_of(percentage));
-    const auto kills = add_text({.text = fmt::format("{}: {}%", kit.strings.getString("#kills"), percentage), .font = game_font, .fontSize = kKillsFontSize},
+    const auto kills = add_text({.text = fmt::format("{}: {}%", kit.strings.getString("#kills"), percentage),
+                                 .font = game_font,
+                                 .fontSize = kKillsFontSize},
                                 {.fill = colors::black});
     const auto grade = add_grade(grade_of(percentage), verdict);
 

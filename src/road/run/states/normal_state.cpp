@@ -38,7 +38,8 @@ void NormalState::update(Ms elapsed) {
 }
 
 void NormalState::display_sign() {
-    spawn_road_sign(run_, run_.core.rnd(kSignLane), round_to_int(run_.actual_distance() * run_.route.share_remaining()));
+    spawn_road_sign(run_, run_.core.rnd(kSignLane),
+                    round_to_int(run_.actual_distance() * run_.route.share_remaining()));
 }
 
 void NormalState::spawn_on_road(const WeightedList& kinds) {

@@ -30,7 +30,8 @@ void PauseState::show_overlay() {
     overlay_ = run_.view->add_group();
     overlay_->add_rect(kShadeSize, {.at = env.centre(), .fill = kShade})->block_input();
     const auto play = run_.kit.widgets.button(
-        *overlay_, {.name = "play", .gfx = ui_gfx + "menubutton_play.png", .click = [this] { run_.controls.do_unpause(); }});
+        *overlay_,
+        {.name = "play", .gfx = ui_gfx + "menubutton_play.png", .click = [this] { run_.controls.do_unpause(); }});
     place_in_corner(*play, env);
     overlay_->add_text({.text = run_.kit.strings.getString("#paused"), .font = game_font, .fontSize = kTitleFontSize},
                        {.x = env.XC, .y = env.H / 3, .fill = Color::grey(0.9)});

@@ -38,7 +38,8 @@ void TurboState::on_transition_to(const StateChange& change) {
 
 void TurboState::update(Ms elapsed) {
     Route& route = run_.route;
-    const auto passed = route.set_remaining_distance(route.get_remaining_distance() - run_.driving.distance_in(elapsed));
+    const auto passed =
+        route.set_remaining_distance(route.get_remaining_distance() - run_.driving.distance_in(elapsed));
     if (route.complete()) return run_.states.set_state(StateId::end, {.complete = true});
     for (const Callback& event : passed) event();
 }
@@ -77,14 +78,15 @@ void TurboState::lurch(double distance) {
     const auto recover = [&driving = run_.driving] {
         driving.move_truck({.x = kDrivingX, .time = kRecoveryTime, .easing = ease::in_out_quad});
     };
-    run_.driving.move_truck({.x = kDrivingX + distance, .time = kLurchTime, .easing = ease::out_quad, .on_complete = recover});
+    run_.driving.move_truck(
+        {.x = kDrivingX + distance, .time = kLurchTime, .easing = ease::out_quad, .on_complete = recover});
 }
 
 void TurboState::add_speed_line() {
     Core& core = run_.core;
     const double length = core.rnd(400, 600);
-    const auto line = run_.view->add_rect({length, kLineThickness},
-                                          {.x = core.env.W, .y = core.rnd(core.env.H), .anchorX = 0, .fill = kLineColor});
+    const auto line = run_.view->add_rect(
+        {length, kLineThickness}, {.x = core.env.W, .y = core.rnd(core.env.H), .anchorX = 0, .fill = kLineColor});
     line->tween({.x = -length, .time = kLineTime, .on_complete = [line] { line->remove(); }});
 }
 

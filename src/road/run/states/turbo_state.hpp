@@ -4,7 +4,8 @@
 
 namespace pellvane {
 
-/// The supercharger's dash: races unharmed through the rest of the route, unless an encounter or an empty tank stops it.
+/// The supercharger's dash: races unharmed through the rest of the route, unless an encounter or an empty tank stops
+/// it.
 class TurboState : public RunState {
 public:
     using RunState::RunState;

@@ -92,7 +92,8 @@ void TutorialState::show_bubble() {
     const char* list = mobile_or_desktop<const char*>("#action_tutorial_mobile", "#action_tutorial_desktop");
     const int entry = run_.core.settings.full_auto ? lesson.full_auto_text : lesson.text;
     const double from_centre = run_.core.env.YC - kTipInset;
-    run_.kit.ui.dialog(*holder_, road_tip(run_.kit.strings.getindex(list, entry), {0, lesson.at_bottom ? from_centre : -from_centre}));
+    run_.kit.ui.dialog(
+        *holder_, road_tip(run_.kit.strings.getindex(list, entry), {0, lesson.at_bottom ? from_centre : -from_centre}));
 }
 
 void TutorialState::doStepAction(std::string_view action) {

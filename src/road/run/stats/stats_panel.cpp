@@ -35,7 +35,8 @@ void report_score(Progress& progress, int score) {
 }  // namespace
 
 double WheelPace::step_for(double scroll, Ms time) {
-    samples_.push_back({scroll, last_time_ ? std::max(time - *last_time_, kShortestWheelInterval) : kFirstWheelInterval});
+    samples_.push_back(
+        {scroll, last_time_ ? std::max(time - *last_time_, kShortestWheelInterval) : kFirstWheelInterval});
     if (samples_.size() > kWheelSamples) samples_.pop_front();
     last_time_ = time;
 

@@ -57,7 +57,8 @@ std::vector<StatsSheet::Entry> StatsSheet::kill_entries() const {
     std::vector<Entry> entries;
     for (const auto& [id, count] : record_.totals.kills) {
         if (const EntityDefinition* kind = services_.definitions.find(id)) {
-            entries.push_back({kind->name_id, count, [this, kind](Group& cell) { return new_icon(services_, cell, kind->id); }});
+            entries.push_back(
+                {kind->name_id, count, [this, kind](Group& cell) { return new_icon(services_, cell, kind->id); }});
         } else {
             engine().log.error("No found by id " + id);
         }
@@ -92,8 +93,9 @@ void StatsSheet::plan_section(const std::string& title_id, std::vector<Entry> en
 
 void StatsSheet::add_score() {
     insert_spacing(add_header("#score"));
-    const auto score = add_text({.text = std::to_string(record_.totals.score), .font = number_font, .fontSize = kScoreFontSize},
-                                {.x = kMiddle, .y = accumulated_spacing, .anchorY = 0, .fill = colors::black});
+    const auto score =
+        add_text({.text = std::to_string(record_.totals.score), .font = number_font, .fontSize = kScoreFontSize},
+                 {.x = kMiddle, .y = accumulated_spacing, .anchorY = 0, .fill = colors::black});
     insert_spacing(score->height());
 }
 
@@ -104,8 +106,9 @@ void StatsSheet::add_summary() {
 }
 
 double StatsSheet::add_header(const std::string& title_id) {
-    const auto title = add_text({.text = services_.kit.strings.getString(title_id), .font = game_font, .fontSize = kFontSize},
-                                {.x = kMiddle, .fill = kInk});
+    const auto title =
+        add_text({.text = services_.kit.strings.getString(title_id), .font = game_font, .fontSize = kFontSize},
+                 {.x = kMiddle, .fill = kInk});
     title->y = (idy - 1) * kCellSize + accumulated_spacing + title->height() / 2;
     const double room = kStatsWidth - title->width();
     for (const int side : {-1, 1}) {
@@ -127,10 +130,14 @@ void StatsSheet::add_cell(const Entry& entry, double name_width, bool underlined
     const double floor = count->y + count->height() + kIconHeight;
     if (const auto icon = entry.add_icon(*cell)) fit_icon(*icon, floor);
     create_fitted_text(*cell,
-                       {.text = services_.kit.strings.getString(entry.name_id), .font = number_font, .fontSize = kFontSize, .width = name_width},
+                       {.text = services_.kit.strings.getString(entry.name_id),
+                        .font = number_font,
+                        .fontSize = kFontSize,
+                        .width = name_width},
                        {.y = floor + kNameHeight, .anchorY = 1, .fill = colors::black});
     if (underlined) {
-        cell->add_rect({kCellSize, kSeparatorThickness}, {.y = kSeparatorY, .fill = Color::grey(0, 0.3), .name = "separator"});
+        cell->add_rect({kCellSize, kSeparatorThickness},
+                       {.y = kSeparatorY, .fill = Color::grey(0, 0.3), .name = "separator"});
     }
     add_element(*cell);
 }

@@ -60,19 +60,25 @@ void StatsSummary::add_pair(const std::string& left_text, const std::string& rig
 }
 
 void StatsSummary::add_line(const std::string& text, double font_size) {
-    const auto line = create_fitted_text(*this, {.text = text, .font = game_font, .fontSize = font_size, .width = kLineWidth},
-                                         {.y = next_y_, .anchorY = 0, .fill = colors::black});
+    const auto line =
+        create_fitted_text(*this, {.text = text, .font = game_font, .fontSize = font_size, .width = kLineWidth},
+                           {.y = next_y_, .anchorY = 0, .fill = colors::black});
     next_y_ += line->height();
 }
 
 void StatsSummary::add_parts(const Strings& strings, const std::vector<std::string>& parts, const std::string& font) {
     if (parts.empty()) return;
     std::string names;
-    for (const std::string& part : parts) names += (names.empty() ? "" : ", ") + strings.getString("#" + part + "-name");
-    const auto list = create_fitted_text(
-        *this,
-        {.text = names, .font = font, .fontSize = kSmallFont, .width = kWidth, .height = kPartsHeight, .align = Align::center},
-        {.y = next_y_, .anchorY = 0, .fill = colors::black});
+    for (const std::string& part : parts)
+        names += (names.empty() ? "" : ", ") + strings.getString("#" + part + "-name");
+    const auto list = create_fitted_text(*this,
+                                         {.text = names,
+                                          .font = font,
+                                          .fontSize = kSmallFont,
+                                          .width = kWidth,
+                                          .height = kPartsHeight,
+                                          .align = Align::center},
+                                         {.y = next_y_, .anchorY = 0, .fill = colors::black});
     next_y_ += list->height() + kGap;
 }
 
