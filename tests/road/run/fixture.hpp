@@ -29,7 +29,7 @@ protected:
         engine().settle();
     }
 
-    Run& run() { return *game->run.current; }
+    pellvane::Run& run() { return *game->run.current; }
     Stage& stage() { return *run().stage; }
     Truck& truck() { return *run().truck; }
     Inventory& inv() { return core().inv; }
