@@ -4,6 +4,7 @@
 #include "core/debug/debug_tools.hpp"
 #include "engine/engine.hpp"
 #include "kit/kit.hpp"
+#include "kitchen/builder/kitchen.hpp"
 #include "progress/progress.hpp"
 #include "road/stage/services.hpp"
 #include "road/run/services.hpp"
@@ -35,6 +36,7 @@ public:
     StageServices stage{core, kit, progress, world};
     TruckServices truck{stage};
     RunServices run{truck};
+    kitchen::Kitchen kitchen{stage};
     DebugTools debug;
 
 private:

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <deque>
+
+#include "kitchen/customers/complainer.hpp"
+#include "kitchen/customers/customer_line.hpp"
+
+namespace pellvane::kitchen {
+
+/// Brings the buyers of wrong tacos back to the window, one at a time: each after a short wait, and then as soon as the
+/// window is free.
+class ComplaintDesk {
+public:
+    /// Its timers are held with `clock`.
+    ComplaintDesk(Kit& kit, Scope& clock, CustomerLine& line, Group& speech_layer, std::function<bool()> window_is_free);
+
+    void queueUpComplainer(ComplainerRecord complaint);
+    /// Lets in whoever is waiting, if the window is free. Call whenever it may have become so.
+    void tryAndInterruptWindowSession();
+
+    /// A complaint stays queued until its complainer has sunk away.
+    bool haveComplainers() const { return !complaints_.empty(); }
+    std::size_t count() const { return complaints_.size(); }
+    bool visiting() const { return complainer_.alive(); }
+
+    Signal<const ComplainerRecord&> arrived;
+    Signal<> left;
+
+private:
+    void waitForNextComplainer();
+    void hereComesAComplainer();
+    void close_complaint();
+
+    Kit& kit_;
+    CustomerLine& line_;
+    Group& speech_layer_;
+    std::function<bool()> window_is_free_;
+    std::deque<ComplainerRecord> complaints_;
+    bool knocking_ = false;
+    Ref<Complainer> complainer_;
+    Scope scope_;
+};
+
+}  // namespace pellvane::kitchen

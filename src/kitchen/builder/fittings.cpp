@@ -1,0 +1,54 @@
+#include "kitchen/builder/fittings.hpp"
+
+#include "core/core.hpp"
+#include "kit/kit.hpp"
+#include "kitchen/builder/quest_props.hpp"
+#include "kitchen/builder/skin.hpp"
+#include "road/stage/scenery.hpp"
+#include "road/stage/services.hpp"
+
+namespace pellvane::kitchen {
+namespace {
+
+constexpr Size kBackdrop{1136, 302};
+constexpr double kBackdropAboveCentre = 387;
+constexpr Point kJarFromCentre{-50, -85};
+constexpr double kHidingPlace = 110;  // Right of the register.
+
+void add_backdrop(Group& room, Core& core, std::optional<Scenery> town) {
+    const std::string path =
+        town ? background_data(*town).tacotruck_bg : taco_building_gfx + "tacobuilding_outside_rain.png";
+    if (!town) core.log.warning("No proper taco truck BG in given data for: " + path);
+    if (path.empty()) return;
+    const double top = town ? core.env.YC - kBackdropAboveCentre : 0;
+    room.add_picture(path, {.x = core.env.XC, .y = top, .anchorY = 0})->set_size(kBackdrop);
+}
+
+}  // namespace
+
+Fittings::Fittings(Group& room, StageServices& services, const VisitPlan& plan, Pantry& pantry,
+                   const KitchenSummary& takings)
+    : speech(room.add_group()) {
+    Kit& kit = services.kit;
+    Core& core = services.core;
+    add_backdrop(room, core, plan.townType);
+    services.weather.show(room, WeatherPlace::kitchen);
+    line = room.add<CustomerLine>(kit, *speech, plan.customers);
+    room.add_picture(skinned(core, "tacobuilding_inside_blank"), {.at = core.env.centre()});
+
+    cash_register = room.add<CashRegister>(kit, takings);
+    const double register_edge = cash_register->content_bounds().xMax;
+    add_quest_props(room, services.progress, register_edge + kHidingPlace);
+    shelves = room.add<Shelves>(core, pantry);
+    orders = room.add<OrderRail>(kit);
+    counter = room.add<Counter>(kit);
+    tip_jar = room.add<TipJar>(core.env.centre() + kJarFromCentre);
+    book_button = room.add<BookButton>(kit);
+    work_area = room.add<WorkArea>(services, pantry, *shelves, register_edge);
+
+    speech->to_front();
+    effects = room.add_group();
+    name_card = room.add<NameCard>();
+}
+
+}  // namespace pellvane::kitchen

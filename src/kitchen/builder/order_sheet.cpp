@@ -1,0 +1,127 @@
+#include "kitchen/builder/order_sheet.hpp"
+
+#include <algorithm>
+
+#include "core/catalogue.hpp"
+#include "core/core.hpp"
+#include "engine/text/text.hpp"
+#include "kit/kit.hpp"
+#include "kitchen/builder/summary.hpp"
+
+namespace pellvane::kitchen {
+namespace {
+
+constexpr double kTallestPicture = 80;
+constexpr Point kPictureInset{30, 40};
+constexpr Point kFirstLine{15, 75};
+constexpr double kMarkWidth = 36;
+constexpr double kIconScale = 0.5;
+constexpr double kIconGap = 5;
+
+constexpr Point kRailInset{485, 310};  // From the right edge, and above the centre.
+constexpr double kHighestRail = 10;    // Any higher and the cancel button would be off the screen.
+constexpr double kWaitingX = 600;
+constexpr double kRestingX = 50;
+
+}  // namespace
+
+OrderSheet::OrderSheet(Group& parent, Kit& kit, const CustomerOrder& order, Callback on_cancel)
+    : Group(parent), order_(order) {
+    name = "order_group_1";
+    paper_ = add_picture(taco_building_gfx + "tacobuilding_ordersheet.png", {.anchorX = 0, .anchorY = 0})
+                 ->local_bounds()
+                 .size();
+    add_heading(kit);
+    add_picture_of_taco();
+    const double extras_height = add_line("+", order.extras, kFirstLine.y);
+    add_line("-", order.holds, kFirstLine.y + extras_height);
+    if (on_cancel) add_cancel_button(kit, std::move(on_cancel));
+    hide_clues();
+}
+
+void OrderSheet::add_heading(Kit& kit) {
+    const std::string& font = kit.core.env.order_font;
+    add_text({.text = kit.strings.getString(order_.recipe->name), .font = font, .fontSize = 30, .width = 220},
+             {.x = 25, .y = 13, .anchorX = 0, .anchorY = 0, .fill = colors::black});
+    const std::string price = money_text(kit.strings, kit.core.prices.get_tacobuilder_price(order_.recipe->id));
+    add_text({.text = price, .font = font, .fontSize = 35, .width = 150, .align = Align::right},
+             {.x = paper_.width - 100, .y = 35, .fill = colors::black});
+}
+
+void OrderSheet::add_picture_of_taco() {
+    const Size full = order_.recipe->imgSize;
+    const double scale = std::min(1.0, kTallestPicture / full.height);
+    const Point corner = Point{paper_.width, paper_.height} - kPictureInset;
+    tacoIcon_ = create_outlined_object(*this, order_.recipe->img, colors::white,
+                                       {.at = corner - Point{full.width, full.height} * scale / 2, .scale = scale});
+    tacoIcon_->set_size(full);
+}
+
+double OrderSheet::add_line(const std::string& mark, const std::set<std::string>& ingredients, double top) {
+    if (ingredients.empty()) return 0;
+    const auto line = add_group({.x = kFirstLine.x, .y = top});
+    const auto sign = line->add_text(
+        {.text = mark, .font = original_order_font, .fontSize = 35, .width = kMarkWidth, .align = Align::center},
+        {.anchorX = 0, .anchorY = 0, .fill = colors::black});
+    double left = kMarkWidth;
+    for (const std::string& id : ingredients) {
+        const auto icon = create_outlined_object(*line, catalogue().at(id).img, colors::white, {.scale = kIconScale});
+        icon->set_position({left + icon->content_width() / 2, sign->height() / 2});
+        left += icon->content_width() + kIconGap;
+        icons_[id] = icon;
+    }
+    return line->height();
+}
+
+void OrderSheet::add_cancel_button(Kit& kit, Callback on_cancel) {
+    const auto cross = add_picture(taco_building_gfx + "pagebutton_quit.png");
+    cross->set_size({48, 48});
+    const auto button = kit.widgets.press_button(*this, *cross);
+    button->place({.x = paper_.width - 2, .y = 14, .name = "order_cancel_button"});
+    button->setHitbox({64, 64}, {-8, 8});
+    button->setTapHandler(std::move(on_cancel));
+}
+
+void OrderSheet::show_clues(const FoldedTaco& taco) {
+    const IngredientCounts wrong = leftovers(taco.ingredients, order_);
+    show_clue(*tacoIcon_, wrong.empty(), 6);
+    for (const auto& [id, icon] : icons_) show_clue(*icon, !wrong.contains(id), 3);
+}
+
+void OrderSheet::hide_clues() {
+    hide_clue(*tacoIcon_);
+    for (const auto& [id, icon] : icons_) hide_clue(*icon);
+}
+
+OrderRail::OrderRail(Group& parent, Kit& kit) : Group(parent), kit_(kit) {
+    set_position({kit.core.env.W - kRailInset.x, std::max(kit.core.env.YC - kRailInset.y, kHighestRail)});
+}
+
+void OrderRail::createOrderSheet(const CustomerOrder& order, Callback on_cancel) {
+    sheet_.discard();
+    sheet_ = add<OrderSheet>(kit_, order, std::move(on_cancel));
+    sheet_->x = kWaitingX;
+    torn_ = false;
+    kit_.sound.order_appears();
+    motion_ = sheet_->tween({.x = kRestingX, .time = 250ms, .easing = ease::out_circ, .on_complete = [this] {
+                                 dealt.emit();
+                                 settled.emit();
+                             }});
+}
+
+void OrderRail::tearOffOrderSheet() {
+    if (std::exchange(torn_, true)) return;
+    kit_.sound.order_gone();
+    motion_.cancel();
+    motion_ = sheet_->tween({.y = -150, .alpha = 0, .time = 1000ms, .easing = ease::out_circ, .on_complete = [this] {
+                                 sheet_->remove();
+                                 settled.emit();
+                             }});
+}
+
+void OrderRail::tearOffOrderSheet(Callback on_done) {
+    tearOffOrderSheet();
+    after(sheet_.alive() ? 1050ms : 850ms, std::move(on_done));
+}
+
+}  // namespace pellvane::kitchen

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "kitchen/customers/customer_line.hpp"
+#include "progress/quests.hpp"
+
+namespace pellvane {
+struct Progress;
+}
+
+namespace pellvane::kitchen {
+
+// The two little scenes that a well-served customer plays at the window. `overlay` lies above the counter.
+
+/// For a second, the front customer and the one behind marvel at the taco together.
+void doCustomersImpressedSequence(CustomerLine& line, Kit& kit, Group& overlay, Callback on_done);
+
+/// The customer looks over both shoulders and asks for a ride. The quest is accepted or declined at the answer, and
+/// `on_done` is told which a second later.
+void presentQuestToPlayer(LineCustomer& customer, Progress& progress, Group& overlay, const QuestOffer& offer,
+                          std::function<void(bool accepted)> on_done);
+
+}  // namespace pellvane::kitchen

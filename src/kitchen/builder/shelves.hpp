@@ -1,0 +1,39 @@
+#pragma once
+
+#include "kitchen/builder/tray.hpp"
+
+namespace pellvane::kitchen {
+
+/// All the trays: the shelf of seven toppings, and in the bottom right corner the meats that the order needs.
+class Shelves : public Group {
+public:
+    Shelves(Group& parent, const Core& core, Pantry& pantry);
+
+    /// Slides out the trays of those meats that are stocked, unless they are the ones already there.
+    void bringOutCustomerMeatTrays(std::vector<std::string> meats);
+
+    /// The toppings from left to right, then the meats. A topping that is not stocked has a bare pot and no tray.
+    const std::vector<Ref<Tray>>& trays() const { return trays_; }
+    /// No meat trays are on their way in or out.
+    bool still() const { return !changing_.active(); }
+    /// The frontmost tray there that has something in it; null if there is none.
+    Ref<Tray> full_tray_at(Point point) const;
+    /// Whether a dragged item with that box counts as being over a tray.
+    bool is_over_a_tray(const Bounds& item) const;
+    /// Where an ingredient flies to be put away: its tray, or off the screen when that is not out.
+    Point home_of(const std::string& id, double item_width) const;
+
+private:
+    void build_shelf();
+    void build_meat_trays();
+    void slide_meat_trays_away();
+
+    const Core& core_;
+    Pantry& pantry_;
+    std::vector<Ref<Tray>> trays_;
+    std::vector<std::string> meats_;
+    Ref<Group> meat_group_;
+    Handle changing_;
+};
+
+}  // namespace pellvane::kitchen

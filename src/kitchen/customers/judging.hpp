@@ -1,0 +1,25 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "kitchen/customers/order.hpp"
+
+namespace pellvane::kitchen {
+
+/// Portions by item id. A taco is judged by its fillings alone: the tortilla is never among them.
+using IngredientCounts = std::map<std::string, int>;
+
+/// How a taco differs from the order: negative for what is missing, positive for what is too much. What is right has
+/// no entry, so the right taco leaves it empty.
+IngredientCounts leftovers(const IngredientCounts& taco, const CustomerOrder& order);
+
+inline bool fills_order(const IngredientCounts& taco, const CustomerOrder& order) {
+    return leftovers(taco, order).empty();
+}
+
+/// What a folded taco looks like: the recipe that has just its kinds of filling, in whatever amounts, or else the
+/// nameless "prepared_taco". The ordered recipe may lack what the order holds, and wins a tie.
+const ItemDefinition& recognise_taco(const IngredientCounts& taco, const CustomerOrder& order);
+
+}  // namespace pellvane::kitchen

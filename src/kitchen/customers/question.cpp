@@ -1,0 +1,59 @@
+#include "kitchen/customers/question.hpp"
+
+#include <algorithm>
+
+#include "core/core.hpp"
+#include "engine/display/shapes.hpp"
+#include "kit/kit.hpp"
+
+namespace pellvane::kitchen {
+namespace {
+
+constexpr Ms kFade = 500ms;
+constexpr double kRoomUnderBubble = 35;
+
+}  // namespace
+
+Question::Question(Group& parent, Kit& kit, Speaker& asker, std::string text, Answer on_answer)
+    : Group(parent), on_answer_(std::move(on_answer)) {
+    place({.alpha = 0, .name = "question"});
+    isHitTestable = true;
+    bubble_ = asker.open_bubble({.speechText = std::move(text),
+                                 .position = {400, -40},
+                                 .width = 600,
+                                 .fontSize = 30,
+                                 .eat_clicks = true,
+                                 .persistent = true,
+                                 .check_before_killing = [] { return false; }});
+    shield_ = add_rect(kit.core.env.size(), {.at = kit.core.env.centre(), .alpha = 0});
+    shield_->isHitTestable = true;
+    shield_->block_input();
+    add_button(kit, true);
+    add_button(kit, false);
+    tween({.alpha = 1, .time = kFade, .on_complete = [this] { listening_ = true; }});
+}
+
+void Question::add_button(Kit& kit, bool accepts) {
+    const Point bubble = bubble_->local_to_content();
+    const double side = accepts ? -1 : 1;
+    const auto button = kit.widgets.button(*this, {.x = bubble.x + 150 * side,
+                                                   .y = bubble.y + 200,
+                                                   .name = accepts ? "answer_yes" : "answer_no",
+                                                   .text = kit.strings.getString(accepts ? "#yes" : "#no"),
+                                                   .fontSize = 60,
+                                                   .bcolor = accepts ? Color{0, 1, 0} : Color{1, 0, 0},
+                                                   .click = [this, accepts] { answer(accepts); }});
+    const double drop = std::max(100.0, kRoomUnderBubble - bubble_->local_bounds().yMin);
+    kit.core.env.ui_scale(*button);
+    kit.core.env.ui_adjustxy(*button, bubble + Point{100 * side, drop});
+}
+
+void Question::answer(bool accepted) {
+    if (!std::exchange(listening_, false)) return;
+    on_answer_(accepted);
+    shield_->remove();
+    bubble_->dismiss_dialog();
+    tween({.alpha = 0, .time = kFade, .on_complete = [this] { remove(); }});
+}
+
+}  // namespace pellvane::kitchen

@@ -1,0 +1,65 @@
+// The kitchen: what is ordered, and what lies on the counter.
+
+#include <nlohmann/json.hpp>
+
+#include "core/catalogue.hpp"
+#include "core/scene_params.hpp"
+#include "drive/commands/commands.hpp"
+#include "drive/driver.hpp"
+
+namespace pellvane {
+
+namespace {
+
+using kitchen::KitchenSight;
+
+void fix_order(Words& words, kitchen::Kitchen& kitchen) {
+    const ItemDefinition* recipe = catalogue().find(words.word());
+    if (!recipe || recipe->category != Category::taco_recipe) throw DriveError("there is no such recipe");
+    kitchen::CustomerOrder order{.recipe = recipe};
+    while (!words.done()) {
+        const std::string change = words.word();
+        const bool extra = change.starts_with('+');
+        if ((!extra && !change.starts_with('-')) || !recipe->ingredients.contains(change.substr(1))) {
+            throw DriveError("a change is + or - and an ingredient of the recipe");
+        }
+        (extra ? order.extras : order.holds).insert(change.substr(1));
+    }
+    kitchen.take_order = [order] { return order; };
+}
+
+SceneParams read_params(const Driver::Json& json) {
+    KitchenParams params{.townType = parse_enum<Scenery>(json.value("townType", "desert"))};
+    params.customers = json.value("customers", params.customers);
+    return params;
+}
+
+void describe(const KitchenSight& sight, Driver::Json& state) {
+    state = {{"in_line", sight.in_line},   {"register", sight.register_text}, {"ready", sight.ready},
+             {"tutorial", sight.tutorial}, {"complainer", sight.complainer},  {"book_open", sight.book_open},
+             {"paused", sight.paused},     {"results", sight.results}};
+    for (const auto& [id, tray] : sight.trays) state["trays"][id] = tray.count;
+    if (const auto& customer = sight.customer) {
+        state["customer"] = {{"id", customer->id}, {"mood", name_of(customer->mood)}};
+        state["order"] = {{"recipe", customer->order.recipe->id},
+                          {"extras", customer->order.extras},
+                          {"holds", customer->order.holds}};
+    }
+    if (const auto& tortilla = sight.tortilla) {
+        state["tortilla"] = {{"fillings", tortilla->fillings}, {"correct", tortilla->correct}};
+        if (tortilla->folded_as) state["tortilla"]["folded_as"] = *tortilla->folded_as;
+    }
+}
+
+}  // namespace
+
+void add_kitchen_commands(Driver& driver) {
+    driver.add_command("order RECIPE [+EXTRA|-HOLD...]",
+                       [&driver](Words& words) { fix_order(words, driver.game().kitchen); });
+    driver.add_scene_params(scene_id::tacobuilder, read_params);
+    driver.add_state([&driver](Driver::Json& state) {
+        if (const auto sight = driver.game().kitchen.look()) describe(*sight, state["kitchen"]);
+    });
+}
+
+}  // namespace pellvane
