@@ -84,7 +84,8 @@ SoundPlayer::Loaded& SoundPlayer::load(const AudioFile& row) {
 int SoundPlayer::start(std::string_view id, Loaded& effect, PlayOptions options, double volume) {
     if (options.channel == 0) options.channel = audio_.find_free_channel();
     if (options.channel == 0) {
-        core_.engine.log.error(fmt::format("audio: could not play {}", id));
+        // A rocket into a crowd can use up every channel; one more scream is not missed.
+        core_.engine.log.warning(fmt::format("audio: could not play {}", id));
         return 0;
     }
     // The volume comes first: a channel keeps that of its last sound, which would be heard as a click.
