@@ -4,6 +4,7 @@
 #include "app/letterbox.hpp"
 #include "core/build_settings.hpp"
 #include "core/saves/version_check.hpp"
+#include "road/bosses/bosses.hpp"
 #include "road/creatures/creatures.hpp"
 #include "road/stage/stage.hpp"
 
@@ -32,6 +33,7 @@ Core& with_settings(Core& core) {
 Game::Game(const GameOptions& options)
     : engine(for_pellvane(options.engine)), core(engine, options.switches), kit(with_settings(core)), debug(core) {
     add_creatures(stage.definitions);
+    add_bosses(stage.definitions);
     connect_layers();
     show_crosshair(core);
     set_up_window();

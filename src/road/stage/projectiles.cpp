@@ -60,15 +60,9 @@ void blow_up(Stage& stage, DisplayObject& shell, const char* sound, double scale
 }
 
 void create_bullet(Stage& stage, Point from, Point to, DamageRange damage) {
-    const Ref<Line> tracer = stage.floor->add_line({from, to}, {.fill = kTracerColor});
-    tracer->strokeWidth = 2;
-    // A shot fired between two steps has to outlast the next one to be drawn at all.
-    stage.after(1.5 * kStep, [tracer] { tracer->remove(); });
-
+    draw_tracer(stage, *stage.floor, from, to);
     const bool hit = hit_all_within(stage, {to.x, to.y, to.x + 1, to.y + 1}, damage, {.hit_point = to});
-    if (!hit && !doesAABBContainPoint(to, stage.ground_bounds)) return;
-    make_single_shot(
-        *add_bullet_impact(*stage.foreground, {.at = to, .scale = 1.75, .rotation = stage.services.core.rnd(360)}));
+    if (hit || doesAABBContainPoint(to, stage.ground_bounds)) spawn_bullet_impact(stage, to);
 }
 
 void create_shotgun(Stage& stage, const GunShot& shot) {
@@ -136,6 +130,18 @@ Ref<Sprite> projectile::create_missile(Stage& stage, Point from, Point to) {
     // It leaves from behind the truck, and comes down in front of everything.
     missile->after(100ms, [&stage, &missile = *missile] { stage.foreground->insert(missile); });
     return missile;
+}
+
+void draw_tracer(Stage& stage, Group& layer, Point from, Point to) {
+    const Ref<Line> tracer = layer.add_line({from, to}, {.fill = kTracerColor});
+    tracer->strokeWidth = 2;
+    // A shot fired between two steps has to outlast the next one to be drawn at all.
+    stage.after(1.5 * kStep, [tracer] { tracer->remove(); });
+}
+
+void spawn_bullet_impact(Stage& stage, Point at) {
+    make_single_shot(
+        *add_bullet_impact(*stage.foreground, {.at = at, .scale = 1.75, .rotation = stage.services.core.rnd(360)}));
 }
 
 Ref<Sprite> spawn_explosion(Stage& stage, Point at, double scale) {

@@ -25,6 +25,10 @@ Ref<Sprite> create_missile(Stage& stage, Point from, Point to);
 
 }  // namespace projectile
 
+/// The streak of a bullet, for one frame.
+void draw_tracer(Stage& stage, Group& layer, Point from, Point to);
+void spawn_bullet_impact(Stage& stage, Point at);
+
 /// An explosion in the foreground that stands on the point, rides the road and removes itself.
 Ref<Sprite> spawn_explosion(Stage& stage, Point at, double scale = 1);
 
