@@ -7,11 +7,11 @@ namespace {
 
 class Stranded : public OnATrip {
 protected:
-    void wait_for_offer(int cash, int scrap) {
+    void wait_for_offer(int cash, int scrap, Zone zone = Zone::F) {
         inv().setItemCount("gas", 0);
         inv().setItemCount("cash", cash);
         inv().setItemCount("scrap", scrap);
-        set_out({.zone = Zone::F});
+        set_out({.zone = zone});
         truck().invulnerable = true;
         wait_until([&] {
             for (const Ref<Entity>& entity : stage().entities.all()) {
@@ -40,7 +40,7 @@ TEST_F(Stranded, ScrapBuysAFullTankAfterTheWaves) {
 }
 
 TEST_F(Stranded, WithoutThePriceTheCreaturesComeUntilTheEnd) {
-    wait_for_offer(0, 0);
+    wait_for_offer(0, 0, Zone::A);
     click_on("alert-button-1");
     wait_for_state(StateId::death);
     const int spawned = stage().entities.action_stats.spawned;
@@ -99,7 +99,7 @@ TEST_F(GameOver, DeathErasesTheGameAndShowsItsStatisticsAfterAMoment) {
     wait(1s);
     click_on("alert-button-1");
     wait(1s);
-    EXPECT_TRUE(engine().files.exists(Folder::temporary, kFullScreenshot));
+    EXPECT_EQ(told("photo"), 1);
 
     click_on("back");
     press_key(engine(), "escape");

@@ -118,9 +118,9 @@ void EmptyState::spawn_reverse_entity(const std::string& id, int lane) {
     entity->x = -entity->width() / 2;
     entity->speed = -entity->speed;
     entity->xScale = -1;
-    entity->removal_test = [&self = *entity, right_edge = run_.core.env.W, emerged = false]() mutable {
-        emerged = emerged || self.x > 0;
-        return self.x > right_edge + self.width() || (emerged && self.x < -self.width());
+    // Also on the left, whether or not it ever came into view: the road may carry it off, and the end waits for it.
+    entity->removal_test = [&self = *entity, right_edge = run_.core.env.W] {
+        return self.x > right_edge + self.width() || self.x < -self.width();
     };
     entity->start();
 }

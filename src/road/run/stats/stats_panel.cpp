@@ -18,12 +18,13 @@ constexpr Ms kShortestWheelInterval = 1ms;
 /// A notch scrolls as far as the wheel's speed would carry in this time.
 constexpr Ms kWheelReach = 100ms;
 
+constexpr Color kTitleColor = Color::bytes(222, 82, 50);
 constexpr double kPlateWidth = 788;
 constexpr Size kVictoryPictureSize{986, 628};
 constexpr double kFrameOverlap = 40;
 
-void add_title(Group& panel, const std::string& text, double font_size, double y) {
-    create_shadowed_text(panel, {.text = text, .font = game_font, .fontSize = font_size}, {.y = y});
+void add_title(Group& panel, const std::string& text, double font_size, const Place& place) {
+    create_shadowed_text(panel, {.text = text, .font = game_font, .fontSize = font_size}, place);
 }
 
 void report_score(Progress& progress, int score) {
@@ -59,14 +60,14 @@ StatsPanel::StatsPanel(Group& parent, StageServices& services, Kind kind, const 
 
 void StatsPanel::dress_for_death(const Strings& strings) {
     add_plate(*this, kPlateWidth);
-    add_title(*this, strings.getString("#statistics"), 48, -210);
+    add_title(*this, strings.getString("#statistics"), 48, {.y = -210, .fill = kTitleColor});
     add_scroll_area({kStatsWidth, 408}, {1, 28});
 }
 
 void StatsPanel::dress_for_victory(const Strings& strings) {
     add_picture(town_gfx + "summarywinscreen.png")->set_size(kVictoryPictureSize);
-    add_title(*this, strings.getString("#welcome-to-a"), 48, -262);
-    add_title(*this, strings.getString("#welcome-to-b"), 100, -180);
+    add_title(*this, strings.getString("#welcome-to-a"), 48, {.y = -262});
+    add_title(*this, strings.getString("#welcome-to-b"), 100, {.y = -180});
     add_scroll_area({kStatsWidth, 390}, {1, 100});
 }
 

@@ -22,16 +22,17 @@ constexpr double kSectionGap = 1.5;
 constexpr double kCellSize = 220;
 constexpr double kNameHeight = 55;
 constexpr double kIconHeight = kCellSize / 6 + (kCellSize / 2 - kNameHeight);
+constexpr double kIconFloor = -kCellSize / 2 + kFontSize + kIconHeight;
 constexpr double kKillNameWidth = 210;
 constexpr double kTacoNameWidth = 200;
 constexpr double kSeparatorY = 80;
 constexpr double kSeparatorThickness = 6;
 
-/// Stands it on `floor`, scaled down if it is too large for a cell.
-void fit_icon(DisplayObject& icon, double floor) {
+/// Stands it above the name, scaled down if it is too large for a cell.
+void fit_icon(DisplayObject& icon) {
     const Bounds box = icon.local_bounds();
     const double scale = std::min({1.0, kIconHeight / box.height(), kKillNameWidth / box.width()});
-    icon.place({.x = -box.centre().x * scale, .y = floor - box.yMax * scale, .scale = scale});
+    icon.place({.x = -box.centre().x * scale, .y = kIconFloor - box.yMax * scale, .scale = scale});
 }
 
 }  // namespace
@@ -125,16 +126,15 @@ void StatsSheet::begin_section(const std::string& title_id) {
 
 void StatsSheet::add_cell(const Entry& entry, double name_width, bool underlined) {
     const auto cell = add_group({.name = "stats-cell"});
-    const auto count = cell->add_text({.text = std::to_string(entry.count), .font = number_font, .fontSize = kFontSize},
-                                      {.y = -kCellSize / 2, .anchorY = 0, .fill = kInk});
-    const double floor = count->y + count->height() + kIconHeight;
-    if (const auto icon = entry.add_icon(*cell)) fit_icon(*icon, floor);
+    cell->add_text({.text = std::to_string(entry.count), .font = number_font, .fontSize = kFontSize},
+                   {.y = (kFontSize - kCellSize) / 2, .fill = kInk});
+    if (const auto icon = entry.add_icon(*cell)) fit_icon(*icon);
     create_fitted_text(*cell,
                        {.text = services_.kit.strings.getString(entry.name_id),
                         .font = number_font,
                         .fontSize = kFontSize,
                         .width = name_width},
-                       {.y = floor + kNameHeight, .anchorY = 1, .fill = colors::black});
+                       {.y = kIconFloor + kNameHeight, .anchorY = 1, .fill = colors::black});
     if (underlined) {
         cell->add_rect({kCellSize, kSeparatorThickness},
                        {.y = kSeparatorY, .fill = Color::grey(0, 0.3), .name = "separator"});
