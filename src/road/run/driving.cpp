@@ -40,8 +40,10 @@ void Driving::stop_driving(DriveOptions options) {
         run_.kit.sound.stop(kEngineLoop);
         if (done) done();
     };
-    move_truck(
-        {.x = kDrivingX + kStoppingDistance, .time = options.time, .easing = options.easing, .on_complete = stand});
+    move_truck({.x = kDrivingX + options.x.value_or(kStoppingDistance),
+                .time = options.time,
+                .easing = options.easing,
+                .on_complete = stand});
 }
 
 void Driving::resume_driving(DriveOptions options) {
@@ -58,7 +60,7 @@ void Driving::resume_driving(DriveOptions options) {
                                      .speed = kCruisingWheelSpeed,
                                      .on_complete = [&truck] { truck.drive(1); }});
     roll_road();
-    move_truck({.x = kDrivingX,
+    move_truck({.x = kDrivingX + options.x.value_or(0),
                 .time = options.time,
                 .easing = options.easing,
                 .on_complete = std::move(options.on_complete)});

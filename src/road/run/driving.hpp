@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/motion/scope.hpp"
 
 namespace pellvane {
@@ -11,6 +13,8 @@ inline constexpr double kDrivingX = 5;
 inline constexpr char kEngineLoop[] = "truckloop";
 
 struct DriveOptions {
+    /// Where the truck ends up, counted from its driving place; by default 150 ahead for a stop, and there for a start.
+    std::optional<double> x;
     Ms time = 2000ms;
     Easing easing = ease::out_quad;
     Callback on_complete;

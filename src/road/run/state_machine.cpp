@@ -13,10 +13,20 @@ std::unique_ptr<RunState> StateRegistry::make(StateId id, Run& run) const {
 }
 
 RunState* StateMachine::get_state(StateId id) {
-    std::unique_ptr<RunState>& state = instances_[id].state;
-    if (!state) state = registry_.make(id, run_);
-    if (!state) log_.error("Unable to find state by id: " + std::string(name_of(id)));
-    return state.get();
+    if (!instances_[id].state) add_state(id);
+    return instances_[id].state.get();
+}
+
+void StateMachine::add_state(StateId id) {
+    const std::string name(name_of(id));
+    std::unique_ptr<RunState> fresh = registry_.make(id, run_);
+    if (!fresh) return log_.error("Unable to find state by id: " + name);
+    Instance& instance = instances_[id];
+    if (instance.state) {
+        log_.warning("Overriding state previously associated with tag: " + name);
+        replaced_.push_back(std::move(instance.state));
+    }
+    instance = {.state = std::move(fresh)};
 }
 
 void StateMachine::set_state(StateId id, StateChange change) {
@@ -62,6 +72,7 @@ void StateMachine::update(Ms elapsed) {
 void StateMachine::shutdown() {
     current_ = nullptr;
     instances_.clear();
+    replaced_.clear();
 }
 
 }  // namespace pellvane

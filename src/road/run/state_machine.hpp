@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "road/run/run_state.hpp"
 
@@ -39,6 +40,8 @@ public:
     bool is_in(StateId id) const { return current_id_ == id; }
     /// This run's instance, built if need be but not entered; null, and logged, for one that is not registered.
     RunState* get_state(StateId id);
+    /// Builds a fresh instance, with a warning if that replaces one.
+    void add_state(StateId id);
 
     void update(Ms elapsed);
     /// Destroys the states.
@@ -58,6 +61,7 @@ private:
     const StateRegistry& registry_;
     Log& log_;
     std::map<StateId, Instance> instances_;
+    std::vector<std::unique_ptr<RunState>> replaced_;  ///< Kept, because one of them may still be current.
     RunState* current_ = nullptr;
     std::optional<StateId> current_id_;
     bool changing_ = false;
