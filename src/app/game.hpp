@@ -9,6 +9,7 @@
 #include "road/stage/services.hpp"
 #include "road/run/services.hpp"
 #include "road/truck/services.hpp"
+#include "stores/stores.hpp"
 #include "world/world.hpp"
 
 namespace pellvane {
@@ -37,6 +38,7 @@ public:
     TruckServices truck{stage};
     RunServices run{truck};
     kitchen::Kitchen kitchen{stage};
+    Stores stores{truck};
     DebugTools debug;
 
 private:

@@ -11,6 +11,7 @@ void add_condition_commands(Driver& driver);
 void add_scene_commands(Driver& driver);
 void add_core_commands(Driver& driver);
 void add_world_commands(Driver& driver);
+void add_store_commands(Driver& driver);
 void add_stage_commands(Driver& driver);
 void add_truck_commands(Driver& driver);
 void add_run_commands(Driver& driver);
@@ -24,6 +25,7 @@ inline void add_all_commands(Driver& driver) {
     add_scene_commands(driver);
     add_core_commands(driver);
     add_world_commands(driver);
+    add_store_commands(driver);
     add_stage_commands(driver);
     add_truck_commands(driver);
     add_run_commands(driver);

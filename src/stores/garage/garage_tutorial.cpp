@@ -1,0 +1,63 @@
+#include "stores/garage/garage_tutorial.hpp"
+
+#include "core/core.hpp"
+
+namespace pellvane::store {
+
+void GarageTutorial::begin(bool has_rocket) {
+    go_to(has_rocket ? price : rovaz);
+}
+
+void GarageTutorial::track(Step tap) {
+    if (tap != step_) return;
+    Step next = static_cast<Step>(step_ + 1);
+    if (next == truck && !shelves_.truck()) next = rovaz;
+    if (next == rovaz) remove_tutorial_rocket();
+    go_to(next);
+    room_.core.inv.write();
+}
+
+void GarageTutorial::go_to(Step step) {
+    StepOptions options = layout_of(step);
+    options.text = room_.kit.strings.getindex(
+        mobile_or_desktop<const char*>("#garage_tutorial_mobile", "#garage_tutorial_desktop"), step);
+    shown_ = show_tutorial_step(*room_.lesson, room_.kit, options);
+
+    GarageFtue& record = *room_.core.inv.ensure<GarageFtue>();
+    record.index = step;
+    record.completed = step == farewell;
+    step_ = record.completed ? off : step;
+    // The tap that ends the tutorial must not bring on a tip that would chase the last bubble away.
+    if (record.completed) room_.stores.rovaz_hint.start(room_.engine(), 1000ms);
+}
+
+void GarageTutorial::remove_tutorial_rocket() {
+    const int city = room_.stores.world.location();
+    GarageStock& stock = room_.stores.garage;
+    // The machine that stands in for a truck is saved along with the shelves.
+    if (!shelves_.truck()) stock.record(city).decor.slotmachine = true;
+    stock.remove_tutorial_rocket(city);
+    shelves_.withdraw_first();
+}
+
+StepOptions GarageTutorial::layout_of(Step step) const {
+    const Point centre = room_.core.env.centre();
+    switch (step) {
+        case price: {
+            const Point tip = shelves_.goods().front().sign->position() + Point{-30, 60};
+            return {.position = {centre.x + 100, tip.y - 15}, .point_at = tip, .rotation = 230};
+        }
+        case item: {
+            const Point tip = shelves_.goods().front().place + Point{-30, 25};
+            return {.position = {centre.x + 100, tip.y - 25}, .point_at = tip, .rotation = 270};
+        }
+        case cart:
+            return {
+                .position = {centre.x + 70, ftue_cart.y - 20}, .point_at = ftue_cart + Point{0, 10}, .rotation = 270};
+        case truck: return {.position = centre, .point_at = shelves_.truck()->place, .rotation = 270};
+        case rovaz: return {.position = centre, .point_at = room_.keeper_place + Point{20, 0}, .rotation = 70};
+        default: return {.position = centre, .persistent = false};
+    }
+}
+
+}  // namespace pellvane::store

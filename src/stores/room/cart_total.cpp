@@ -1,0 +1,49 @@
+#include "stores/room/cart_total.hpp"
+
+#include "core/core.hpp"
+
+namespace pellvane::store {
+namespace {
+
+constexpr Color kCovered = Color::bytes(120, 230, 90);
+constexpr Color kShort = Color::bytes(240, 70, 60);
+constexpr Size kPadding{30, 10};
+constexpr char kPulse[] = "pulse";
+
+}  // namespace
+
+CartTotal::CartTotal(Group& parent, Kit& kit, Currency currency, Point resting_place)
+    : Group(parent),
+      kit_(kit),
+      resting_y_(resting_place.y),
+      box_(add_rounded_rect({}, 12, {.alpha = 0.5, .fill = colors::black})),
+      number_(add_text({.font = number_font, .fontSize = 100})) {
+    place({.x = resting_place.x, .y = -200, .visible = false, .name = "cart-total"});
+    if (currency == Currency::cash) dollar_ = add_text({.text = "$", .font = kit.core.env.order_font, .fontSize = 76});
+}
+
+void CartTotal::show(int amount, bool covered) {
+    number_->set_text(std::to_string(amount));
+    number_->fill = covered ? kCovered : kShort;
+    lay_out();
+    if (!std::exchange(isVisible, true)) {
+        tween({.y = resting_y_, .time = 300ms, .easing = ease::out_quint});
+        return;
+    }
+    cancel_tweens(kPulse);
+    const auto shrink = [this] { tween({.yScale = 1, .time = 100ms, .tag = kPulse}); };
+    tween({.yScale = 1.25, .time = 100ms, .tag = kPulse, .on_complete = shrink});
+}
+
+void CartTotal::lay_out() {
+    double across = number_->width();
+    if (dollar_) {
+        const double side = kit_.strings.reverse_dollarsign() ? 1 : -1;
+        dollar_->place({.x = side * number_->width() / 2, .fill = number_->fill});
+        number_->x = -side * dollar_->width() / 2;
+        across += dollar_->width();
+    }
+    box_->set_size({across + kPadding.width, number_->height() + kPadding.height});
+}
+
+}  // namespace pellvane::store

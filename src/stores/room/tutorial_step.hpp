@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/inventory.hpp"
+#include "engine/display/group.hpp"
+#include "kit/kit.hpp"
+
+namespace pellvane::store {
+
+struct StepOptions {
+    std::string text;
+    Point position;                 ///< Of the bubble.
+    std::optional<Point> point_at;  ///< Without it there is no arrow.
+    double rotation = 0;            ///< Of the arrow.
+    bool persistent = true;         ///< Otherwise the bubble fades like any other.
+};
+
+/// The bubble and the arrow of one step of a tutorial. Removing the group ends the step.
+Ref<Group> show_tutorial_step(Group& parent, Kit& kit, const StepOptions& options);
+
+/// The tutorial whose progress is kept in that record is still to be played in this game.
+template <class Record>
+bool tutorial_due(Inventory& inv) {
+    return inv.is_ftue_enabled() && !inv.ensure<Record>()->completed;
+}
+
+}  // namespace pellvane::store

@@ -1,0 +1,116 @@
+#include "stores/shop/cart_row.hpp"
+
+#include "core/core.hpp"
+
+namespace pellvane::store {
+namespace {
+
+constexpr double kFirstSlotX = 375;
+constexpr double cart_x_inc = 140;
+constexpr double kShadowHeight = 117;
+
+// Above the bottom edge.
+constexpr double kShadowRise = 68;
+constexpr double kSlotRise = 80;
+constexpr double kLabelRise = 30;
+
+constexpr Ms kSlide = 500ms;
+
+}  // namespace
+
+CartRow::CartRow(Group& parent, Kit& kit)
+    : Group(parent),
+      kit_(kit),
+      shadow_(
+          add_rounded_rect({cart_x_inc, kShadowHeight}, 16,
+                           {.x = kFirstSlotX, .y = kit.core.env.H - kShadowRise, .alpha = 0, .fill = colors::black})),
+      copies_(add_group()),
+      counts_(add_group()) {
+    shadow_->block_input();
+}
+
+Point CartRow::slot_of(std::string_view id) const {
+    return {kFirstSlotX + cart_.line_of(id) * cart_x_inc, kit_.core.env.H - kSlotRise};
+}
+
+void CartRow::put_in(const Good& good) {
+    cart_.add(good.id);
+    Picture* copy = good.send_copy(*copies_, slot_of(good.id), ease::out_quart).get();
+    const Handle following = kit_.core.messages.add_message<msg::UpdateCart>(*copy, [this, copy, id = good.id] {
+        copy->tween({.x = slot_of(id).x, .time = kSlide, .easing = ease::out_quart});
+    });
+    copy->on_touch([this, copy, following, id = good.id](const TouchEvent& event) {
+        if (!following.active()) return false;
+        if (event.began() && may_take_out()) {
+            following.cancel();
+            take_out(*copy, id);
+        }
+        return true;
+    });
+    update_label(good.id);
+    update_cart_background();
+    kit_.sound.play("countup");
+}
+
+void CartRow::take_out(Picture& copy, const std::string& id) {
+    cart_.take(id);
+    copy.name.clear();
+    copy.cancel_tweens();
+    copy.tween({.x = copy.x + kit_.core.rnd(-15, 15),
+                .y = kit_.core.env.H + copy.content_height(),
+                .time = 2000ms,
+                .easing = ease::out_quart,
+                .on_complete = [&copy] { copy.remove(); }});
+    if (!cart_.holds(id)) copy.remove();
+    update_label(id);
+    update_cart_x();
+    update_cart_background();
+    kit_.sound.play("countdown");
+    taken_out();
+}
+
+void CartRow::empty_cart() {
+    cart_ = {};
+    labels_.clear();
+    copies_->remove_children();
+    counts_->remove_children();
+    update_cart_background();
+}
+
+void CartRow::update_label(const std::string& id) {
+    const double bottom = kit_.core.env.H;
+    const int count = cart_.count(id);
+    if (count < 2) {
+        if (const auto gone = labels_.extract(id)) {
+            ShadowedText* label = gone.mapped().get();
+            label->tween({.alpha = 0, .time = kSlide, .on_complete = [label] { label->remove(); }});
+        }
+        return;
+    }
+    Ref<ShadowedText>& label = labels_[id];
+    if (!label) {
+        const double size = kit_.strings.using_alternate_font() ? 30 : 40;
+        label = create_shadowed_text(*counts_, {.font = number_font, .fontSize = size},
+                                     {.x = slot_of(id).x, .y = bottom, .alpha = 0});
+        label->tween({.y = bottom - kLabelRise, .alpha = 1, .time = kSlide, .easing = ease::out_quart});
+    }
+    label->setText("x" + std::to_string(count));
+}
+
+void CartRow::update_cart_x() {
+    for (const auto& [id, label] : labels_)
+        label->tween({.x = slot_of(id).x, .time = kSlide, .easing = ease::out_quart});
+    kit_.core.messages.send_message<msg::UpdateCart>();
+}
+
+void CartRow::update_cart_background() {
+    const int slots = std::max(cart_.kinds(), 1);
+    shadow_->cancel_tweens();
+    shadow_->tween({.x = kFirstSlotX + (slots - 1) * cart_x_inc / 2,
+                    .alpha = cart_.empty() ? 0 : 0.5,
+                    .width = slots * cart_x_inc,
+                    .time = kSlide,
+                    .easing = ease::out_quart});
+}
+
+}  // namespace pellvane::store

@@ -1,0 +1,43 @@
+#include "stores/shop/cash_display.hpp"
+
+#include "core/core.hpp"
+#include "engine/display/picture.hpp"
+
+namespace pellvane::store {
+namespace {
+
+constexpr Point kShown{55, 48};
+constexpr double kHiddenY = -100;
+
+}  // namespace
+
+CashDisplay::CashDisplay(Group& parent, Kit& kit) : Group(parent), kit_(kit) {
+    place({.x = kit.core.env.ADJUST_IPHONEX(kShown.x), .y = kHiddenY, .name = "cash"});
+    add_picture("_gfx/hud/pvln_cash_hud.png");
+    amount_ = create_shadowed_text(*this, {.font = number_font, .fontSize = 40});
+    dollar_ = create_shadowed_text(*this, {.text = "$", .font = number_font, .fontSize = 30});
+    kit.core.messages.add_message<msg::HudUpdate>(*this, [this] { refresh(); });
+}
+
+void CashDisplay::slide_in() {
+    refresh();
+    slide_to(kShown.y);
+}
+
+void CashDisplay::slide_out() {
+    slide_to(kHiddenY);
+}
+
+void CashDisplay::refresh() {
+    amount_->setText(std::to_string(kit_.core.inv.getWholeCount("cash")));
+    const double side = kit_.strings.reverse_dollarsign() ? 1 : -1;
+    dollar_->x = side * amount_->width() / 2;
+    amount_->x = -side * dollar_->width() / 2;
+}
+
+void CashDisplay::slide_to(double target) {
+    slide_.cancel();
+    slide_ = tween({.y = target, .time = 800ms, .easing = ease::in_out_back});
+}
+
+}  // namespace pellvane::store

@@ -1,0 +1,87 @@
+#include "stores/shop/shop_shelves.hpp"
+
+#include "core/core.hpp"
+#include "stores/room/furniture.hpp"
+
+namespace pellvane::store {
+namespace {
+
+constexpr std::size_t kShelvesToARow = 4;
+constexpr Point kFirstShelf{7, -130};  // From the middle of the screen.
+constexpr Point kShelfStep{150, 195};
+
+// From a shelf's place.
+constexpr Point kGoodOffset{0, 9};
+constexpr Point kTagOffset{0, -96};
+constexpr Point kBadgeOffset{42, -46};
+constexpr Point kIceOffset{75, 42};
+
+constexpr Ms ITEM_TAP_DELAY = 250ms;
+
+}  // namespace
+
+ShopShelves::ShopShelves(Room& room, const ShopRecord& shop, Hooks hooks) : room_(room), hooks_(std::move(hooks)) {
+    for (std::size_t shelf = 0; shelf < kShopShelves; ++shelf) {
+        room.goods->add_picture("_gfx/shop/pvln_shop_foodpacket_back.png", {.at = place_of(shelf)});
+        const int good = shop.shelves[shelf].good;
+        if (good == 0) continue;
+        const ItemDefinition* item = find_stocked(room.core.log, shop.inventory[static_cast<std::size_t>(good - 1)],
+                                                  {Category::taco_item, Category::shop_item, Category::taco_recipe});
+        if (item) draw_item(*item, place_of(shelf));
+    }
+    for (std::size_t shelf = 0; shelf < kShopShelves; shelf += 2) {
+        room.goods->add_picture("_gfx/shop/pvln_shop_ice.png", {.at = place_of(shelf) + kIceOffset});
+    }
+}
+
+Point ShopShelves::place_of(std::size_t shelf) const {
+    const Point step{shelf % kShelvesToARow, shelf / kShelvesToARow};
+    return room_.core.env.centre() + kFirstShelf + Point{step.x * kShelfStep.x, step.y * kShelfStep.y};
+}
+
+void ShopShelves::draw_item(const ItemDefinition& item, Point at) {
+    Good& good = goods_.emplace_back(Good::of(item, room_.core.prices.get_shop_price(item.id), at + kGoodOffset));
+    good.put_on_shelf(*room_.goods);
+    good.picture->on_touch([this, index = goods_.size() - 1, wait = Cooldown()](const TouchEvent& event) mutable {
+        if (event.began() && room_.free() && wait.take(room_.engine(), ITEM_TAP_DELAY)) hooks_.picked(goods_[index]);
+        return true;
+    });
+    if (!item.no_cover) room_.goods->add_picture("_gfx/shop/pvln_shop_foodpacket_front.png", {.at = at});
+    draw_badge(good, at + kBadgeOffset);
+    draw_price(good, at + kTagOffset);
+}
+
+void ShopShelves::draw_price(const Good& good, Point at) {
+    const auto tag = hang_price_tag(*room_.signs, room_.kit,
+                                    {.price = good.price, .fontSize = good.price > 9 ? 32.0 : 40.0, .dollars = true},
+                                    {.at = at, .name = "price-" + good.id});
+    tag->on_touch(on_release([this, number = goods_.size(), wait = Cooldown()]() mutable {
+        if (!room_.free() || !wait.take(room_.engine(), 1000ms)) return;
+        if (!hooks_.in_tutorial()) praise(goods_[number - 1], number);
+        room_.after(500ms, [this] {
+            room_.kit.sound.play("jocco-done");
+            room_.keeper->bounce();
+        });
+    }));
+}
+
+void ShopShelves::draw_badge(const Good& good, Point at) {
+    const int owned = room_.core.inv.getWholeCount(good.id);
+    if (owned < 1) return;
+    const auto explain = [this] { room_.say(room_.kit.strings.getString("#jocco-alreadyhave")); };
+    pin_owned_badge(*room_.goods, room_.kit,
+                    {.count = owned, .least = {30, 20}, .padding = 6, .fontSize = 20, .tapped = explain},
+                    {.at = at, .name = "owned-" + good.id});
+}
+
+void ShopShelves::praise(const Good& good, std::size_t number) {
+    const Strings& strings = room_.kit.strings;
+    if (good.id == kGoldenFan) {
+        room_.say(strings.getString("#jocco-golden-fan"), {.read_time = 10000ms, .width = 300});
+        return;
+    }
+    room_.say(strings.getStringWithArguments("jocco-talk-" + std::to_string(number), strings.getString(good.name)),
+              {.read_time = 4000ms, .width = 300});
+}
+
+}  // namespace pellvane::store

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "engine/display/group.hpp"
+#include "kit/kit.hpp"
+#include "stores/slots/lever.hpp"
+#include "stores/slots/reel.hpp"
+
+namespace pellvane::store {
+
+/// The slot machine itself, seen close up: frame, sign, three reels, lever and coin tray. At y = 0 it stands on the
+/// bottom of the screen.
+class Cabinet : public Group {
+public:
+    Cabinet(Group& parent, Kit& kit, int cost);
+
+    /// Runs the reels and stops them from left to right.
+    void spin_rolls(std::function<void(const PayLine&)> stopped);
+    /// Coins fall through the tray, spread over that time.
+    void dispense_coins(int count, Ms spread);
+
+    Ref<Lever> lever;
+    Ref<Container> bucket;
+
+private:
+    void add_title(Point at);
+    void add_sign(Point at, int cost);
+    void add_reels(Point middle);
+    void stop_last_reel();
+    void on_removed() override;
+
+    Kit& kit_;
+    std::array<Ref<Reel>, 3> reels_;
+    std::function<void(const PayLine&)> stopped_;
+};
+
+}  // namespace pellvane::store

@@ -1,0 +1,100 @@
+#include "stores/slots/money_show.hpp"
+
+#include <algorithm>
+
+#include "core/core.hpp"
+#include "core/display/texts.hpp"
+#include "engine/display/picture.hpp"
+
+namespace pellvane::store {
+namespace {
+
+constexpr Ms kPieceInterval = 150ms;
+constexpr Ms kFlight = 500ms;
+constexpr int kMostPieces = 20;
+constexpr Point kCoinSlot{-416, 75};  // From the middle of the screen.
+constexpr Point kCostPlace{140, 150};
+
+constexpr Color kCostRed{0.9, 0, 0};
+constexpr Color kGold{1, 0.85, 0};
+constexpr Color kGreen{0.13, 0.65, 0.13};
+
+/// The text comes in, waits, leaves and is removed.
+void show_briefly(ShadowedText& text, Tween entrance, Tween exit) {
+    exit.on_complete = [&text] { text.remove(); };
+    entrance.on_complete = [&text, exit] { text.tween(exit); };
+    text.tween(std::move(entrance));
+}
+
+}  // namespace
+
+void MoneyShow::show_cost(Currency currency, int cost) {
+    const auto counter = counter_of(currency);
+    if (!counter) return;
+    const auto text =
+        create_shadowed_text(*this, {.text = "- " + amount_text(currency, cost), .font = game_font, .fontSize = 60},
+                             {.at = kCostPlace - Point{0, 400}, .fill = kCostRed});
+    show_briefly(*text, {.y = kCostPlace.y, .time = 650ms, .easing = ease::out_back},
+                 {.y = 500, .alpha = 0, .time = 1650ms, .delay = 2000ms, .easing = ease::in_sine});
+    every(
+        kPieceInterval, [this, currency, counter] { feed_piece(currency, *counter); }, cost);
+}
+
+void MoneyShow::show_prize(Currency currency, int prize, bool big, const Bounds& tray) {
+    const auto counter = counter_of(currency);
+    if (!counter) return;
+    const std::string amount = amount_text(currency, prize) + (currency == Currency::cash ? "!" : "");
+    const auto text =
+        create_shadowed_text(*this, {.text = amount, .font = game_font, .fontSize = 190},
+                             {.at = tray.centre(), .scale = 0.2, .alpha = 0, .fill = big ? kGold : kGreen});
+    show_briefly(*text, {.y = 100, .scale = 1, .alpha = 1, .time = 650ms, .easing = ease::out_back},
+                 {.y = -400, .time = 650ms, .delay = 1500ms, .easing = ease::in_back});
+
+    const int pieces = std::min(prize, kMostPieces);
+    const auto shower = [=, this](int count) {
+        throw_piece(currency, *counter, tray);
+        if (count == pieces) --showers_;
+    };
+    ++showers_;
+    every(kPieceInterval, shower, pieces);
+}
+
+std::optional<Point> MoneyShow::counter_of(Currency currency) const {
+    return stores_.hud.get_hud_icon_location(currency == Currency::cash ? HudKey::cash : HudKey::scrap);
+}
+
+std::string MoneyShow::amount_text(Currency currency, int amount) const {
+    const Strings& strings = stores_.kit.strings;
+    if (currency == Currency::cash) return strings.money(amount);
+    return std::to_string(amount) + " " + strings.getString("#scrap_name");
+}
+
+Picture& MoneyShow::add_piece(Currency currency, const Place& place) {
+    const std::string file = currency == Currency::cash ? "cash/cash" + std::to_string(core_.rnd(2))
+                                                        : "scrappile/scrappile_piece" + std::to_string(core_.rnd(4));
+    return *add_picture("_gfx/entities/collectable/" + file + ".png", place);
+}
+
+void MoneyShow::feed_piece(Currency currency, Point counter) {
+    Picture& piece = add_piece(currency, {.at = counter});
+    const Point slot = core_.env.centre() + kCoinSlot;
+    const Point approach = core_.rnd(2) == 1 ? Point{100, 0} : Point{0, 100};
+    piece.tween({.scale = 0.2, .alpha = 0.1, .time = kFlight, .easing = ease::in_back});
+    fly(piece, {counter, counter + Point{0, 100}, slot - approach, slot});
+}
+
+void MoneyShow::throw_piece(Currency currency, Point counter, const Bounds& tray) {
+    const Point start{core_.rnd(tray.xMin, tray.xMax), tray.centre().y + 20};
+    Picture& piece = add_piece(currency, {.at = start, .scale = 1.5, .alpha = 0});
+    const Point approach = core_.rnd(2) == 1 ? Point{-200, 0} : Point{0, 200};
+    piece.tween({.alpha = 1, .time = 75ms});
+    piece.tween({.scale = 0.3, .time = kFlight, .easing = ease::in_back});
+    fly(piece, {start, {core_.env.XC, tray.centre().y - 80}, counter + approach, counter});
+}
+
+void MoneyShow::fly(Picture& piece, const std::array<Point, 4>& controls) {
+    core_.transition_curve(piece, generate_curve(10, controls),
+                           {.time = kFlight, .on_complete = [&piece] { piece.remove(); }});
+}
+
+}  // namespace pellvane::store

@@ -1,0 +1,35 @@
+// What is to be seen in a shop or a garage.
+
+#include <nlohmann/json.hpp>
+
+#include "drive/commands/commands.hpp"
+#include "drive/driver.hpp"
+
+namespace pellvane {
+
+namespace {
+
+Driver::Json describe(const store::StoreView& view) {
+    Driver::Json json{{"goods", Driver::Json::object()},
+                      {"cart", Driver::Json::object()},
+                      {"total", view.total},
+                      {"slot_machine", view.slot_machine},
+                      {"speech", view.speech},
+                      {"question", view.question},
+                      {"tutorial", view.tutorial_step},
+                      {"busy", view.busy}};
+    for (const auto& [id, price] : view.goods) json["goods"][id] = price;
+    for (const auto& [id, count] : view.cart) json["cart"][id] = count;
+    if (view.truck) json["truck"] = {{"id", view.truck->id}, {"price", view.truck->price}};
+    return json;
+}
+
+}  // namespace
+
+void add_store_commands(Driver& driver) {
+    driver.add_state([&driver](Driver::Json& state) {
+        if (const auto view = driver.game().stores.on_show()) state["store"] = describe(*view);
+    });
+}
+
+}  // namespace pellvane
