@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/display/group.hpp"
+
+namespace pellvane {
+
+struct WorldmapServices;
+
+/// The names of the three countries across the map. The two neighbours have something to say to whoever touches them.
+class Countries : public Group {
+public:
+    /// Their alerts are shown in `alert_host`, which lies at the canvas's origin.
+    Countries(Group& parent, WorldmapServices& services, Group& alert_host);
+
+private:
+    void add_labels();
+    void add_territory(const char* territory_name, std::span<const Bounds> areas,
+                       Claimable<TouchEvent>::Listener listener);
+    /// Gives whether it was said.
+    bool speak(Ms& next_word, const std::string& text);
+
+    WorldmapServices& services_;
+    Ref<Group> alert_host_;
+};
+
+}  // namespace pellvane

@@ -1,0 +1,129 @@
+#include "worldmap/map/map_board.hpp"
+
+#include "core/core.hpp"
+#include "kit/kit.hpp"
+#include "progress/progress.hpp"
+#include "road/truck/current_truck.hpp"
+#include "road/truck/truck.hpp"
+#include "world/sign_layout.hpp"
+#include "world/world.hpp"
+#include "worldmap/map/countries.hpp"
+#include "worldmap/map/quest_marker.hpp"
+#include "worldmap/services.hpp"
+#include "worldmap/trip_rules.hpp"
+
+namespace pellvane {
+namespace {
+
+constexpr Size kTruckSize{100, 50};
+constexpr double kTruckBob = 3;
+constexpr Ms kTruckBobTime = 600ms;
+/// On the sign of a city that no road leads to from here.
+constexpr int kUnknownGas = 99;
+
+Ref<Picture> add_surface(Group& board, const World& world) {
+    const Environment& env = world.core.env;
+    const auto surface = board.add_picture(
+        map_gfx + "pvln_map.png", {.at = env.centre() * map_scale_factor, .scale = map_scale_factor, .name = "map"});
+    surface->set_size({env.W + world.fit().screen_extra, env.H});
+    return surface;
+}
+
+}  // namespace
+
+MapBoard::MapBoard(Group& parent, WorldmapServices& services, Group& screen)
+    : Group(parent),
+      surface(add_surface(*this, services.world)),
+      map_group(add_group()),
+      sign_group(add_group()),
+      services_(services),
+      world_(services.world) {
+    surface->on_touch([this](const TouchEvent& event) {
+        if (event.ended()) services_.truck.hud.cancel_touch();
+        slider.on_touch(event, !services_.tutorial.active());
+        return true;
+    });
+    map_group->add<Countries>(services, screen);
+    network_ = map_group->add<NetworkView>(world_);
+    star_ = map_group->add<GoalStar>(services.kit, map_position(world_.get_city(winnipeg_city)));
+    show_connections();
+    create_truck();
+    show_contraband(screen);
+}
+
+Ref<RoadSign> MapBoard::sign_of(int city) const {
+    const auto sign = std::ranges::find(signs_, city, [](const Ref<RoadSign>& each) { return each->city; });
+    return sign == signs_.end() ? nullptr : *sign;
+}
+
+RoadSign& MapBoard::show_sign(int city) {
+    if (const auto sign = sign_of(city)) return *sign;
+    const Link* road = world_.get_current_city_data().link_to(city);
+    RoadSign& sign = *signs_.emplace_back(sign_group->add<RoadSign>(world_, city, road ? road->gas : kUnknownGas));
+    sign.set_position(map_position(world_.get_city(city)));
+    sign.on_touch(on_release([this, city] { sign_tapped.emit(city); }));
+    return sign;
+}
+
+void MapBoard::show_connections() {
+    open_roads(world_.get_data(), world_.location());
+    network_->redraw();
+    for (const Link& road : world_.get_current_city_data().connect) show_sign(road.city);
+    adjust_map();
+}
+
+void MapBoard::adjust_map() {
+    const Point here = map_position(world_.get_current_city_data());
+    std::vector<Point> centres;
+    for (const Ref<RoadSign>& sign : signs_) {
+        CityRecord& city = world_.get_city(sign->city);
+        city.signloc = sign_side(here, map_position(city));
+        sign->set_position(sign_position(map_position(city), city.signloc, sign->plate_size()));
+        centres.push_back(sign->position());
+    }
+    home_ = map_offset(here, centres, world_.core.env.size());
+    slider.jump_to(home_);
+}
+
+void MapBoard::withdraw_connections() {
+    close_roads(world_.get_current_city_data());
+    network_->withdraw();
+    for (const Ref<RoadSign>& sign : std::exchange(signs_, {})) sign->remove();
+}
+
+void MapBoard::create_truck() {
+    Core& core = world_.core;
+    truck_.discard();
+    truck_ = new_truck_snapshot(
+        services_.stage, *map_group, get_current_truck_data(core), kTruckSize,
+        TruckOptions{.weapon = get_current_truck_weapon(core), .parts = get_current_truck_parts(core)});
+    truck_->place({.at = map_position(world_.get_current_city_data()), .name = "map-truck"});
+    truck_->on_touch(on_release([this] { truck_tapped.emit(); }));
+    truck_->tween(
+        {.y = kTruckBob, .delta = true, .time = kTruckBobTime, .easing = ease::in_circ, .iterations = kForever});
+}
+
+void MapBoard::show_contraband(Group& screen) {
+    const auto quest = world_.progress.quests.active_quest();
+    if (!quest || !is_city(quest->destination)) return;
+    map_group->add<QuestMarker>(world_, *quest, *this, *screen.add_group());
+    truck_->to_front();
+}
+
+void MapBoard::drive(const Link& road) {
+    close_roads(world_.get_current_city_data());
+    network_->depart_for(road.city);
+    const Ref<RoadSign> chosen(&show_sign(road.city));
+    for (const Ref<RoadSign>& sign : std::exchange(signs_, {chosen})) {
+        if (sign != chosen) sign->remove();
+    }
+    chosen->swell();
+
+    const Point goal = map_position(world_.get_city(road.city));
+    truck_->cancel_tweens();
+    truck_->xScale = truck_->x < goal.x ? 1 : -1;
+    truck_->to_front();
+    truck_->tween({.x = goal.x, .y = goal.y, .time = drive_time(road.gas)});
+}
+
+}  // namespace pellvane

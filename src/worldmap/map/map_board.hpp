@@ -1,0 +1,62 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/display/group.hpp"
+#include "worldmap/map/goal_star.hpp"
+#include "worldmap/map/map_slider.hpp"
+#include "worldmap/map/network_view.hpp"
+#include "worldmap/map/road_sign.hpp"
+
+namespace pellvane {
+
+struct WorldmapServices;
+
+/// The map and all that moves with it. It is built around the current city, with its roads open and its signs in view,
+/// and its own position is the map's offset.
+class MapBoard : public Group {
+public:
+    /// Alerts and bubbles go into `screen`, which does not move.
+    MapBoard(Group& parent, WorldmapServices& services, Group& screen);
+
+    const Ref<Picture> surface;
+    const Ref<Group> map_group;
+    const Ref<Group> sign_group;
+    MapSlider slider{*this, *surface};
+
+    Signal<int> sign_tapped;  ///< With the city.
+    Signal<> truck_tapped;
+
+    const std::vector<Ref<RoadSign>>& signs() const { return signs_; }
+    /// Null when that city has no sign up.
+    Ref<RoadSign> sign_of(int city) const;
+    /// The city's sign, put up on its node if it has none.
+    RoadSign& show_sign(int city);
+    GoalStar& star() const { return *star_; }
+    const DisplayObject& truck() const { return *truck_; }
+    /// The offset that shows the truck and its signs.
+    Point home() const { return home_; }
+
+    /// Opens the current city's roads, puts up their signs and fits the map to them.
+    void show_connections();
+    /// Takes the signs down and lets the roads go grey.
+    void withdraw_connections();
+    /// Builds the truck anew on the current city.
+    void create_truck();
+    /// Drives the truck down that road, leaving only its destination marked.
+    void drive(const Link& road);
+
+private:
+    void adjust_map();
+    void show_contraband(Group& screen);
+
+    WorldmapServices& services_;
+    World& world_;
+    Ref<NetworkView> network_;
+    Ref<GoalStar> star_;
+    Ref<DisplayObject> truck_;
+    std::vector<Ref<RoadSign>> signs_;
+    Point home_;
+};
+
+}  // namespace pellvane

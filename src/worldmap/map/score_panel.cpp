@@ -1,0 +1,41 @@
+#include "worldmap/map/score_panel.hpp"
+
+#include "core/core.hpp"
+#include "core/display/texts.hpp"
+#include "engine/display/shapes.hpp"
+#include "kit/kit.hpp"
+
+namespace pellvane {
+namespace {
+
+constexpr double kLabelSize = 50;
+constexpr double kScoreSize = 60;
+constexpr double kGap = 20;
+constexpr Size kPadding{40, 30};
+constexpr double kCornerRadius = 10;
+
+}  // namespace
+
+ScorePanel::ScorePanel(Group& parent, Kit& kit) : Group(parent), kit_(kit) {
+    place({.x = kit.core.env.XC, .y = kit.core.env.H, .name = "score"});
+    kit.core.messages.add_message<msg::LanguageUpdate>(*this, [this] { rebuild(); });
+    rebuild();
+}
+
+void ScorePanel::rebuild() {
+    remove_children();
+    const auto statistics = kit_.core.inv.getItem<Statistics>();
+    const auto pair = add_group();
+    create_shadowed_text(*pair, {.text = kit_.strings.getString("#score") + ":", .font = game_font, .fontSize = kLabelSize},
+                         {.anchorX = 1});
+    create_shadowed_text(
+        *pair, {.text = std::to_string(statistics ? statistics->score : 0), .font = game_font, .fontSize = kScoreSize},
+        {.x = kGap, .anchorX = 0});
+    const Bounds box = pair->local_bounds();
+    pair->set_position({-box.centre().x, -box.yMax});
+    add_rounded_rect({box.width() + kPadding.width, box.height() + kPadding.height}, kCornerRadius,
+                     {.y = -box.height() / 2, .alpha = 0.5, .fill = colors::black})
+        ->to_back();
+}
+
+}  // namespace pellvane
