@@ -11,6 +11,7 @@
 #include "road/truck/services.hpp"
 #include "stores/stores.hpp"
 #include "world/world.hpp"
+#include "worldmap/services.hpp"
 
 namespace pellvane {
 
@@ -39,6 +40,7 @@ public:
     RunServices run{truck};
     kitchen::Kitchen kitchen{stage};
     Stores stores{truck};
+    WorldmapServices worldmap{truck};
     DebugTools debug;
 
 private:
