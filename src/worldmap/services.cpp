@@ -1,6 +1,7 @@
 #include "worldmap/services.hpp"
 
 #include "core/core.hpp"
+#include "world/world.hpp"
 #include "worldmap/map/map_board.hpp"
 #include "worldmap/map/map_scene.hpp"
 #include "worldmap/victory/victory_scene.hpp"

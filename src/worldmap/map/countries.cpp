@@ -31,15 +31,9 @@ constexpr Ms kSilence = 30s;
 Countries::Countries(Group& parent, WorldmapServices& services, Group& alert_host)
     : Group(parent), services_(services), alert_host_(&alert_host) {
     add_labels();
-    const Strings& strings = services.kit.strings;
-    add_territory("mexico", kMexico, [this, &strings](const TouchEvent& event) {
-        return event.began() &&
-               speak(services_.next_word_from_mexico,
-                     strings.getString("#world-mexico-speaks") + strings.getString("#world-mexico-speaks-translated"));
-    });
-    add_territory("canada", kCanada, [this, &strings](const TouchEvent&) {
-        return speak(services_.next_word_from_canada, strings.getString("#world-canada-speaks"));
-    });
+    add_territory("mexico", kMexico, services.next_word_from_mexico,
+                  {"#world-mexico-speaks", "#world-mexico-speaks-translated"});
+    add_territory("canada", kCanada, services.next_word_from_canada, {"#world-canada-speaks"});
 }
 
 void Countries::add_labels() {
@@ -53,21 +47,25 @@ void Countries::add_labels() {
     }
 }
 
-void Countries::add_territory(const char* territory_name, std::span<const Bounds> areas,
-                              Claimable<TouchEvent>::Listener listener) {
+void Countries::add_territory(const char* territory_name, std::span<const Bounds> areas, Ms& next_word,
+                              const Speech& speech) {
     const MapFit& fit = services_.world.fit();
     const auto territory = add_group({.x = -fit.screen_extra, .xScale = fit.xfactor, .yScale = fit.yfactor});
     for (const Bounds& area : areas) {
-        territory->add_rect(area.size(), {.at = area.centre(), .visible = false, .name = territory_name})->isHitTestable =
-            true;
+        territory->add_rect(area.size(), {.at = area.centre(), .visible = false, .name = territory_name})
+            ->isHitTestable = true;
     }
-    territory->on_touch(std::move(listener));
+    // The later phases that get here are of touches that began on the HUD.
+    territory->on_touch(
+        [this, &next_word, speech](const TouchEvent& event) { return event.began() && speak(next_word, speech); });
 }
 
-bool Countries::speak(Ms& next_word, const std::string& text) {
+bool Countries::speak(Ms& next_word, const Speech& speech) {
     if (services_.tutorial.active() || engine().now() < next_word) return false;
     next_word = engine().now() + kSilence;
     Kit& kit = services_.kit;
+    std::string text;
+    for (const char* id : speech) text += kit.strings.getString(id);
     alert_host_->insert(
         *kit.message_notification.display_alert({.text = text, .buttons = {{kit.strings.getString("#ok")}}}));
     return true;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <string>
 #include <vector>
 
 #include "engine/display/group.hpp"
@@ -17,11 +16,13 @@ public:
     Countries(Group& parent, WorldmapServices& services, Group& alert_host);
 
 private:
+    /// String ids, said one after the other.
+    using Speech = std::vector<const char*>;
+
     void add_labels();
-    void add_territory(const char* territory_name, std::span<const Bounds> areas,
-                       Claimable<TouchEvent>::Listener listener);
+    void add_territory(const char* territory_name, std::span<const Bounds> areas, Ms& next_word, const Speech& speech);
     /// Gives whether it was said.
-    bool speak(Ms& next_word, const std::string& text);
+    bool speak(Ms& next_word, const Speech& speech);
 
     WorldmapServices& services_;
     Ref<Group> alert_host_;

@@ -21,7 +21,8 @@ void MapSlider::jump_to(Point offset) {
 void MapSlider::pan_to(Point offset) {
     end_drag();
     pan_.cancel();
-    pan_ = map_.tween({.x = offset.x, .y = offset.y, .time = kPanTime, .delay = kPanDelay, .easing = ease::in_out_sine});
+    pan_ =
+        map_.tween({.x = offset.x, .y = offset.y, .time = kPanTime, .delay = kPanDelay, .easing = ease::in_out_sine});
 }
 
 void MapSlider::on_touch(const TouchEvent& event, bool may_start) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/display/group.hpp"
-#include "engine/display/shapes.hpp"
 #include "engine/display/picture.hpp"
+#include "engine/display/shapes.hpp"
 #include "world/city.hpp"
 
 namespace pellvane {

@@ -82,7 +82,9 @@ void QuestMarker::hop() {
            .easing = ease::out_quart,
            .on_start = [this] { world_.kit.sound.play("tortilla-swipe", kHopVolume); },
            .on_complete =
-               [this, land] { tween({.y = resting_y_, .time = kHalfHop, .easing = ease::in_quart, .on_complete = land}); }});
+               [this, land] {
+                   tween({.y = resting_y_, .time = kHalfHop, .easing = ease::in_quart, .on_complete = land});
+               }});
 }
 
 void QuestMarker::tell_terms() {

@@ -26,7 +26,8 @@ void ScorePanel::rebuild() {
     remove_children();
     const auto statistics = kit_.core.inv.getItem<Statistics>();
     const auto pair = add_group();
-    create_shadowed_text(*pair, {.text = kit_.strings.getString("#score") + ":", .font = game_font, .fontSize = kLabelSize},
+    create_shadowed_text(*pair,
+                         {.text = kit_.strings.getString("#score") + ":", .font = game_font, .fontSize = kLabelSize},
                          {.anchorX = 1});
     create_shadowed_text(
         *pair, {.text = std::to_string(statistics ? statistics->score : 0), .font = game_font, .fontSize = kScoreSize},

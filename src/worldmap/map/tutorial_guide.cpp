@@ -16,6 +16,7 @@ constexpr int kAlbuquerque = 8;
 constexpr int kLasVegas = 41;
 constexpr double kGasToLasVegas = 2;
 constexpr Point kArrowOffset{0, -40};
+constexpr double kScoreClearance = 85;
 
 }  // namespace
 
@@ -114,15 +115,20 @@ void TutorialGuide::show_bubble(const Lesson& lesson) {
     Kit& kit = services_.kit;
     bubble_ = layer_of(lesson).add_group({.name = "map-tutorial"});
     bubble_active_ = true;
-    kit.ui.dialog(*bubble_, {.speechText = kit.strings.getindex(lesson.text, static_cast<int>(tutorial_.step())),
-                             .position = lesson.position,
-                             .width = 340,
-                             .height = 150,
-                             .fontSize = 30,
-                             .notail = true,
-                             .persistent = lesson.persistent,
-                             .onDone = [this] { bubble_active_ = false; },
-                             .check_before_killing = [] { return false; }});
+    const auto bubble =
+        kit.ui.dialog(*bubble_, {.speechText = kit.strings.getindex(lesson.text, static_cast<int>(tutorial_.step())),
+                                 .position = lesson.position,
+                                 .width = 340,
+                                 .height = 150,
+                                 .fontSize = 30,
+                                 .notail = true,
+                                 .persistent = lesson.persistent,
+                                 .onDone = [this] { bubble_active_ = false; },
+                                 .check_before_killing = [] { return false; }});
+    if (lesson.pan_to) return;
+    // On a low screen the map is fitted so far down that the bubble would lie under the score.
+    const double bottom = bubble->local_to_content().y + bubble->height() / 2;
+    bubble->y -= std::max(0.0, bottom - (services_.core.env.H - kScoreClearance));
 }
 
 void TutorialGuide::track_winnipeg() {

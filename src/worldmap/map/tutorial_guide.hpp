@@ -25,7 +25,7 @@ public:
 private:
     struct Lesson {
         std::string text = usual_texts();  ///< A list, with an entry for each step.
-        bool on_map = true;                            ///< Otherwise its positions are the screen's.
+        bool on_map = true;                ///< Otherwise its positions are the screen's.
         Point position;
         std::optional<Point> point_at;
         double rotation = 0;

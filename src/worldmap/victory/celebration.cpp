@@ -60,8 +60,8 @@ void Celebration::add_buttons() {
     back_button_ = widgets.back(*this, scene_id::title);
     back_button_->isVisible = false;
     put_in_corner(*back_button_, BottomCorner::left, services_.core.env);
-    advance_button_ =
-        widgets.button(*this, {.name = "advance", .gfx = ui_gfx + "menubutton_play.png", .click = [this] { advance(); }});
+    advance_button_ = widgets.button(
+        *this, {.name = "advance", .gfx = ui_gfx + "menubutton_play.png", .click = [this] { advance(); }});
     put_in_corner(*advance_button_, BottomCorner::right, services_.core.env);
 }
 
@@ -89,17 +89,18 @@ void Celebration::add_result_buttons() {
     const auto boast = [this] {
         return services_.kit.strings.getStringWithArguments("#twitter-win", saved_stats_.totals.score);
     };
-    add<ResultButtons>(services_.progress,
-                       ResultButtonOptions{.card = stats_card_builder(services_, saved_stats_), .share_message = boast});
+    add<ResultButtons>(services_.progress, ResultButtonOptions{.card = stats_card_builder(services_, saved_stats_),
+                                                               .share_message = boast});
 }
 
 void Celebration::add_victory_text() {
-    victory_text_ = panel_->add_text(
-        {.text = services_.kit.strings.getRandomString("#victory-text"),
-         .font = game_font,
-         .fontSize = kTextSize,
-         .width = kTextRoom.width},
-        {.y = panel_->height() / 2 - kTextAboveBottom, .fill = colors::black, .name = "victory-text"});
+    victory_text_ =
+        panel_->add_text({.text = services_.kit.strings.getRandomString("#victory-text"),
+                          .font = game_font,
+                          .fontSize = kTextSize,
+                          .width = kTextRoom.width,
+                          .align = Align::center},
+                         {.y = panel_->height() / 2 - kTextAboveBottom, .fill = colors::black, .name = "victory-text"});
     while (victory_text_->height() > kTextRoom.height && victory_text_->font_size() > kSmallestText) {
         victory_text_->set_font_size(victory_text_->font_size() - 2);
     }

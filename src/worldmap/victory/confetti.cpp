@@ -84,8 +84,9 @@ void Confetti::launch_firework() {
     const double across = speed_between(rnd, 900, 1100);
     const double up = speed_between(rnd, 1700, 2200);
     const Point from{from_left ? -kLaunchMargin : env.W + kLaunchMargin, env.H - kLaunchHeight};
-    streamer_bits_.push_back(
-        {.picture = add_tumbled(kLaneCount, file, from), .velocity = {from_left ? across : -across, -up}, .fuse = kFuse});
+    streamer_bits_.push_back({.picture = add_tumbled(kLaneCount, file, from),
+                              .velocity = {from_left ? across : -across, -up},
+                              .fuse = kFuse});
 }
 
 void Confetti::burst(Picture& firework) {

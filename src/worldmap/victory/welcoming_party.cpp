@@ -10,7 +10,7 @@ namespace pellvane {
 namespace {
 
 struct Stand {
-    Point feet;                ///< From the middle of the canvas's bottom edge.
+    Point feet;                 ///< From the middle of the canvas's bottom edge.
     std::optional<Ms> turn_at;  ///< When the truck passes them.
 };
 constexpr Stand kStands[] = {

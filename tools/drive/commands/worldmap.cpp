@@ -1,4 +1,5 @@
 // What the map shows.
+
 #include <nlohmann/json.hpp>
 
 #include "app/game.hpp"
