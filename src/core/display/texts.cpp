@@ -39,6 +39,14 @@ void keep_on_screen(DisplayObject& label, double screen_width) {
     }
 }
 
+/// Carries the shadow all the way round, so that green can be read on grass and red on blood.
+void add_outline(ShadowedText& label) {
+    for (const Point side :
+         {Point{-kShadowOffset.x, kShadowOffset.y}, -kShadowOffset, Point{kShadowOffset.x, -kShadowOffset.y}}) {
+        label.add_text(label.text->options(), {.at = side, .fill = kShadowColor})->to_back();
+    }
+}
+
 void rise_and_fade(DisplayObject& label) {
     const auto leave = [&label] { label.remove(); };
     label.tween(
@@ -101,6 +109,7 @@ Ref<ShadowedText> BounceTexts::operator()(Point at, const std::string& text, dou
     Ref<ShadowedText> label = create_shadowed_text(
         engine_.display.root(), {.text = text, .font = number_font, .fontSize = size, .align = Align::center},
         {.at = at, .fill = kBounceColor});
+    add_outline(*label);
     std::erase_if(live_, [](const Weak<ShadowedText>& other) { return !other; });
     for (const Weak<ShadowedText>& other : live_) step_aside(*label, *other);
     keep_on_screen(*label, engine_.display.canvas().width);
