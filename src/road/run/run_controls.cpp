@@ -1,22 +1,11 @@
 #include "road/run/run_controls.hpp"
 
 #include "core/core.hpp"
+#include "kit/controls/corner.hpp"
 #include "kit/kit.hpp"
 #include "road/run/run.hpp"
 
 namespace pellvane {
-namespace {
-
-constexpr double kFingerInset = 45;
-constexpr double kMouseInset = 25;
-
-}  // namespace
-
-void place_in_corner(DisplayObject& button, const Environment& env) {
-    button.set_position({kFingerInset, env.H - kFingerInset});
-    env.ui_scale(button);
-    env.ui_adjustxy(button, {kMouseInset, env.H - kMouseInset});
-}
 
 RunControls::RunControls(Run& run) : run_(run), scope_(run.engine) {}
 

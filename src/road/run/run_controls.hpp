@@ -33,7 +33,4 @@ private:
     Scope scope_;
 };
 
-/// Puts a round button in the bottom left corner, at the size that the device asks for.
-void place_in_corner(DisplayObject& button, const Environment& env);
-
 }  // namespace pellvane

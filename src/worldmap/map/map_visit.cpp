@@ -32,7 +32,7 @@ MapVisit::MapVisit(Group& view, WorldmapServices& services, bool with_town_butto
     add_button("options", "menubutton_cog.png", BottomCorner::left, [this] { clicked_options(); });
     services.truck.hud.load(HudLayout::world, screen_.get());
     services.truck.hud.show();
-    root_->add<ScorePanel>(services.kit);
+    root_->add<ScorePanel>(services.kit, *board_);
 
     scope_.listen(board_->sign_tapped, [this](int city) { clicked_sign(city); });
     scope_.listen(board_->truck_tapped, [this] { clicked_truck(); });
@@ -44,7 +44,7 @@ MapVisit::MapVisit(Group& view, WorldmapServices& services, bool with_town_butto
 Ref<DisplayObject> MapVisit::add_button(const char* name, const char* picture, BottomCorner corner, Callback click) {
     const auto button =
         services_.kit.widgets.button(*screen_, {.name = name, .gfx = ui_gfx + picture, .click = std::move(click)});
-    put_in_corner(*button, corner, services_.core.env);
+    place_in_corner(*button, services_.core.env, corner);
     return button;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "worldmap/corner.hpp"
+#include "kit/controls/corner.hpp"
 #include "worldmap/map/map_board.hpp"
 #include "worldmap/map/tutorial_guide.hpp"
 

@@ -1,9 +1,11 @@
 #include "worldmap/map/score_panel.hpp"
 
+#include "core/collision.hpp"
 #include "core/core.hpp"
 #include "core/display/texts.hpp"
 #include "engine/display/shapes.hpp"
 #include "kit/kit.hpp"
+#include "worldmap/map/map_board.hpp"
 
 namespace pellvane {
 namespace {
@@ -13,12 +15,19 @@ constexpr double kScoreSize = 60;
 constexpr double kGap = 20;
 constexpr Size kPadding{40, 30};
 constexpr double kCornerRadius = 10;
+constexpr double kPale = 0.35;
 
 }  // namespace
 
-ScorePanel::ScorePanel(Group& parent, Kit& kit) : Group(parent), kit_(kit) {
+ScorePanel::ScorePanel(Group& parent, Kit& kit, const MapBoard& board) : Group(parent), kit_(kit) {
     place({.x = kit.core.env.XC, .y = kit.core.env.H, .name = "score"});
     kit.core.messages.add_message<msg::LanguageUpdate>(*this, [this] { rebuild(); });
+    each_frame([this, &board] {
+        const auto covered = [this](const Ref<RoadSign>& sign) {
+            return doAABBsOverlap(content_bounds(), sign->content_bounds());
+        };
+        alpha = std::ranges::any_of(board.signs(), covered) ? kPale : 1;
+    });
     rebuild();
 }
 

@@ -4,12 +4,13 @@
 
 namespace pellvane {
 
+class MapBoard;
 struct Kit;
 
-/// The game's score, on the bottom edge of the screen.
+/// The game's score, on the bottom edge of the screen. It pales while a road sign lies under it.
 class ScorePanel : public Group {
 public:
-    ScorePanel(Group& parent, Kit& kit);
+    ScorePanel(Group& parent, Kit& kit, const MapBoard& board);
 
 private:
     void rebuild();

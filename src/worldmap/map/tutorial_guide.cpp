@@ -1,5 +1,6 @@
 #include "worldmap/map/tutorial_guide.hpp"
 
+#include "core/collision.hpp"
 #include "core/core.hpp"
 #include "core/display/tutorial_arrow.hpp"
 #include "kit/kit.hpp"
@@ -17,6 +18,16 @@ constexpr int kLasVegas = 41;
 constexpr double kGasToLasVegas = 2;
 constexpr Point kArrowOffset{0, -40};
 constexpr double kScoreClearance = 85;
+constexpr Size kTargetRoom{220, 20};
+
+/// On a low screen a bubble would lie under the score. It moves up, and then aside if that hides what it is about.
+void keep_clear(DisplayObject& bubble, Point target, double screen_height) {
+    const Size size{bubble.width(), bubble.height()};
+    bubble.y -= std::max(0.0, bubble.local_to_content().y + size.height / 2 - (screen_height - kScoreClearance));
+    if (doAABBsOverlap(Bounds::around(bubble.position(), size), Bounds::around(target, kTargetRoom))) {
+        bubble.x = target.x - (kTargetRoom.width + size.width) / 2;
+    }
+}
 
 }  // namespace
 
@@ -125,10 +136,7 @@ void TutorialGuide::show_bubble(const Lesson& lesson) {
                                  .persistent = lesson.persistent,
                                  .onDone = [this] { bubble_active_ = false; },
                                  .check_before_killing = [] { return false; }});
-    if (lesson.pan_to) return;
-    // On a low screen the map is fitted so far down that the bubble would lie under the score.
-    const double bottom = bubble->local_to_content().y + bubble->height() / 2;
-    bubble->y -= std::max(0.0, bottom - (services_.core.env.H - kScoreClearance));
+    if (lesson.point_at && !lesson.pan_to) keep_clear(*bubble, *lesson.point_at, services_.core.env.H);
 }
 
 void TutorialGuide::track_winnipeg() {

@@ -2,12 +2,12 @@
 
 #include "core/core.hpp"
 #include "engine/text/text.hpp"
+#include "kit/controls/corner.hpp"
 #include "kit/kit.hpp"
 #include "progress/progress.hpp"
 #include "progress/result_buttons.hpp"
 #include "road/stage/services.hpp"
 #include "road/truck/truck.hpp"
-#include "worldmap/corner.hpp"
 #include "worldmap/victory/confetti.hpp"
 #include "worldmap/victory/welcoming_party.hpp"
 
@@ -33,6 +33,8 @@ Celebration::Celebration(Group& parent, StageServices& services)
     : Group(parent), services_(services), saved_stats_(gather_stats(services, GameEnding::victory)) {
     panel_ = add<StatsPanel>(services, StatsPanel::Kind::winnipeg, saved_stats_);
     panel_->alpha = 0;
+    // Wide phones are lower than the panel.
+    panel_->set_scale(std::min(1.0, services.core.env.H / panel_->height()));
     add<WelcomingParty>(services.kit);
     roll_in(*add<Confetti>(services));
 }
@@ -59,10 +61,10 @@ void Celebration::add_buttons() {
     const Widgets& widgets = services_.kit.widgets;
     back_button_ = widgets.back(*this, scene_id::title);
     back_button_->isVisible = false;
-    put_in_corner(*back_button_, BottomCorner::left, services_.core.env);
+    place_in_corner(*back_button_, services_.core.env, BottomCorner::left);
     advance_button_ = widgets.button(
         *this, {.name = "advance", .gfx = ui_gfx + "menubutton_play.png", .click = [this] { advance(); }});
-    put_in_corner(*advance_button_, BottomCorner::right, services_.core.env);
+    place_in_corner(*advance_button_, services_.core.env, BottomCorner::right);
 }
 
 void Celebration::advance() {

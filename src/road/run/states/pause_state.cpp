@@ -1,6 +1,7 @@
 #include "road/run/states/pause_state.hpp"
 
 #include "core/core.hpp"
+#include "kit/controls/corner.hpp"
 #include "kit/kit.hpp"
 #include "road/run/run.hpp"
 

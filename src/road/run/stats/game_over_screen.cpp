@@ -1,6 +1,7 @@
 #include "road/run/stats/game_over_screen.hpp"
 
 #include "core/core.hpp"
+#include "kit/controls/corner.hpp"
 #include "kit/kit.hpp"
 #include "progress/progress.hpp"
 #include "progress/result_buttons.hpp"

@@ -8,7 +8,7 @@ namespace pellvane {
 enum class BottomCorner { left, right };
 
 /// Puts a round button there, at the size and inset that the device asks for.
-inline void put_in_corner(DisplayObject& button, BottomCorner corner, const Environment& env) {
+inline void place_in_corner(DisplayObject& button, const Environment& env, BottomCorner corner = BottomCorner::left) {
     constexpr double kPhoneInset = 45;
     constexpr double kDesktopInset = 25;
     const auto inset_by = [&](double inset) {
