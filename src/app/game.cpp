@@ -2,6 +2,7 @@
 
 #include "app/crosshair.hpp"
 #include "app/letterbox.hpp"
+#include "app/loading_image.hpp"
 #include "core/build_settings.hpp"
 #include "core/saves/version_check.hpp"
 #include "road/bosses/bosses.hpp"
@@ -35,11 +36,15 @@ Game::Game(const GameOptions& options)
     add_creatures(stage.definitions);
     add_bosses(stage.definitions);
     connect_layers();
+    const auto loading_image = show_loading_image(kit);
     show_crosshair(core);
     set_up_window();
     load_player();
     if (core.switches.enforce_letterboxing) add_letterbox_bars(engine.display);
-    if (options.open_first_scene) open_first_scene();
+    kit.sound.init([this, loading_image, open = options.open_first_scene] {
+        loading_image->remove();
+        if (open) open_first_scene();
+    });
     progress.analyze.init(analytics_key());
 }
 

@@ -3,6 +3,7 @@
 #include "core/core.hpp"
 #include "core/debug/debug_tools.hpp"
 #include "engine/engine.hpp"
+#include "frontend/frontend.hpp"
 #include "kit/kit.hpp"
 #include "kitchen/builder/kitchen.hpp"
 #include "progress/progress.hpp"
@@ -41,6 +42,7 @@ public:
     kitchen::Kitchen kitchen{stage};
     Stores stores{truck};
     WorldmapServices worldmap{truck};
+    Frontend frontend{stage};
     DebugTools debug;
 
 private:

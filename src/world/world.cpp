@@ -185,8 +185,9 @@ void World::save_world() {
     core.profile.player_data_flush();
 }
 
-bool World::exist_saved() const {
-    return read_saved(core, fit_).has_value();
+std::optional<int> World::saved_location() const {
+    const auto saved = read_saved(core, fit_);
+    return saved ? std::optional(saved->curloc) : std::nullopt;
 }
 
 void World::erase() {

@@ -86,7 +86,9 @@ public:
 
     /// Writes the player data too.
     void save_world();
-    bool exist_saved() const;
+    bool exist_saved() const { return saved_location().has_value(); }
+    /// The city in which the saved game stands; nothing without a save that reads.
+    std::optional<int> saved_location() const;
     void erase();
 
     GameState gamestate = GameState::newgame;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -15,6 +16,11 @@ struct Core;
 class SoundPlayer {
 public:
     explicit SoundPlayer(Core& core);
+
+    /// Calls back when the effects are ready to play, which is at once: none is loaded in bulk.
+    void init(const std::function<void()>& on_done) const { on_done(); }
+    /// From 0 to 1, for a loading indicator.
+    double percent_loaded = 0;
 
     /// Gives the channel, or 0 when nothing started. While effects are muted it still plays, silently.
     int play(std::string_view id, double scale = 1);

@@ -1,0 +1,251 @@
+#include "frontend/story/story_panels.hpp"
+
+#include <algorithm>
+
+#include "core/core.hpp"
+#include "engine/display/shapes.hpp"
+#include "engine/display/sprite.hpp"
+#include "frontend/bullet_hole.hpp"
+#include "kit/kit.hpp"
+
+namespace pellvane::frontend {
+
+namespace {
+
+constexpr char kFolder[] = "_gfx/story/";
+constexpr Size kPageSize{1136, 768};
+/// From the middle of the screen to the outer corner of an inset picture: 15 inside an area of 1024 x 640.
+constexpr Point kInsetCorner{497, 305};
+
+constexpr double kLineFontSize = 48;
+constexpr double kSmallestLineFont = 24;
+constexpr double kLineSlack = 0.1;  ///< Of a line's height.
+/// Keeps the tails of the lowest letters off the edge of the screen.
+constexpr double kFootMargin = 10;
+constexpr double kLineSlide = 100;
+constexpr Ms kLineSlideTime = 1250ms;
+constexpr Ms kPageFade = 500ms;
+constexpr Ms kInsetFade = 100ms;
+
+constexpr std::array<Point, 7> kBombSites{
+    {{-192, -110}, {-247, 6}, {-103, -5}, {58, -85}, {-20, 135}, {110, 62}, {204, -16}}};
+constexpr Ms kBombInterval = 350ms;
+
+constexpr Ms kDriveTime = 3000ms;
+constexpr double kCaptionRoom = 128;
+constexpr Ms kShutterTime = 600ms;
+constexpr int kClosingShots = 20;
+constexpr Ms kShotInterval = 50ms;
+
+const AnimationRecord& story_animation_data() {
+    static const AnimationRecord record{
+        .image = std::string(kFolder) + "story_atlas.png",
+        .animations = {
+            {.name = "button", .frames = frame_names("button_cup_", 1, 7, 2), .time = 1000ms, .loopCount = 1},
+            {.name = "bear", .frames = frame_names("mutantbear", 1, 3), .time = 1200ms, .loopCount = 1},
+            {.name = "truck", .frames = frame_names("largetruck_", 1, 4, 2), .time = 400ms}}};
+    return record;
+}
+
+Ref<Sprite> play_sequence(Group& layer, std::string_view sequence, const Place& place) {
+    const auto sprite = layer.add_sprite(story_animation_data(), place);
+    sprite->play(sequence);
+    return sprite;
+}
+
+void slide_in(const Ref<ShadowedText>& line) {
+    line->alpha = 0;
+    line->tween({.x = line->x + kLineSlide, .alpha = 1, .time = kLineSlideTime, .easing = ease::in_out_sine});
+}
+
+}  // namespace
+
+StoryPanels::StoryPanels(Group& parent, Frontend& services)
+    : Group(parent),
+      services_(services),
+      env_(services.core.env),
+      upper_origin_(env_.XC, std::max(env_.YC, canvas_height / 2)),
+      lower_origin_(env_.XC, env_.H - upper_origin_.y),
+      story_group_(add_group()),
+      text_group_(add_group()),
+      controls_(add_group()),
+      fader_(add_rect(kPageSize, {.at = env_.centre(), .alpha = 0, .fill = colors::black})) {}
+
+Ref<Picture> StoryPanels::add_art(const std::string& stem, const Place& place) {
+    return story_group_->add_picture(kFolder + stem + ".png", place);
+}
+
+Ref<ShadowedText> StoryPanels::add_line(Group& layer, const Caption& caption, const Place& place) {
+    const auto line = create_shadowed_text(
+        layer,
+        {.text = " ", .font = game_font, .fontSize = kLineFontSize, .width = caption.width, .align = caption.align},
+        place);
+    const double room = (caption.lines + kLineSlack) * line->text->height();
+    line->setText(services_.kit.strings.getString(caption.text_id));
+    while (line->text->height() > room && line->size() > kSmallestLineFont) line->size(line->size() - 1);
+    return line;
+}
+
+void StoryPanels::fade_rect(Ms time, double from, double to) {
+    // A fade that a touch cut short must not outlast this one.
+    fader_->cancel_tweens();
+    fader_->alpha = from;
+    fader_->tween({.alpha = to, .time = time});
+}
+
+void StoryPanels::fade_to_black() {
+    fade_rect(kPageFade, 0, 1);
+}
+
+void StoryPanels::fade_in(DisplayObject& object, Ms time) {
+    fading_in_ = &object;
+    object.alpha = 0;
+    object.tween({.alpha = 1, .time = time});
+}
+
+void StoryPanels::finish_fading_in() {
+    fading_in_->cancel_tweens();
+    fading_in_->alpha = 1;
+}
+
+void StoryPanels::clear_page() {
+    story_group_->remove_children();
+    text_group_->remove_children();
+}
+
+// The first page: the war room.
+
+void StoryPanels::show_war_room() {
+    add_art("computerscreen", {.at = env_.centre()});
+    fade_rect(750ms, 1, 0);
+}
+
+void StoryPanels::tell_of_the_day() {
+    slide_in(add_line(*text_group_, {.text_id = "#intro_line_1a", .width = env_.XC, .lines = 1},
+                      {.at = upper_origin_ + Point{-200, -290}, .anchorX = 0}));
+}
+
+void StoryPanels::tell_of_the_mistake() {
+    slide_in(add_line(*text_group_, {.text_id = "#intro_line_1b", .width = env_.XC},
+                      {.at = upper_origin_ + Point{-200, -263}, .anchorX = 0, .anchorY = 0}));
+}
+
+void StoryPanels::show_button() {
+    fade_in(*play_sequence(*story_group_, "button", {.at = upper_origin_ - kInsetCorner, .anchorX = 0, .anchorY = 0}),
+            kInsetFade);
+}
+
+void StoryPanels::beep() {
+    add_art("button_beep", {.at = upper_origin_ + Point{-453, -250}});
+    services_.kit.sound.play("nukebeep");
+}
+
+void StoryPanels::drop_bombs() {
+    const auto drop = [this] {
+        add_bomb();
+        services_.kit.sound.play("story-nuke");
+    };
+    drop();
+    bomb_timer_ = every(kBombInterval, drop, kBombSites.size() - 1);
+}
+
+void StoryPanels::show_all_bombs() {
+    bomb_timer_.cancel();
+    while (bombs_shown_ < kBombSites.size()) add_bomb();
+}
+
+void StoryPanels::add_bomb() {
+    add_art("nuclearsymbol", {.at = env_.centre() + kBombSites.at(bombs_shown_++), .name = "bomb"});
+}
+
+void StoryPanels::tell_of_the_mutants() {
+    slide_in(add_line(*text_group_, {.text_id = "#intro_line_1c", .width = env_.XC},
+                      {.x = env_.W / 4, .y = env_.H - kFootMargin, .anchorY = 1}));
+}
+
+void StoryPanels::show_bear() {
+    fade_in(*play_sequence(*story_group_, "bear", {.at = lower_origin_ + kInsetCorner, .anchorX = 1, .anchorY = 1}),
+            kInsetFade);
+}
+
+void StoryPanels::roar() {
+    fade_in(*add_art("mutantbear_rawr", {.at = lower_origin_ + Point{348, 50}}), kInsetFade);
+    services_.kit.sound.play("bear-warning");
+}
+
+// The second page: the road north.
+
+void StoryPanels::show_road() {
+    clear_page();
+    add_art("road", {.x = env_.W, .y = env_.H, .anchorX = 1, .anchorY = 1});
+    fade_rect(kPageFade, 1, 0);
+    send_truck_north();
+    slide_in(add_line(*story_group_, {.text_id = "#intro_line_2a", .width = env_.W - 2 * kLineSlide},
+                      {.at = upper_origin_ + Point{-kLineSlide, -245}}));
+}
+
+void StoryPanels::send_truck_north() {
+    const auto truck = add_art("roadtruck", {.x = env_.W - 1040, .y = env_.H - 100, .scale = 1.2});
+    truck->tween({.x = env_.W - 260, .y = env_.H - 395, .scale = 0.07, .time = kDriveTime, .easing = ease::out_sine});
+    truck->tween({.alpha = 0, .time = kPageFade, .delay = kDriveTime - kPageFade});
+    services_.kit.sound.play("actionend1");
+}
+
+void StoryPanels::tell_of_winnipeg() {
+    slide_in(add_line(*story_group_, {.text_id = "#intro_line_2b", .width = env_.W - 2 * kLineSlide},
+                      {.x = env_.XC - kLineSlide, .y = env_.H - kFootMargin, .anchorY = 1}));
+}
+
+// The last page: the truck.
+
+void StoryPanels::show_truck() {
+    clear_page();
+    engine_channel_ = services_.kit.sound.play("truckloop");
+    const Point middle = env_.centre() + Point{0, -50};
+    const auto truck = play_sequence(*story_group_, "truck", {.at = middle});
+    // A low screen shrinks the picture to leave room for the caption.
+    truck->set_scale(std::min(1.0, 2 * (env_.H - kCaptionRoom - middle.y) / truck->height()));
+    fade_in(*truck, 200ms);
+    caption_ = add_line(*story_group_, {.text_id = "#intro_line_3", .width = env_.W - 300, .align = Align::center},
+                        {.x = env_.XC, .y = env_.H - kFootMargin, .anchorY = 1});
+    fade_rect(kPageFade, 1, 0);
+}
+
+void StoryPanels::fade_caption() {
+    caption_->tween({.alpha = 0, .time = kPageFade});
+}
+
+void StoryPanels::tell_the_motto() {
+    add_line(*story_group_, {.text_id = "#intro_line_5", .width = env_.W, .align = Align::center},
+             {.at = lower_origin_ + Point{0, 242}, .alpha = 0})
+        ->tween({.alpha = 1, .time = kPageFade, .delay = kPageFade});
+}
+
+void StoryPanels::drop_shutter() {
+    shutter_ = add_art("shutter", {.x = env_.XC, .y = -kPageSize.height / 2});
+    shutter_drop_ = shutter_->tween(
+        {.y = env_.YC, .time = kShutterTime, .easing = ease::in_cubic, .on_complete = [this] { slam_shutter(); }});
+}
+
+void StoryPanels::finish_shutter() {
+    if (!shutter_drop_.active()) return;
+    shutter_drop_.cancel();
+    shutter_->y = env_.YC;
+    slam_shutter();
+}
+
+void StoryPanels::slam_shutter() {
+    services_.kit.sound.play_doorslam();
+    if (engine_channel_ != 0) services_.kit.sound.stop_sound(engine_channel_);
+}
+
+void StoryPanels::shoot_shutter() {
+    services_.kit.sound.play("storyshot");
+    for (int shot = 1; shot <= kClosingShots; ++shot) {
+        const int across = services_.core.rnd(env_.W);
+        const Point at{across, services_.core.rnd(env_.H)};
+        after(shot * kShotInterval, [this, at] { shootbullet(services_.stage, *story_group_, at); });
+    }
+}
+
+}  // namespace pellvane::frontend

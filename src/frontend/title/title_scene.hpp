@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/scene.hpp"
+#include "frontend/frontend.hpp"
+
+namespace pellvane::frontend {
+
+class TitleVisit;
+
+/// The main menu, to which every finished game returns. It reads the saved inventory when it is first made.
+class TitleScene : public Scene {
+public:
+    TitleScene(Group& view, Frontend& services);
+    ~TitleScene() override;
+
+    void will_show(const SceneParams&) override;
+    void did_show(const SceneParams&) override;
+    void will_hide() override;
+    void pause() override;
+    void resume() override;
+
+private:
+    Frontend& services_;
+    std::unique_ptr<TitleVisit> visit_;
+    bool shown_before_ = false;
+};
+
+}  // namespace pellvane::frontend
