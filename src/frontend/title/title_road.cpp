@@ -32,7 +32,7 @@ TitleRoad::TitleRoad(Group& parent, StageServices& services) : services_(service
     show_current_truck();
     stage_->set_speed(background_->current_road_speed());
     stage_->each_frame([this] { stage_->update(); });
-    garnish_.emplace(*stage_, *background_);
+    garnish_.emplace(*stage_, *background_, kBorderLanes);
 
     services.kit.sound.play(kEngineSound, kEngineVolume);
     services.weather.set_weather();

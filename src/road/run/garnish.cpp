@@ -3,7 +3,6 @@
 #include "core/core.hpp"
 #include "kit/kit.hpp"
 #include "road/stage/background.hpp"
-#include "road/stage/lane_layouts.hpp"
 #include "road/stage/services.hpp"
 #include "road/stage/stage.hpp"
 
@@ -44,8 +43,8 @@ void burst_snowman(Stage& stage, DisplayObject& snowman, int lane) {
 
 }  // namespace
 
-Garnish::Garnish(Stage& stage, const Background& background)
-    : stage_(stage), images_(background.current_scenery_objects()), scope_(stage.engine()) {
+Garnish::Garnish(Stage& stage, const Background& background, std::span<const int> lanes)
+    : stage_(stage), images_(background.current_scenery_objects()), lanes_(lanes), scope_(stage.engine()) {
     fill_verges();
     scope_.every(kGarnishPeriod, [this] { add_next(); });
 }
@@ -64,7 +63,7 @@ void Garnish::add_next() {
     if (stage_.current_speed() <= 0) return;
     Random& rnd = stage_.services.core.rnd;
     const std::string image = rnd.pick(images_);
-    const int lane = rnd.pick(std::span(kBorderLanes).subspan(1));
+    const int lane = rnd.pick(lanes_);
     const BitRef bit = plant(stage_, image, lane, kSpawnX);
     if (image != kSnowman) return;
     bit->ignore = false;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/motion/scope.hpp"
+#include "road/stage/lane_layouts.hpp"
 
 namespace pellvane {
 
@@ -14,7 +16,9 @@ class Stage;
 /// moves. The stage needs the road's nine lanes and its speed first.
 class Garnish {
 public:
-    Garnish(Stage& stage, const Background& background);
+    /// What is added later goes into one of `lanes`: on a trip, any verge but the farthest.
+    Garnish(Stage& stage, const Background& background,
+            std::span<const int> lanes = std::span(kBorderLanes).subspan(1));
 
 private:
     void fill_verges();
@@ -22,6 +26,7 @@ private:
 
     Stage& stage_;
     const std::vector<std::string> images_;
+    std::span<const int> lanes_;
     Scope scope_;
 };
 
