@@ -35,12 +35,12 @@ void BoardItem::add_button(const std::string& file, const Place& place) {
     foldButton->set_position({baseGfx_->width() / 2, -baseGfx_->height() / 2});
 }
 
-void BoardItem::fly_back_to(Point landing, Callback on_landed) {
+void BoardItem::fly_back_to(Point landing, Callback on_landed, Ms time) {
     landing_ = landing;
     flight_ = tween({.x = landing.x,
                      .y = landing.y,
                      .alpha = 1,
-                     .time = 250ms,
+                     .time = time,
                      .easing = ease::out_circ,
                      .on_complete = std::move(on_landed)});
 }
@@ -88,7 +88,7 @@ void Tortilla::lay_out(Ms time) {
     }
 }
 
-FoldedTaco::FoldedTaco(Group& parent, Point at, IngredientCounts fillings, const CustomerOrder& order)
+FoldedTaco::FoldedTaco(Group& parent, Point at, IngredientCounts fillings, const OrderedTaco& order)
     : BoardItem(parent, recognise_taco(fillings, order), at),
       ingredients(std::move(fillings)),
       correct(fills_order(ingredients, order)),
@@ -98,12 +98,6 @@ FoldedTaco::FoldedTaco(Group& parent, Point at, IngredientCounts fillings, const
     show_clue(*picture_, correct, 8);
     set_picture(*picture_);
     add_button("tacobutton_open.png", {.name = "unfold_button"});
-}
-
-void FoldedTaco::make_presentable() {
-    hide_clue(*picture_);
-    foldButton->isVisible = false;
-    alpha = 1;
 }
 
 }  // namespace pellvane::kitchen

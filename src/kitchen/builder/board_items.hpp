@@ -18,7 +18,7 @@ public:
     Bounds box() const { return baseGfx_->content_bounds(); }
     /// While it flies back from a bad drop it can be neither picked up nor pressed.
     bool flying() const { return flight_.active(); }
-    void fly_back_to(Point landing, Callback on_landed);
+    void fly_back_to(Point landing, Callback on_landed = {}, Ms time = 250ms);
     /// Ends a flight at its landing point, without its callback.
     void land_now();
 
@@ -62,13 +62,13 @@ private:
 /// A tortilla folded over its fillings. It wears the picture of the recipe that it resembles, and glows green or red.
 class FoldedTaco : public BoardItem {
 public:
-    FoldedTaco(Group& parent, Point at, IngredientCounts fillings, const CustomerOrder& order);
+    FoldedTaco(Group& parent, Point at, IngredientCounts fillings, const OrderedTaco& order);
 
     const IngredientCounts ingredients;
     const bool correct;
 
-    /// Takes off the glow and the button, for the customer.
-    void make_presentable();
+    bool glowing() const { return picture_->pulsing(); }
+    void stop_glowing() { hide_clue(*picture_); }
 
 private:
     Ref<OutlinedObject> picture_;

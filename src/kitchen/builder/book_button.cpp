@@ -38,6 +38,7 @@ void BookButton::updateRecipeBookState() {
     if (news) {
         dance(*button_, *button_, kRockDegrees, 0);
     } else {
+        picture_->remove_outlined_pulse(true);
         button_->tween({.y = 0, .rotation = 0, .time = 300ms});
     }
 }

@@ -17,6 +17,8 @@ public:
     /// Shades it and takes its outline off, for good.
     void disable();
     void updateRecipeBookState();
+    /// Has the outline fade out and in, until the button next comes to rest.
+    void makeRecipeBookButtonGlow() { picture_->pulse_outlined_object({.alpha = 0, .time = 2000ms}); }
 
     Signal<> pressed;
 

@@ -18,9 +18,9 @@ void Coach::follow(WorkArea& work_area) {
     scope_.listen(work_area.filled, [this](const Ingredient& filling) {
         if (filling.data.id == "cheese") report(StepAction::place_cheese_on_tortilla);
     });
-    scope_.listen(work_area.folded, [this, &work_area](const FoldedTaco& taco) {
+    scope_.listen(work_area.folded, [this](FoldedTaco& taco) {
         if (taco.correct) return report(StepAction::press_fold_button);
-        tutorial_->doStepReminderWithArrowOnTarget(*work_area.taco());
+        tutorial_->doStepReminderWithArrowOnTarget(taco);
     });
     scope_.listen(work_area.unfolded, [this] { tutorial_->refresh_step(); });
 }

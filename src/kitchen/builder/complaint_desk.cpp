@@ -36,11 +36,24 @@ void ComplaintDesk::tryAndInterruptWindowSession() {
     if (!knocking_ || !window_is_free_()) return;
     knocking_ = false;
     complainer_ = line_.add<Complainer>(kit_, speech_layer_, line_.window, complaints_.front());
-    scope_.after(kStay, [this] {
-        line_.set_dimmed(false);
-        complainer_->dismissComplainer([this] { close_complaint(); });
-    });
+    stay_ = scope_.after(kStay, [this] { send_away(); });
     arrived.emit(complaints_.front());
+}
+
+bool ComplaintDesk::offer(const std::vector<IngredientCounts>& tacos) {
+    if (!stay_.active()) return false;
+    if (didPlayerScrewUpOrder(tacos, complaints_.front().order)) {
+        complainer_->refuse();
+        return false;
+    }
+    send_away();
+    return true;
+}
+
+void ComplaintDesk::send_away() {
+    stay_.cancel();
+    line_.set_dimmed(false);
+    complainer_->dismissComplainer([this] { close_complaint(); });
 }
 
 void ComplaintDesk::close_complaint() {

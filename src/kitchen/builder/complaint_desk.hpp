@@ -12,11 +12,15 @@ namespace pellvane::kitchen {
 class ComplaintDesk {
 public:
     /// Its timers are held with `clock`.
-    ComplaintDesk(Kit& kit, Scope& clock, CustomerLine& line, Group& speech_layer, std::function<bool()> window_is_free);
+    ComplaintDesk(Kit& kit, Scope& clock, CustomerLine& line, Group& speech_layer,
+                  std::function<bool()> window_is_free);
 
     void queueUpComplainer(ComplainerRecord complaint);
     /// Lets in whoever is waiting, if the window is free. Call whenever it may have become so.
     void tryAndInterruptWindowSession();
+
+    /// For the visiting complainer, who takes the right tacos and leaves early, and refuses any others. Gives which.
+    bool offer(const std::vector<IngredientCounts>& tacos);
 
     /// A complaint stays queued until its complainer has sunk away.
     bool haveComplainers() const { return !complaints_.empty(); }
@@ -29,6 +33,7 @@ public:
 private:
     void waitForNextComplainer();
     void hereComesAComplainer();
+    void send_away();
     void close_complaint();
 
     Kit& kit_;
@@ -38,6 +43,7 @@ private:
     std::deque<ComplainerRecord> complaints_;
     bool knocking_ = false;
     Ref<Complainer> complainer_;
+    Handle stay_;
     Scope scope_;
 };
 

@@ -36,7 +36,7 @@ void Cook::press(Point point) {
     pending_fold_ = fittings_.work_area->button_at(point);
     if (pending_fold_) return;
     if (hand_.lift_from_board(point)) {
-        fittings_.counter->show_strip(hand_.holds_taco() && fittings_.line->canDeliverTaco());
+        fittings_.counter->show_strip(hand_.taco() && fittings_.line->canDeliverTaco());
     } else if (const auto tray = fittings_.shelves->full_tray_at(point)) {
         hand_.take_from(*tray);
         show_name_of(*tray);
@@ -48,7 +48,7 @@ void Cook::release(Point point) {
         handleTacoFoldInputs(*pending_fold_, point);
     } else if (canPutTacoAtWindow()) {
         coach_.report(StepAction::deliver_to_window);
-        window_.placeTacoForPickUp(hand_.hand_over_taco());
+        window_.placeTacoForPickUp(*hand_.hand_over_taco());
     }
 }
 
@@ -59,19 +59,19 @@ void Cook::drop_everything() {
     fittings_.name_card->hideIngredientToolTip();
 }
 
-void Cook::handleTacoFoldInputs(const BoardItem& item, Point point) {
+void Cook::handleTacoFoldInputs(BoardItem& item, Point point) {
     if (!window_.customer_waiting() || !doesDisplayObjContainPoint(point, *item.foldButton)) return;
     WorkArea& area = *fittings_.work_area;
-    if (area.taco()) {
-        area.unfoldTaco();
+    if (auto* tortilla = dynamic_cast<Tortilla*>(&item)) {
+        area.foldTaco(*tortilla, fittings_.orders->top().order);
     } else {
-        area.foldTaco(window_.order());
+        area.unfoldTaco(static_cast<FoldedTaco&>(item));
     }
 }
 
 bool Cook::canPutTacoAtWindow() const {
-    if (!hand_.holds_taco() || !window_.can_take_taco() || !fittings_.counter->strip_showing()) return false;
-    const FoldedTaco& taco = *fittings_.work_area->taco();
+    if (!hand_.taco() || !window_.can_take_taco() || !fittings_.counter->strip_showing()) return false;
+    const FoldedTaco& taco = *hand_.taco();
     return fittings_.counter->in_window_zone(taco.position()) && (taco.correct || !coach_.inTacoFTUE());
 }
 

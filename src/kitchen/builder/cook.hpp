@@ -5,8 +5,8 @@
 
 namespace pellvane::kitchen {
 
-/// Turns the touches that no control has taken into cooking: picking up, dragging, folding and handing over. Where there
-/// is a mouse, it also names the tray under it.
+/// Turns the touches that no control has taken into cooking: picking up, dragging, folding and handing over. Where
+/// there is a mouse, it also names the tray under it.
 class Cook {
 public:
     Cook(Kit& kit, Scope& clock, Fittings& fittings, Hand& hand, WindowService& window, Coach& coach);
@@ -18,7 +18,7 @@ private:
     void onSceneTouch(const TouchEvent& event);
     void press(Point point);
     void release(Point point);
-    void handleTacoFoldInputs(const BoardItem& item, Point point);
+    void handleTacoFoldInputs(BoardItem& item, Point point);
     bool canPutTacoAtWindow() const;
     void show_name_of(const Tray& tray);
     void watch_the_mouse();

@@ -16,10 +16,12 @@ constexpr Size kStrip{572, 73};
 constexpr double kWindowHeight = 350;
 constexpr double kStripDim = 0.2;
 constexpr double kStripBright = 0.4;
-constexpr Point kPlateSpot{-290, 35};
+constexpr Point kPlateSpot{-290, 35};  // The middle of the row.
+constexpr double kPlatePitch = 123;
 constexpr double kPlateDrop = 50;
 constexpr Ms kPlateTime = 150ms;
-constexpr Point kTacoSpot{-290, 5};
+constexpr double kTacoY = 5;
+constexpr double kTacoPitch = 115;
 constexpr double kServedScale = 0.6;
 
 }  // namespace
@@ -33,6 +35,8 @@ Counter::Counter(Group& parent, Kit& kit) : Group(parent), kit_(kit) {
                                .fill = Color{0, 1, 0},
                                .name = "counter_strip"});
     flash_strip(kStripBright);
+    plates_ = add_group();
+    served_ = add_group();
 }
 
 void Counter::flash_strip(double to_alpha) {
@@ -46,24 +50,31 @@ bool Counter::in_window_zone(Point point) const {
     return doesAABBContainPoint(point, zone);
 }
 
-void Counter::placeTacoPlate() {
+void Counter::placeTacoPlates(std::size_t count) {
     kit_.sound.plate();
-    plate_.discard();
-    plate_ = add_picture(skinned(kit_.core, "pvln_taco_plate"),
-                         {.x = kPlateSpot.x, .y = kPlateSpot.y - kPlateDrop, .alpha = 0, .name = "taco_plate"});
-    plate_->tween({.y = kPlateSpot.y, .alpha = 1, .time = kPlateTime});
+    plates_->remove_children();
+    first_plate_x_ = kPlateSpot.x - kPlatePitch * static_cast<double>(count - 1) / 2;
+    for (std::size_t place = 0; place < count; ++place) {
+        const Point above{first_plate_x_ + kPlatePitch * static_cast<double>(place), kPlateSpot.y - kPlateDrop};
+        plates_->add_picture(skinned(kit_.core, "pvln_taco_plate"), {.at = above, .alpha = 0, .name = "taco_plate"})
+            ->tween({.y = kPlateSpot.y, .alpha = 1, .time = kPlateTime});
+    }
 }
 
-void Counter::takeAwayPlate() {
+void Counter::takeAwayPlates() {
     kit_.sound.plate();
-    plate_->tween({.y = kPlateSpot.y - kPlateDrop, .alpha = 0, .time = kPlateTime});
+    for (const auto& plate : plates_->children()) {
+        plate->tween({.y = kPlateSpot.y - kPlateDrop, .alpha = 0, .time = kPlateTime});
+    }
 }
 
 void Counter::putTacoOnCounter(FoldedTaco& taco) {
-    taco.make_presentable();
-    relative_insert(*this, taco);
-    taco.set_scale(kServedScale);
-    taco.tween({.x = kTacoSpot.x, .y = kTacoSpot.y, .time = 50ms});
+    taco.stop_glowing();
+    relative_insert(*served_, taco);
+    taco.to_back();
+    taco.place({.scale = kServedScale, .alpha = 1});
+    taco.tween({.x = first_plate_x_ + kTacoPitch * static_cast<double>(tacos_.size()), .y = kTacoY, .time = 50ms});
+    tacos_.emplace_back(&taco);
 }
 
 }  // namespace pellvane::kitchen

@@ -4,7 +4,7 @@
 #include "kitchen/builder/cash_register.hpp"
 #include "kitchen/builder/counter.hpp"
 #include "kitchen/builder/name_card.hpp"
-#include "kitchen/builder/order_sheet.hpp"
+#include "kitchen/builder/order_rail.hpp"
 #include "kitchen/builder/tip_jar.hpp"
 #include "kitchen/builder/work_area.hpp"
 
@@ -19,7 +19,8 @@ struct VisitPlan {
 /// Everything that is on screen for the whole of a visit.
 struct Fittings {
     /// Builds it all into `room`, from the view outside to the name card.
-    Fittings(Group& room, StageServices& services, const VisitPlan& plan, Pantry& pantry, const KitchenSummary& takings);
+    Fittings(Group& room, StageServices& services, const VisitPlan& plan, Pantry& pantry,
+             const KitchenSummary& takings);
 
     Ref<CustomerLine> line;
     Ref<CashRegister> cash_register;

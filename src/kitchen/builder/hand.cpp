@@ -11,15 +11,14 @@ constexpr double kDraggedAlpha = 0.7;
 }  // namespace
 
 bool Hand::lift_from_board(Point point) {
-    const Ref<FoldedTaco>& taco = area_.taco();
     if ((ingredient_ = area_.ingredient_at(point))) {
         area_.lift(*ingredient_);
         grab(*ingredient_, ingredient_->position());
-    } else if (taco && !taco->flying() && doesDisplayObjContainPoint(point, *taco)) {
-        taco->foldButton->isVisible = false;
-        grab(*taco, taco->position());
+    } else if ((taco_ = area_.taco_at(point))) {
+        taco_->foldButton->isVisible = false;
+        grab(*taco_, taco_->position());
     }
-    return static_cast<bool>(item_);
+    return ingredient_ || taco_;
 }
 
 void Hand::take_from(const Tray& tray) {
@@ -28,7 +27,6 @@ void Hand::take_from(const Tray& tray) {
 }
 
 void Hand::grab(BoardItem& item, std::optional<Point> from) {
-    item_ = &item;
     lifted_from_ = from;
     item.to_front();
     item.alpha = kDraggedAlpha;
@@ -47,9 +45,9 @@ void Hand::putIngredientDown() {
 }
 
 void Hand::handleBadIngredientPlacement() {
-    if (holds_taco()) {
-        item_->foldButton->isVisible = true;
-        item_->fly_back_to(*lifted_from_, {});
+    if (taco_) {
+        taco_->foldButton->isVisible = true;
+        taco_->fly_back_to(*lifted_from_);
     } else if (ingredient_ && lifted_from_) {
         area_.flingIngredientBackToCounter(*ingredient_, *lifted_from_);
     } else if (ingredient_) {
@@ -58,13 +56,13 @@ void Hand::handleBadIngredientPlacement() {
 }
 
 Ref<FoldedTaco> Hand::hand_over_taco() {
-    let_go();
-    return area_.give_up_taco();
+    area_.give_up(*taco_);
+    return std::exchange(taco_, nullptr);
 }
 
 void Hand::tidy_up() {
-    if (holds_taco()) {
-        item_->fly_back_to(*lifted_from_, [this] { clearTaco(); });
+    if (taco_) {
+        taco_->fly_back_to(*lifted_from_, [this] { clearTaco(); });
     } else {
         handleBadIngredientPlacement();
     }
@@ -73,12 +71,15 @@ void Hand::tidy_up() {
 }
 
 void Hand::clearTaco() {
-    if (!holds_taco()) area_.unfoldTaco();
+    for (const auto& taco : std::vector(area_.tacos())) {
+        if (taco != taco_) area_.unfoldTaco(*taco);
+    }
     tidy_up();
 }
 
 void Hand::let_go() {
-    item_ = ingredient_ = nullptr;
+    ingredient_ = nullptr;
+    taco_ = nullptr;
 }
 
 }  // namespace pellvane::kitchen

@@ -9,10 +9,10 @@ namespace pellvane::kitchen {
 namespace {
 
 constexpr int kDevelopmentPortions = 5;
-constexpr std::array kDevelopmentStock{
-    "asadameat", "carnitasmeat", "pollomeat", "bunnymeat",        "frogmeat", "antmeat",
-    "helltain",  "speeter",      "deadmeat",  "deviledchicken",   "fatflank", "mold",
-    "cilantro",  "lettuce",      "onions",    "spicyflavorsauce", "beans",    "cheese"};
+constexpr std::array kDevelopmentStock{"asadameat",        "carnitasmeat", "pollomeat", "bunnymeat", "frogmeat",
+                                       "antmeat",          "helltain",     "speeter",   "deadmeat",  "deviledchicken",
+                                       "fatflank",         "mold",         "cilantro",  "lettuce",   "onions",
+                                       "spicyflavorsauce", "beans",        "cheese"};
 
 std::vector<const CustomerRecord*> known_customers(const std::vector<std::string>& keys, Log& log) {
     std::vector<const CustomerRecord*> customers;

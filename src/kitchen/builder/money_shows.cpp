@@ -67,9 +67,9 @@ Ms doLetterFallAnimation(Group& row, Core& core, Ms start) {
 
 void show_tip(Group& parent, Kit& kit) {
     Core& core = kit.core;
-    const auto text =
-        create_shadowed_text(parent, {.text = kit.strings.getString("#just-the-tip"), .font = game_font, .fontSize = 100},
-                             {.x = core.env.XC, .y = core.env.YC + 150, .fill = Color{0, 1, 0}});
+    const auto text = create_shadowed_text(
+        parent, {.text = kit.strings.getString("#just-the-tip"), .font = game_font, .fontSize = 100},
+        {.x = core.env.XC, .y = core.env.YC + 150, .fill = Color{0, 1, 0}});
     text->set_scale(std::min(1.0, core.env.W / text->width()));
     text->tween({.y = core.env.YC - 200, .time = 500ms, .easing = ease::out_back});
     text->tween({.y = core.env.YC - 250,

@@ -18,16 +18,10 @@ constexpr double kMarkWidth = 36;
 constexpr double kIconScale = 0.5;
 constexpr double kIconGap = 5;
 
-constexpr Point kRailInset{485, 310};  // From the right edge, and above the centre.
-constexpr double kHighestRail = 10;    // Any higher and the cancel button would be off the screen.
-constexpr double kWaitingX = 600;
-constexpr double kRestingX = 50;
-
 }  // namespace
 
-OrderSheet::OrderSheet(Group& parent, Kit& kit, const CustomerOrder& order, Callback on_cancel)
-    : Group(parent), order_(order) {
-    name = "order_group_1";
+OrderSheet::OrderSheet(Group& parent, Kit& kit, const OrderedTaco& of, const CancelHandler& on_cancel)
+    : Group(parent), order(of) {
     paper_ = add_picture(taco_building_gfx + "tacobuilding_ordersheet.png", {.anchorX = 0, .anchorY = 0})
                  ->local_bounds()
                  .size();
@@ -35,24 +29,24 @@ OrderSheet::OrderSheet(Group& parent, Kit& kit, const CustomerOrder& order, Call
     add_picture_of_taco();
     const double extras_height = add_line("+", order.extras, kFirstLine.y);
     add_line("-", order.holds, kFirstLine.y + extras_height);
-    if (on_cancel) add_cancel_button(kit, std::move(on_cancel));
+    if (on_cancel) add_cancel_button(kit, on_cancel);
     hide_clues();
 }
 
 void OrderSheet::add_heading(Kit& kit) {
     const std::string& font = kit.core.env.order_font;
-    add_text({.text = kit.strings.getString(order_.recipe->name), .font = font, .fontSize = 30, .width = 220},
+    add_text({.text = kit.strings.getString(order.recipe->name), .font = font, .fontSize = 30, .width = 220},
              {.x = 25, .y = 13, .anchorX = 0, .anchorY = 0, .fill = colors::black});
-    const std::string price = money_text(kit.strings, kit.core.prices.get_tacobuilder_price(order_.recipe->id));
+    const std::string price = money_text(kit.strings, kit.core.prices.get_tacobuilder_price(order.recipe->id));
     add_text({.text = price, .font = font, .fontSize = 35, .width = 150, .align = Align::right},
              {.x = paper_.width - 100, .y = 35, .fill = colors::black});
 }
 
 void OrderSheet::add_picture_of_taco() {
-    const Size full = order_.recipe->imgSize;
+    const Size full = order.recipe->imgSize;
     const double scale = std::min(1.0, kTallestPicture / full.height);
     const Point corner = Point{paper_.width, paper_.height} - kPictureInset;
-    tacoIcon_ = create_outlined_object(*this, order_.recipe->img, colors::white,
+    tacoIcon_ = create_outlined_object(*this, order.recipe->img, colors::white,
                                        {.at = corner - Point{full.width, full.height} * scale / 2, .scale = scale});
     tacoIcon_->set_size(full);
 }
@@ -73,17 +67,17 @@ double OrderSheet::add_line(const std::string& mark, const std::set<std::string>
     return line->height();
 }
 
-void OrderSheet::add_cancel_button(Kit& kit, Callback on_cancel) {
+void OrderSheet::add_cancel_button(Kit& kit, const CancelHandler& on_cancel) {
     const auto cross = add_picture(taco_building_gfx + "pagebutton_quit.png");
     cross->set_size({48, 48});
     const auto button = kit.widgets.press_button(*this, *cross);
     button->place({.x = paper_.width - 2, .y = 14, .name = "order_cancel_button"});
     button->setHitbox({64, 64}, {-8, 8});
-    button->setTapHandler(std::move(on_cancel));
+    button->setTapHandler([this, on_cancel] { on_cancel(*this); });
 }
 
 void OrderSheet::show_clues(const FoldedTaco& taco) {
-    const IngredientCounts wrong = leftovers(taco.ingredients, order_);
+    const IngredientCounts wrong = leftovers(taco.ingredients, order);
     show_clue(*tacoIcon_, wrong.empty(), 6);
     for (const auto& [id, icon] : icons_) show_clue(*icon, !wrong.contains(id), 3);
 }
@@ -91,37 +85,6 @@ void OrderSheet::show_clues(const FoldedTaco& taco) {
 void OrderSheet::hide_clues() {
     hide_clue(*tacoIcon_);
     for (const auto& [id, icon] : icons_) hide_clue(*icon);
-}
-
-OrderRail::OrderRail(Group& parent, Kit& kit) : Group(parent), kit_(kit) {
-    set_position({kit.core.env.W - kRailInset.x, std::max(kit.core.env.YC - kRailInset.y, kHighestRail)});
-}
-
-void OrderRail::createOrderSheet(const CustomerOrder& order, Callback on_cancel) {
-    sheet_.discard();
-    sheet_ = add<OrderSheet>(kit_, order, std::move(on_cancel));
-    sheet_->x = kWaitingX;
-    torn_ = false;
-    kit_.sound.order_appears();
-    motion_ = sheet_->tween({.x = kRestingX, .time = 250ms, .easing = ease::out_circ, .on_complete = [this] {
-                                 dealt.emit();
-                                 settled.emit();
-                             }});
-}
-
-void OrderRail::tearOffOrderSheet() {
-    if (std::exchange(torn_, true)) return;
-    kit_.sound.order_gone();
-    motion_.cancel();
-    motion_ = sheet_->tween({.y = -150, .alpha = 0, .time = 1000ms, .easing = ease::out_circ, .on_complete = [this] {
-                                 sheet_->remove();
-                                 settled.emit();
-                             }});
-}
-
-void OrderRail::tearOffOrderSheet(Callback on_done) {
-    tearOffOrderSheet();
-    after(sheet_.alive() ? 1050ms : 850ms, std::move(on_done));
 }
 
 }  // namespace pellvane::kitchen

@@ -93,8 +93,9 @@ void ResultsScreen::add_row(const std::string& label, const std::string& value, 
     const bool alternate = kit_.strings.using_alternate_font();
     create_shadowed_text(*figures_, {.text = label, .font = game_font, .fontSize = 60},
                          {.x = -kHalfRowWidth, .y = next_row_y_, .anchorX = 0, .fill = color});
-    create_shadowed_text(*figures_, {.text = value, .font = kit_.core.env.order_font, .fontSize = alternate ? 50.0 : 75.0},
-                         {.x = kHalfRowWidth, .y = next_row_y_ + 4, .anchorX = 1, .scale = alternate ? 1 : kValueScale, .fill = color});
+    create_shadowed_text(
+        *figures_, {.text = value, .font = kit_.core.env.order_font, .fontSize = alternate ? 50.0 : 75.0},
+        {.x = kHalfRowWidth, .y = next_row_y_ + 4, .anchorX = 1, .scale = alternate ? 1 : kValueScale, .fill = color});
     next_row_y_ += kRowPitch;
 }
 
@@ -103,7 +104,8 @@ void ResultsScreen::add_review_card(const Outcome& reviewer, const std::string& 
     const Environment& env = kit_.core.env;
     const auto card = add_group({.x = env.XC, .y = env.H, .name = "review_card"});
     const std::string stem = town_gfx + "statistics_background_";
-    const auto paper = create_three_slice(*card, {stem + "left.png", stem + "center.png", stem + "right.png"}, kCardWidth);
+    const auto paper =
+        create_three_slice(*card, {stem + "left.png", stem + "center.png", stem + "right.png"}, kCardWidth);
     paper->y = paper->height() / 2;
 
     const auto portrait = card->add_picture(reviewer.character->portrait(review_face(reviewer)),

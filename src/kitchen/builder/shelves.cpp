@@ -10,6 +10,8 @@ namespace pellvane::kitchen {
 namespace {
 
 constexpr std::array kShelfOrder{"cheese", "spicyflavorsauce", "onions", "cilantro", "beans", "lettuce", "mold"};
+constexpr int kSlots = 7;
+constexpr Ms kPageSlide = 350ms;
 constexpr double kShelfPitch = 137.4;
 constexpr double kMeatMargin = 10;
 constexpr double kMeatRise = 66;
@@ -29,16 +31,34 @@ Shelves::Shelves(Group& parent, const Core& core, Pantry& pantry) : Group(parent
 }
 
 void Shelves::build_shelf() {
-    Point slot{core_.env.XC - kShelfPitch * (kShelfOrder.size() - 1) / 2, core_.env.YC + kTraySize.height / 2};
-    for (const std::string id : kShelfOrder) {
+    shelf_ = add_group();
+    std::vector<Ref<Tray>> row;
+    Point slot{core_.env.XC - kShelfPitch * (kSlots - 1) / 2, core_.env.YC + kTraySize.height / 2};
+    for (int index = first_topping_; index < first_topping_ + kSlots; ++index, slot.x += kShelfPitch) {
+        const std::string id = index < std::ssize(kShelfOrder) ? kShelfOrder[static_cast<std::size_t>(index)] : "";
         if (pantry_.stocks(id)) {
-            trays_.push_back(add<Tray>(core_, pantry_, catalogue().at(id)));
-            trays_.back()->set_position(slot);
+            row.emplace_back(shelf_->add<Tray>(core_, pantry_, catalogue().at(id)))->set_position(slot);
         } else {
-            add_empty_pot(*this, core_)->place({.at = slot, .name = id + "_tray"});
+            add_empty_pot(*shelf_, core_)->place({.at = slot, .name = id + "_tray"});
         }
-        slot.x += kShelfPitch;
     }
+    trays_.insert(trays_.begin(), row.begin(), row.end());
+}
+
+void Shelves::refreshTraysFromIndex(int direction) {
+    const auto held = std::ranges::count_if(kShelfOrder, [this](const char* id) { return pantry_.stocks(id); });
+    const int first = std::max(0, std::min(first_topping_ + direction * kSlots, static_cast<int>(held) - 1));
+    if (paging_.active() || first == first_topping_) return;
+    first_topping_ = first;
+    retire_trays_of(*shelf_);
+    shelf_->tween({.x = direction * core_.env.W, .time = kPageSlide, .on_complete = [old = shelf_] { old->remove(); }});
+    build_shelf();
+    shelf_->x = -direction * core_.env.W;
+    paging_ = shelf_->tween({.x = 0, .time = kPageSlide});
+}
+
+void Shelves::retire_trays_of(const Group& row) {
+    std::erase_if(trays_, [&row](const Ref<Tray>& tray) { return tray->parent() == &row; });
 }
 
 void Shelves::bringOutCustomerMeatTrays(std::vector<std::string> meats) {
@@ -60,12 +80,13 @@ void Shelves::build_meat_trays() {
         if (tray->y < 0) tray->to_back();
         trays_.push_back(tray);
     }
-    changing_ = meat_group_->tween({.x = env.W - meat_group_->width() - kMeatMargin, .time = kSlide, .easing = ease::out_circ});
+    changing_ =
+        meat_group_->tween({.x = env.W - meat_group_->width() - kMeatMargin, .time = kSlide, .easing = ease::out_circ});
 }
 
 void Shelves::slide_meat_trays_away() {
     const Ref<Group> old = std::exchange(meat_group_, nullptr);
-    std::erase_if(trays_, [&](const Ref<Tray>& tray) { return old == tray->parent(); });
+    retire_trays_of(*old);
     changing_ = old->tween({.x = core_.env.W, .time = kSlide, .easing = ease::out_circ, .on_complete = [this, old] {
                                 old->remove();
                                 build_meat_trays();

@@ -9,6 +9,8 @@ class Shelves : public Group {
 public:
     Shelves(Group& parent, const Core& core, Pantry& pantry);
 
+    /// Turns the shelf's page: forward for 1, back for -1. All seven toppings fit on the first, so no control does.
+    void refreshTraysFromIndex(int direction);
     /// Slides out the trays of those meats that are stocked, unless they are the ones already there.
     void bringOutCustomerMeatTrays(std::vector<std::string> meats);
 
@@ -25,12 +27,16 @@ public:
 
 private:
     void build_shelf();
+    void retire_trays_of(const Group& row);
     void build_meat_trays();
     void slide_meat_trays_away();
 
     const Core& core_;
     Pantry& pantry_;
     std::vector<Ref<Tray>> trays_;
+    int first_topping_ = 0;
+    Ref<Group> shelf_;
+    Handle paging_;
     std::vector<std::string> meats_;
     Ref<Group> meat_group_;
     Handle changing_;

@@ -12,7 +12,7 @@ struct KitchenSight {
         int count = 0;
         Point at;
     };
-    /// The tortilla, open or folded.
+    /// The newest tortilla, open or folded.
     struct Wrap {
         Point at;
         Point button;
@@ -22,7 +22,7 @@ struct KitchenSight {
     };
     struct Customer {
         std::string id;
-        CustomerOrder order;
+        OrderedTaco order;  ///< On the top sheet.
         Mood mood = Mood::happy;
     };
 

@@ -21,6 +21,7 @@ struct Outcome {
 struct KitchenSummary {
     int cashFromTacos = 0;
     int cashFromTips = 0;
+    int tacosDelivered = 0;  ///< In orders that were right.
     std::vector<Outcome> moods;
     std::optional<std::string> questing_customer;  ///< The roster key of who has been promised a ride.
 

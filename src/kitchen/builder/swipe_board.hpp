@@ -31,7 +31,9 @@ public:
     const Ref<DisplayObject>& draggedPreparedTaco() const { return dragged_; }
 
     /// A box given from a tortilla's centre, in the board's coordinates.
-    static Bounds getTortillaAABB(const Spot& tortilla, const Bounds& box) { return box.moved(tortilla.node->position()); }
+    static Bounds getTortillaAABB(const Spot& tortilla, const Bounds& box) {
+        return box.moved(tortilla.node->position());
+    }
     /// Its corners: bottom left, bottom right, top left, top right.
     static std::array<Point, 4> getTortillaPoints(const Spot& tortilla, const Bounds& box);
 

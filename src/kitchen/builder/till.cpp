@@ -4,8 +4,8 @@
 
 namespace pellvane::kitchen {
 
-void Till::sell(const IngredientCounts& taco, int price, int tip) {
-    pantry_.sell(taco);
+void Till::sell(const std::vector<IngredientCounts>& tacos, int price, int tip) {
+    for (const IngredientCounts& taco : tacos) pantry_.sell(taco);
     takings_.cashFromTips += tip;
     takings_.cashFromTacos += price;
     if (tip > 0) {
@@ -16,11 +16,12 @@ void Till::sell(const IngredientCounts& taco, int price, int tip) {
 }
 
 void Till::refund(const ComplainerRecord& complaint) {
-    pantry_.take_back(complaint.taco);
+    const int paid = static_cast<int>(complaint.price * (1 - complaint.myAngerPercent));
+    for (const IngredientCounts& taco : complaint.tacos) pantry_.take_back(taco);
     takings_.cashFromTips -= complaint.tipAmount;
-    takings_.cashFromTacos -= complaint.price;
+    takings_.cashFromTacos -= paid;
     if (complaint.tipAmount > 0) fittings_.tip_jar->take_back_tip();
-    fittings_.cash_register->ring_up(-complaint.price, *fittings_.effects);
+    fittings_.cash_register->ring_up(-paid, *fittings_.effects);
 }
 
 }  // namespace pellvane::kitchen

@@ -11,8 +11,8 @@ public:
     Till(Kit& kit, Fittings& fittings, Pantry& pantry, KitchenSummary& takings)
         : kit_(kit), fittings_(fittings), pantry_(pantry), takings_(takings) {}
 
-    /// Rings up a taco, right or wrong. The wallet is not touched.
-    void sell(const IngredientCounts& taco, int price, int tip);
+    /// Rings up an order, right or wrong. The wallet is not touched.
+    void sell(const std::vector<IngredientCounts>& tacos, int price, int tip);
     /// Undoes the sale.
     void refund(const ComplainerRecord& complaint);
 

@@ -27,7 +27,8 @@ void TortillaPlate::serve(Tortilla& tortilla, Group& board) {
         tortilla.isVisible = true;
         tortilla.after(100ms, [this, &tortilla, &board] { rise(tortilla, board); });
     };
-    tortilla.tween(*this, {.y = services_.core.env.H + height(), .time = 200ms, .easing = ease::in_back, .on_complete = load});
+    tortilla.tween(*this,
+                   {.y = services_.core.env.H + height(), .time = 200ms, .easing = ease::in_back, .on_complete = load});
 }
 
 void TortillaPlate::rise(Tortilla& tortilla, Group& board) {

@@ -53,8 +53,8 @@ Ref<SpeechBubble> Tutorial::open_bubble(Group& host, int text, Point position, C
 
 void Tutorial::darken() {
     const Environment& env = kit_.core.env;
-    const auto overlay =
-        shown_->add_rect(env.size(), {.at = env.centre(), .alpha = 0, .fill = colors::black, .name = "tutorial_overlay"});
+    const auto overlay = shown_->add_rect(
+        env.size(), {.at = env.centre(), .alpha = 0, .fill = colors::black, .name = "tutorial_overlay"});
     overlay->isHitTestable = true;
     overlay->block_input();
     overlay->on_touch(on_release([this] { doStepAction(StepAction::touch_overlay); }));
@@ -103,7 +103,8 @@ void Tutorial::drop_reminder() {
     reminder_arrow_.discard();
     const Ref<Group> host = std::exchange(reminder_host_, nullptr);
     if (!host) return;
-    host->tween({.alpha = 0, .time = kReminderFade, .easing = ease::out_circ, .on_complete = [host] { host->remove(); }});
+    host->tween(
+        {.alpha = 0, .time = kReminderFade, .easing = ease::out_circ, .on_complete = [host] { host->remove(); }});
 }
 
 void Tutorial::doStepReminderWithArrowOnTarget(DisplayObject& wrong_taco) {

@@ -1,6 +1,5 @@
 #include "kitchen/builder/tutorial_steps.hpp"
 
-
 namespace pellvane::kitchen {
 namespace {
 

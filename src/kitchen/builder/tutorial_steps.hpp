@@ -32,7 +32,7 @@ struct TutorialStep {
     Point bubble{0, 50};  ///< From the middle of the top row of bubbles.
     StepAction action = StepAction::touch_overlay;
     std::optional<StepArrow> arrow;
-    std::optional<int> reminder;    ///< For a player who has done nothing for a while.
+    std::optional<int> reminder;  ///< For a player who has done nothing for a while.
     bool warns_of_wrong_taco = false;
     bool dontAutoInvoke = false;  ///< The kitchen shows it when its time has come.
 

@@ -25,11 +25,13 @@ void credit_statistics(Progress& progress, const KitchenSummary& summary) {
 }
 
 std::optional<KitchenSight::Wrap> look_at_tortilla(const WorkArea& area) {
-    if (const auto& taco = area.taco()) {
-        return {{taco->position(), taco->foldButton->local_to_content(), taco->ingredients, taco->data.id, taco->correct}};
+    if (!area.tacos().empty()) {
+        const auto& taco = area.tacos().back();
+        return {
+            {taco->position(), taco->foldButton->local_to_content(), taco->ingredients, taco->data.id, taco->correct}};
     }
-    const auto& tortilla = area.tortilla();
-    if (!tortilla || area.serving()) return std::nullopt;
+    if (area.tortillas().empty() || area.serving()) return std::nullopt;
+    const auto& tortilla = area.tortillas().back();
     return {{tortilla->position(), tortilla->foldButton->local_to_content(), tortilla->ingredients()}};
 }
 
@@ -67,7 +69,7 @@ void Visit::connect_window() {
     });
     scope_.listen(window_.customer_arrived, [this] { try_arrival_tips(); });
     scope_.listen(fittings_.orders->dealt, [this] { coach_.tryToShowModificationsTutorial(window_.order()); });
-    scope_.listen(window_.cancel_pressed, [this] { do_order_cancel(); });
+    scope_.listen(window_.cancel_pressed, [this](OrderSheet& sheet) { do_order_cancel(sheet); });
     scope_.listen(window_.all_served, [this] {
         if (coach_.inTacoFTUE()) return coach_.close_walk_through();
         finishKitchenVisit();
@@ -117,17 +119,18 @@ void Visit::toggle_pause() {
 void Visit::on_space_bar() {
     if (space_bar_cool_down_.active()) return;
     space_bar_cool_down_ = scope_.after(kSpaceBarCoolDown, [] {});
-    if (!fittings_.orders->orderSheetsAreInFlux()) do_order_cancel();
+    if (window_.customer_waiting() && !fittings_.orders->orderSheetsAreInFlux())
+        do_order_cancel(fittings_.orders->top());
 }
 
-void Visit::do_order_cancel() {
+void Visit::do_order_cancel(OrderSheet& sheet) {
     const bool tutorial_forbids = coach_.isActive() && !coach_.is_running(TutorialType::not_enough_ingredients);
     const bool book_open = book_ && book_->is_open();
     if (window_.inputLock() || !window_.customer_waiting() || book_open || tutorial_forbids) return;
     kit_.sound.play("book-arrow-button");
     kit_.sound.order_canceled();
     coach_.report(StepAction::clicked_order_cancel_button);
-    if (!clock_.paused()) window_.cancelThisOrder();
+    if (!clock_.paused()) window_.cancelThisOrder(sheet);
 }
 
 void Visit::bringUpRecipeBook() {
@@ -138,11 +141,12 @@ void Visit::bringUpRecipeBook() {
         window_.brain().pause_wait = false;
     };
     if (!book_) {
-        book_ = room_->add<RecipeBook>(kit_, RecipeBookOptions{
-                                                 .amount_of = [this](const std::string& id) { return pantry_.total(id); },
-                                                 .on_put_back = [this] { take_back_key(); },
-                                                 .on_closed = closed,
-                                             });
+        book_ =
+            room_->add<RecipeBook>(kit_, RecipeBookOptions{
+                                             .amount_of = [this](const std::string& id) { return pantry_.total(id); },
+                                             .on_put_back = [this] { take_back_key(); },
+                                             .on_closed = closed,
+                                         });
     }
     book_->show(fittings_.book_button->position());
 }
@@ -165,7 +169,7 @@ void Visit::leave() {
     kit_.core.back_key.remove_hwback_function();
     kit_.core.scenes.change_scene(TownParams{.fromTruck = true,
                                              .questing_customer = takings_.questing_customer,
-                                             .tacoDeliveredCount = takings_.customersServedCount(),
+                                             .tacoDeliveredCount = takings_.tacosDelivered,
                                              .unhappyCustomers = takings_.angryCustomers(),
                                              .townType = townType_});
 }
@@ -181,9 +185,10 @@ KitchenSight Visit::look() const {
                        .paused = clock_.paused(),
                        .results = static_cast<bool>(results_)};
     if (window_.customer_waiting()) {
-        sight.customer = {window_.customer().who.id, window_.order(), window_.brain().getMood()};
+        sight.customer = {window_.customer().who.id, fittings_.orders->top().order, window_.brain().getMood()};
     }
-    for (const auto& tray : fittings_.shelves->trays()) sight.trays[tray->data.id] = {tray->count(), tray->box().centre()};
+    for (const auto& tray : fittings_.shelves->trays())
+        sight.trays[tray->data.id] = {tray->count(), tray->box().centre()};
     sight.ready = sight.tortilla && window_.can_take_taco() && !window_.inputLock() && fittings_.shelves->still();
     return sight;
 }

@@ -26,7 +26,7 @@ private:
     void take_back_key();
     void toggle_pause();
     void on_space_bar();
-    void do_order_cancel();
+    void do_order_cancel(OrderSheet& sheet);
     void bringUpRecipeBook();
     bool book_is_up() const { return book_ && book_->hasFocus(); }
     void try_arrival_tips();

@@ -1,5 +1,7 @@
 #include "kitchen/builder/window_service.hpp"
 
+#include <algorithm>
+
 #include "core/core.hpp"
 #include "kit/kit.hpp"
 #include "kitchen/builder/kitchen.hpp"
@@ -29,9 +31,10 @@ WindowService::WindowService(Kitchen& kitchen, Scope& clock, Fittings& fittings,
     });
     scope_.listen(fittings.line->moved, [this] { carry_on(); });
     scope_.listen(fittings.orders->settled, [this] { complaints_.tryAndInterruptWindowSession(); });
-    scope_.listen(fittings.work_area->folded,
-                  [this](const FoldedTaco& taco) { fittings_.orders->sheet().show_clues(taco); });
-    scope_.listen(fittings.work_area->unfolded, [this] { fittings_.orders->sheet().hide_clues(); });
+    scope_.listen(fittings.work_area->folded, [this](FoldedTaco& taco) { fittings_.orders->top().show_clues(taco); });
+    scope_.listen(fittings.work_area->unfolded, [this] {
+        for (const auto& sheet : fittings_.orders->pile()) sheet->hide_clues();
+    });
 }
 
 void WindowService::open() {
@@ -43,7 +46,8 @@ bool WindowService::inputLock() const {
 }
 
 bool WindowService::can_take_taco() const {
-    return customer_waiting() && fittings_.line->canDeliverTaco() && !fittings_.orders->orderSheetsAreInFlux();
+    return customer_waiting() && fittings_.line->canDeliverTaco() && !fittings_.orders->orderSheetsAreInFlux() &&
+           !fittings_.counter->full();
 }
 
 void WindowService::onCustomerAtFrontOfLine(LineCustomer& customer) {
@@ -51,56 +55,86 @@ void WindowService::onCustomerAtFrontOfLine(LineCustomer& customer) {
     phase_ = Phase::waiting;
     customer_ = &customer;
     const bool panicked = !beginners_ && kit_.core.rnd(2) == 1;
-    order_ = beginners_ ? plain_order("cheesetaco") : kitchen_.take_order();
-    brain_.configureBehavior(customer, kit_.strings.getString(order_.recipe->name), panicked);
-
-    fittings_.orders->createOrderSheet(order_, beginners_ ? Callback() : [this] { cancel_pressed.emit(); });
-    fittings_.counter->placeTacoPlate();
-    fittings_.shelves->bringOutCustomerMeatTrays(order_.meats());
+    order_ = beginners_ ? CustomerOrder{{plain_taco("cheesetaco")}} : kitchen_.take_order();
+    short_changed_ = false;
+    brain_.configureBehavior(customer, order_, panicked);
+    deal_order();
+    fittings_.shelves->bringOutCustomerMeatTrays(order_.ingredients(ItemType::ingredients));
     fittings_.work_area->bringOutFreshTortillas();
     customer_arrived.emit();
 }
 
-void WindowService::placeTacoForPickUp(Ref<FoldedTaco> taco) {
-    fittings_.counter->putTacoOnCounter(*taco);
-    fittings_.orders->tearOffOrderSheet();
+void WindowService::deal_order() {
+    const OrderSheet::CancelHandler on_cancel = [this](OrderSheet& sheet) { cancel_pressed.emit(sheet); };
+    fittings_.orders->createOrderSheets(order_, beginners_ ? nullptr : on_cancel);
+    fittings_.counter->placeTacoPlates(order_.recipes.size());
+}
+
+void WindowService::placeTacoForPickUp(FoldedTaco& taco) {
+    fittings_.counter->putTacoOnCounter(taco);
+    fittings_.orders->tearOffOrderSheet(fittings_.orders->top());
+    if (fittings_.orders->pile().empty()) return haveCustomerTakeTacos();
+    fittings_.work_area->bringOutFreshTortillas();
+}
+
+void WindowService::haveCustomerTakeTacos() {
     brain_.finish();
-    if (taco->correct) {
-        record_sale(*taco);
-        kit_.sound.happy_taco_delivery(customer_->who.gender);
-    }
-    if (!taco->correct || brain_.getMood() != Mood::happy) return settle_up(*taco);
+    const bool right = !didPlayerScrewUpOrder(served_tacos(), order_);
+    if (right) record_sale();
+    if (!right || !delighted()) return settle_up(right);
     phase_ = Phase::impressed;
-    doCustomersImpressedSequence(*fittings_.line, kit_, *fittings_.speech, [this, taco] { settle_up(*taco); });
+    doCustomersImpressedSequence(*fittings_.line, kit_, *fittings_.speech, [this] { settle_up(true); });
 }
 
-void WindowService::record_sale(const FoldedTaco& taco) {
-    ++kit_.core.inv.ensure<Statistics>()->tacos[taco.data.id];
-    kitchen_.progress.analyze.made_taco(kit_.strings.getStringEN(taco.data.name));
+std::vector<IngredientCounts> WindowService::served_tacos() const {
+    std::vector<IngredientCounts> tacos;
+    for (const auto& taco : fittings_.counter->tacos()) tacos.push_back(taco->ingredients);
+    return tacos;
 }
 
-void WindowService::settle_up(FoldedTaco& taco) {
-    const bool happy = brain_.getMood() == Mood::happy;
+void WindowService::record_sale() {
+    kit_.sound.happy_taco_delivery(customer_->who.gender);
+    for (const auto& taco : fittings_.counter->tacos()) {
+        ++takings_.tacosDelivered;
+        ++kit_.core.inv.ensure<Statistics>()->tacos[taco->data.id];
+        kitchen_.progress.analyze.made_taco(kit_.strings.getStringEN(taco->data.name));
+    }
+}
+
+void WindowService::settle_up(bool right) {
+    const std::vector<IngredientCounts> tacos = served_tacos();
     const int price = price_of(order_, kit_.core.prices);
-    const int tip = happy ? tip_for(price) : 0;
+    const int tip = delighted() ? tip_for(price) : 0;
     const CustomerRecord& who = customer_->who;
-    taco.remove();
-    till_.sell(taco.ingredients, price, tip);
-    if (taco.correct) {
+    for (const auto& taco : fittings_.counter->take_tacos()) taco->remove();
+    till_.sell(tacos, price, tip);
+    if (right) {
         kit_.core.inv.addItem("cash", price + tip);
-        takings_.moods.push_back({&who, happy ? Mood::happy : Mood::normal});
+        takings_.moods.push_back({&who, delighted() ? Mood::happy : Mood::normal});
         clear_window(Face::happy, [this] { offer_quest_or_move_on(); });
     } else {
-        complaints_.queueUpComplainer({&who, order_, taco.ingredients, price, tip});
+        complaints_.queueUpComplainer({&who, order_, tacos, price, tip});
         takings_.moods.push_back({&who, Mood::angry});
         clear_window(Face::happy, [this, &who] { move_line([this, &who] { kit_.sound.bad_taco(who.gender); }); });
     }
 }
 
-void WindowService::cancelThisOrder() {
-    if (!customer_waiting() || !fittings_.line->canDeliverTaco() || complaints_.haveComplainers()) return;
+void WindowService::cancelThisOrder(OrderSheet& sheet) {
+    OrderRail& rail = *fittings_.orders;
+    const bool hanging = std::ranges::count(rail.pile(), Ref(&sheet)) > 0;
+    if (!hanging || !fittings_.line->canDeliverTaco() || complaints_.haveComplainers()) return;
+    short_changed_ = true;
+    std::erase_if(order_.recipes, [&](const OrderedTaco& taco) { return taco.recipe == sheet.order.recipe; });
     kit_.sound.taco_upset(customer_->who.gender);
-    lose_customer();
+    rail.tearOffOrderSheet(sheet);
+    if (!rail.pile().empty()) return customer_->show_face(Face::angry, 1000ms);
+    if (order_.recipes.empty()) return lose_customer();
+    hand_.clearTaco();
+    haveCustomerTakeTacos();
+}
+
+void WindowService::smackTacosFromCounter() {
+    for (const auto& taco : fittings_.counter->take_tacos()) fittings_.work_area->catch_taco(*taco);
 }
 
 void WindowService::onCustomerWaitedTooLong(const std::string& parting_words) {
@@ -110,6 +144,7 @@ void WindowService::onCustomerWaitedTooLong(const std::string& parting_words) {
 
 void WindowService::lose_customer() {
     brain_.finish();
+    smackTacosFromCounter();
     hand_.clearTaco();
     takings_.moods.push_back({&customer_->who, Mood::angry});
     clear_window(Face::angry, [this] { move_line(); });
@@ -119,14 +154,14 @@ void WindowService::clear_window(Face parting_face, Callback then) {
     phase_ = fittings_.line->customers().size() > 1 ? Phase::changing : Phase::winding_down;
     customer_->show_face(parting_face);
     fittings_.book_button->updateRecipeBookState();
-    fittings_.counter->takeAwayPlate();
-    fittings_.orders->tearOffOrderSheet(std::move(then));
+    fittings_.counter->takeAwayPlates();
+    fittings_.orders->tearOffOrderSheets(std::move(then));
     complaints_.tryAndInterruptWindowSession();
 }
 
 void WindowService::offer_quest_or_move_on() {
-    const bool last = phase_ == Phase::winding_down;
-    const auto offer = last ? kitchen_.progress.quests.get_tacobuilder_quest() : std::nullopt;
+    const bool may_ask = phase_ == Phase::winding_down && !short_changed_;
+    const auto offer = may_ask ? kitchen_.progress.quests.get_tacobuilder_quest() : std::nullopt;
     if (!offer) return move_line();
     presentQuestToPlayer(*customer_, kitchen_.progress, *fittings_.speech, *offer, [this](bool accepted) {
         if (accepted) takings_.questing_customer = customer_->who.id;
@@ -143,7 +178,12 @@ void WindowService::hear_complaint(const ComplainerRecord& complaint) {
     hand_.putIngredientDown();
     till_.refund(complaint);
     brain_.pauseBehavior();
-    if (customer_waiting()) customer_->show_face(Face::happy);
+    if (!customer_waiting()) return;
+    customer_->show_face(Face::happy);
+    if (fittings_.counter->tacos().empty()) return;
+    // A half-served order starts over.
+    smackTacosFromCounter();
+    deal_order();
 }
 
 void WindowService::carry_on() {

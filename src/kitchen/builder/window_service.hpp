@@ -8,7 +8,7 @@ namespace pellvane::kitchen {
 
 struct Kitchen;
 
-/// Sees each customer through: takes the order, receives the taco or a cancellation or the end of their patience,
+/// Sees each customer through: takes the order, receives the tacos or a cancellation or the end of their patience,
 /// settles up, and moves the line on. Complainers break in between.
 class WindowService {
 public:
@@ -19,7 +19,7 @@ public:
     /// Receives the first customer.
     void open();
 
-    /// The latest order, which is still wanted while `customer_waiting`.
+    /// The latest order, without what has been cancelled.
     const CustomerOrder& order() const { return order_; }
     const LineCustomer& customer() const { return *customer_; }
     bool customer_waiting() const { return phase_ == Phase::waiting; }
@@ -30,27 +30,35 @@ public:
     bool complainer_visiting() const { return complaints_.visiting(); }
     bool can_take_taco() const;
 
-    /// A wrong taco is not refused: its buyer leaves content, and comes back.
-    void placeTacoForPickUp(Ref<FoldedTaco> taco);
-    /// Sends the waiting customer away, unless the line is moving or a complaint is due.
-    void cancelThisOrder();
+    /// The customer takes the tacos once all are there. A wrong one is not refused: its buyer leaves content, and
+    /// comes back.
+    void placeTacoForPickUp(FoldedTaco& taco);
+    /// Strikes that taco off the order, unless the line is moving or a complaint is due. A customer who is left with
+    /// nothing is lost.
+    void cancelThisOrder(OrderSheet& sheet);
 
     Signal<> customer_arrived;
-    Signal<> cancel_pressed;
+    Signal<OrderSheet&> cancel_pressed;
     /// Sent once, when the line is empty and nobody is left to complain.
     Signal<> all_served;
 
 private:
     enum class Phase {
         waiting,
-        impressed,     ///< Has the taco, and has not paid yet.
+        impressed,     ///< Has the tacos, and has not paid yet.
         changing,      ///< Is leaving, and the player may get ready for the next.
         winding_down,  ///< Was the last one.
     };
 
     void onCustomerAtFrontOfLine(LineCustomer& customer);
-    void record_sale(const FoldedTaco& taco);
-    void settle_up(FoldedTaco& taco);
+    void deal_order();
+    void haveCustomerTakeTacos();
+    void record_sale();
+    void settle_up(bool right);
+    std::vector<IngredientCounts> served_tacos() const;
+    /// Only for an order that comes whole, and soon.
+    bool delighted() const { return !short_changed_ && brain_.getMood() == Mood::happy; }
+    void smackTacosFromCounter();
     void onCustomerWaitedTooLong(const std::string& parting_words);
     void lose_customer();
     void clear_window(Face parting_face, Callback then);
@@ -71,6 +79,7 @@ private:
     Phase phase_ = Phase::changing;
     Ref<LineCustomer> customer_;
     CustomerOrder order_;
+    bool short_changed_ = false;  ///< Something has been cancelled.
     Scope scope_;
 };
 

@@ -5,6 +5,7 @@
 #include "core/catalogue.hpp"
 #include "core/collision.hpp"
 #include "core/core.hpp"
+#include "core/display/relative_insert.hpp"
 #include "kit/kit.hpp"
 #include "road/stage/services.hpp"
 
@@ -12,6 +13,24 @@ namespace pellvane::kitchen {
 namespace {
 
 constexpr double kTopBelowCentre = 130;
+constexpr int kLandingSpread = 150;
+
+/// The newest item that lies still and of which `part` has the point in its box; null if there is none.
+template <class Item, class Part>
+Ref<Item> newest_at(const std::vector<Ref<Item>>& items, Point point, Part part) {
+    const auto found = std::find_if(items.rbegin(), items.rend(), [&](const Ref<Item>& item) {
+        return !item->flying() && doesDisplayObjContainPoint(point, part(*item));
+    });
+    return found == items.rend() ? nullptr : *found;
+}
+
+const DisplayObject& whole(const BoardItem& item) {
+    return item;
+}
+
+const DisplayObject& button_of(const BoardItem& item) {
+    return *item.foldButton;
+}
 
 }  // namespace
 
@@ -28,29 +47,29 @@ WorkArea::WorkArea(Group& parent, StageServices& services, Pantry& pantry, Shelv
 }
 
 Ref<BoardItem> WorkArea::button_at(Point point) const {
-    const Ref<BoardItem> item = taco_ ? Ref<BoardItem>(taco_) : tortilla_;
-    const bool pressable = item && !serving() && !item->flying();
-    return pressable && doesDisplayObjContainPoint(point, *item->foldButton) ? item : nullptr;
+    if (const auto taco = newest_at(tacos_, point, button_of)) return taco;
+    return serving() ? nullptr : newest_at(tortillas_, point, button_of);
 }
 
 Ref<Ingredient> WorkArea::ingredient_at(Point point) const {
-    const auto found = std::find_if(placed_.rbegin(), placed_.rend(), [point](const Ref<Ingredient>& ingredient) {
-        return !ingredient->flying() && doesDisplayObjContainPoint(point, *ingredient);
-    });
-    return found == placed_.rend() ? nullptr : *found;
+    return newest_at(placed_, point, whole);
+}
+
+Ref<FoldedTaco> WorkArea::taco_at(Point point) const {
+    return newest_at(tacos_, point, whole);
 }
 
 bool WorkArea::has_room_for(const Ingredient& ingredient) const {
     const Bounds box = ingredient.box();
     if (serving() && aabb_inside_aabb(box, plate_->box())) return false;
-    if (taco_ && doAABBsOverlap(box, taco_->content_bounds())) return false;
-    return aabb_inside_aabb(box, drop_zone_);
+    const auto in_the_way = [&](const Ref<FoldedTaco>& taco) { return doAABBsOverlap(box, taco->content_bounds()); };
+    return aabb_inside_aabb(box, drop_zone_) && std::ranges::none_of(tacos_, in_the_way);
 }
 
 void WorkArea::bringOutFreshTortillas() {
-    if (tortilla_ || taco_) return;
-    tortilla_ = board_->add<Tortilla>(Point());
-    plate_->serve(*tortilla_, *board_);
+    if (!tortillas_.empty() || !tacos_.empty()) return;
+    tortillas_.push_back(board_->add<Tortilla>(Point()));
+    plate_->serve(*tortillas_.back(), *board_);
 }
 
 Ref<Ingredient> WorkArea::take_from(const Tray& tray) {
@@ -60,7 +79,7 @@ Ref<Ingredient> WorkArea::take_from(const Tray& tray) {
 
 void WorkArea::lift(Ingredient& ingredient) {
     ingredient.cancel_tweens();
-    if (tortilla_) tortilla_->take_off(ingredient);
+    for (const auto& tortilla : tortillas_) tortilla->take_off(ingredient);
     std::erase(placed_, &ingredient);
 }
 
@@ -77,9 +96,10 @@ void WorkArea::flingIngredientBackToCounter(Ingredient& ingredient, Point landin
 
 void WorkArea::handleAddToTortillaMap(Ingredient& ingredient) {
     ingredient.to_front();
-    if (!tortilla_ || serving() || !doesDisplayObjContainPoint(ingredient.position(), *tortilla_)) return;
-    tortilla_->put_on(ingredient);
-    tortilla_->lay_out(100ms);
+    const auto tortilla = newest_at(tortillas_, ingredient.position(), whole);
+    if (!tortilla || serving()) return;
+    tortilla->put_on(ingredient);
+    tortilla->lay_out(100ms);
     filled.emit(ingredient);
 }
 
@@ -100,32 +120,44 @@ void WorkArea::fling_all_ingredients() {
     for (const auto& ingredient : std::exchange(placed_, {})) fling_into_tray(*ingredient);
 }
 
-void WorkArea::foldTaco(const CustomerOrder& order) {
+void WorkArea::foldTaco(Tortilla& tortilla, const OrderedTaco& order) {
     services_.kit.sound.play("taco-folding");
-    taco_ = board_->add<FoldedTaco>(tortilla_->position(), tortilla_->ingredients(), order);
-    for (const auto& filling : tortilla_->fillings()) {
+    for (const auto& earlier : tacos_) earlier->stop_glowing();
+    tacos_.push_back(board_->add<FoldedTaco>(tortilla.position(), tortilla.ingredients(), order));
+    for (const auto& filling : tortilla.fillings()) {
         std::erase(placed_, filling);
         filling->remove();
     }
-    tortilla_.discard();
+    tortilla.remove();
+    std::erase(tortillas_, &tortilla);
     fling_all_ingredients();
-    folded.emit(*taco_);
+    folded.emit(*tacos_.back());
 }
 
-void WorkArea::unfoldTaco() {
-    if (!taco_) return;
+void WorkArea::unfoldTaco(FoldedTaco& taco) {
     services_.kit.sound.play("taco-folding");
-    taco_->land_now();
-    tortilla_ = board_->add<Tortilla>(taco_->position());
-    for (const auto& [id, count] : taco_->ingredients) {
+    taco.land_now();
+    Tortilla& tortilla = *tortillas_.emplace_back(board_->add<Tortilla>(taco.position()));
+    for (const auto& [id, count] : taco.ingredients) {
         for (int portion = 0; portion < count; ++portion) {
-            placed_.push_back(board_->add<Ingredient>(catalogue().at(id), tortilla_->position()));
-            tortilla_->put_on(*placed_.back());
+            tortilla.put_on(*placed_.emplace_back(board_->add<Ingredient>(catalogue().at(id), taco.position())));
         }
     }
-    tortilla_->lay_out(0ms);
-    taco_.discard();
-    unfolded.emit();
+    tortilla.lay_out(0ms);
+    const bool had_clues = taco.glowing();
+    taco.remove();
+    give_up(taco);
+    if (had_clues) unfolded.emit();
+}
+
+void WorkArea::catch_taco(FoldedTaco& taco) {
+    tacos_.emplace_back(&taco);
+    taco.cancel_tweens();
+    relative_insert(*board_, taco);
+    taco.set_scale(1);
+    const double landing_x = drop_zone_.centre().x + services_.core.rnd(-kLandingSpread, kLandingSpread);
+    taco.fly_back_to(
+        {landing_x, plate_->box().centre().y}, [this, &taco] { unfoldTaco(taco); }, 300ms);
 }
 
 }  // namespace pellvane::kitchen

@@ -5,25 +5,25 @@
 
 namespace pellvane::kitchen {
 
-/// The work top and what lies on it: loose ingredients, and one tortilla, which is either open or folded into a taco.
+/// The work top and what lies on it: open tortillas, folded tacos and ingredients. Lists have the newest last.
 class WorkArea : public Group {
 public:
     WorkArea(Group& parent, StageServices& services, Pantry& pantry, Shelves& shelves, double left_edge);
 
-    /// Null while it is folded, and between a sale and the next customer.
-    const Ref<Tortilla>& tortilla() const { return tortilla_; }
-    /// Null unless the tortilla is folded. It stays the work area's while it is in hand.
-    const Ref<FoldedTaco>& taco() const { return taco_; }
+    const std::vector<Ref<Tortilla>>& tortillas() const { return tortillas_; }
+    /// One that is in hand is still among them.
+    const std::vector<Ref<FoldedTaco>>& tacos() const { return tacos_; }
     bool serving() const { return plate_->serving(); }
 
-    /// The tortilla or the taco, if its button is at that point and can be pressed.
+    /// The tortilla or taco whose button is at that point and can be pressed; null if there is none.
     Ref<BoardItem> button_at(Point point) const;
     /// The topmost one there that can be picked up.
     Ref<Ingredient> ingredient_at(Point point) const;
+    Ref<FoldedTaco> taco_at(Point point) const;
     /// Whether an ingredient may be dropped where it is now.
     bool has_room_for(const Ingredient& ingredient) const;
 
-    /// Does nothing while the last one is still there.
+    /// Does nothing while one is still there, open or folded.
     void bringOutFreshTortillas();
     /// A new portion out of a tray; it is not on the work top until it is put down.
     Ref<Ingredient> take_from(const Tray& tray);
@@ -36,15 +36,17 @@ public:
     void put_straight_back(Ingredient& ingredient);
     void fling_all_ingredients();
 
-    /// Loose ingredients go back to their trays.
-    void foldTaco(const CustomerOrder& order);
-    /// Does nothing without a taco.
-    void unfoldTaco();
+    /// Ingredients that lie elsewhere go back to their trays.
+    void foldTaco(Tortilla& tortilla, const OrderedTaco& order);
+    void unfoldTaco(FoldedTaco& taco);
     /// The taco is no longer the work area's.
-    Ref<FoldedTaco> give_up_taco() { return std::exchange(taco_, nullptr); }
+    void give_up(const FoldedTaco& taco) { std::erase(tacos_, &taco); }
+    /// Takes in a taco that has been knocked off the counter; it comes open as it lands.
+    void catch_taco(FoldedTaco& taco);
 
     Signal<const Ingredient&> filled;
-    Signal<const FoldedTaco&> folded;
+    Signal<FoldedTaco&> folded;
+    /// The taco that was folded last, which the clues are about, is open again.
     Signal<> unfolded;
 
 private:
@@ -56,9 +58,9 @@ private:
     Bounds drop_zone_;
     Ref<TortillaPlate> plate_;
     Ref<Group> board_;
-    Ref<Tortilla> tortilla_;
-    Ref<FoldedTaco> taco_;
-    std::vector<Ref<Ingredient>> placed_;  ///< On the tortilla or beside it, oldest first.
+    std::vector<Ref<Tortilla>> tortillas_;
+    std::vector<Ref<FoldedTaco>> tacos_;
+    std::vector<Ref<Ingredient>> placed_;  ///< On a tortilla or beside one.
 };
 
 }  // namespace pellvane::kitchen

@@ -14,6 +14,11 @@ constexpr Ms kReddenTime = 10 * kStep;
 constexpr Ms kStayRedTime = 400ms;
 constexpr Ms kPaleTime = 25 * kStep;
 
+/// The portrait is turned so that its shoulders are towards that side.
+double rotation_for(ArrivalSide side) {
+    return side == ArrivalSide::from_top ? 180 : side == ArrivalSide::from_left ? 90 : 0;
+}
+
 std::vector<std::string> complaint_texts(const Strings& strings) {
     std::vector<std::string> texts;
     while (auto text = strings.find("#complainer-speech-" + std::to_string(texts.size() + 1))) texts.push_back(*text);
@@ -23,17 +28,21 @@ std::vector<std::string> complaint_texts(const Strings& strings) {
 }  // namespace
 
 Complainer::Complainer(Group& parent, Kit& kit, Group& speech_layer, Point window, const ComplainerRecord& complaint)
-    : Speaker(parent, *complaint.customer, kit, speech_layer, window.y - kSpeechRise), window_y_(window.y) {
+    : Speaker(parent, *complaint.customer, kit, speech_layer, window.y - kSpeechRise), window_(window) {
     kit.core.messages.send_message<msg::KillBubbles>();
-    place({.x = window.x, .y = window.y + height() / 2, .name = "complainer"});
+    rotation = rotation_for(complaint.locationType);
+    outwards_ = getRotatedVector({0, 1}, to_radians(rotation));
+    place({.at = window + outwards_ * (height() / 2), .name = "complainer"});
     on_tap([](const TapEvent&) { return true; });
     show_face(Face::angry);
     reddenComplainer();
-    const auto risen = [this, layer = Ref(&speech_layer), wrong = leftovers(complaint.taco, complaint.order)] {
+    const IngredientCounts wrong = leftovers(complaint.tacos.front(), complaint.order.recipes.front());
+    const auto risen = [this, layer = Ref(&speech_layer), wrong] {
         complain();
         if (!wrong.empty()) layer->add<LeftoversPanel>(kit_, wrong);
     };
-    tween({.y = window.y + kBelowTheLine, .time = 300ms, .easing = ease::out_circ, .on_complete = risen});
+    const Point stand = window + outwards_ * kBelowTheLine;
+    tween({.x = stand.x, .y = stand.y, .time = 300ms, .easing = ease::out_circ, .on_complete = risen});
 }
 
 void Complainer::reddenComplainer() {
@@ -47,12 +56,18 @@ void Complainer::complain() {
     if (!texts.empty()) say(kit_.core.rnd.pick(texts));
 }
 
+void Complainer::refuse() {
+    hop(kit_.core.rnd(4, 8));
+    say(kit_.strings.getString("#complainer_stubborn_response"), 2500ms);
+}
+
 void Complainer::dismissComplainer(Callback on_gone) {
     const auto leave = [this, on_gone = std::move(on_gone)] {
         remove();
         on_gone();
     };
-    tween({.y = window_y_ + height(), .time = 800ms, .easing = ease::in_back, .on_complete = leave});
+    const Point outside = window_ + outwards_ * height();
+    tween({.x = outside.x, .y = outside.y, .time = 800ms, .easing = ease::in_back, .on_complete = leave});
 }
 
 }  // namespace pellvane::kitchen

@@ -25,12 +25,12 @@ Mood mood_at(double wait_share) {
     return wait_share < kHappyUntil ? Mood::happy : wait_share < kAngryFrom ? Mood::normal : Mood::angry;
 }
 
-void CustomerBrain::configureBehavior(LineCustomer& customer, std::string recipe_name, bool panicked) {
+void CustomerBrain::configureBehavior(LineCustomer& customer, const CustomerOrder& order, bool panicked) {
     scope_.clear();
     customer_ = &customer;
-    recipe_name_ = std::move(recipe_name);
+    recipe_name_ = kit_.strings.getString(order.recipes.front().recipe->name);
     waited_ = 0ms;
-    patience_ = panicked ? kPatience * kPanickedPatience : kPatience;
+    patience_ = patience_for(order.recipes.size()) * (panicked ? kPanickedPatience : 1);
     panicked_ = panicked;
     paused_ = yelled_ = false;
     if (panicked) setupForNextFidgetHops();
@@ -57,7 +57,7 @@ void CustomerBrain::update(Ms dt) {
 }
 
 void CustomerBrain::show_mood() {
-    if (customer_->face() != Face::blink) customer_->show_face(face_for(getMood()));
+    if (!customer_->inMoodSwing()) customer_->show_face(face_for(getMood()));
 }
 
 void CustomerBrain::fume(Ms dt) {

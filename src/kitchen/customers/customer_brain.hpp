@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kitchen/customers/customer_line.hpp"
+#include "kitchen/customers/order.hpp"
 
 namespace pellvane::kitchen {
 
@@ -12,17 +13,20 @@ constexpr auto names_of(Mood) {
 /// By the share of a customer's patience that has been used up.
 Mood mood_at(double wait_share);
 
+/// How long a calm customer waits for that many tacos: 36.5 s for one.
+constexpr Ms patience_for(std::size_t tacos) {
+    return 29s + 7500ms * static_cast<double>(tacos);
+}
+
 /// The mind of whoever is at the window: it counts down their patience, shows it on their face, and answers pokes. One
 /// brain serves a whole visit, so that no line is said twice running.
 class CustomerBrain {
 public:
-    static constexpr Ms kPatience = 36500ms;
-
     /// Its timers are held with `clock`.
     CustomerBrain(Kit& kit, Scope& clock) : kit_(kit), scope_(clock) {}
 
     /// Starts on a new customer. A panicked one has less patience, and fidgets and babbles once angry.
-    void configureBehavior(LineCustomer& customer, std::string recipe_name, bool panicked);
+    void configureBehavior(LineCustomer& customer, const CustomerOrder& order, bool panicked);
     void update(Ms dt);
     void pauseBehavior() { paused_ = true; }
     void resumeBehavior() { paused_ = false; }
@@ -51,7 +55,7 @@ private:
     Weak<LineCustomer> customer_;  ///< Empty once finished.
     std::string recipe_name_;
     Ms waited_{0};
-    Ms patience_ = kPatience;
+    Ms patience_ = patience_for(1);
     bool paused_ = false;
     bool panicked_ = false;
     bool yelled_ = false;

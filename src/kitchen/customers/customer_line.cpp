@@ -4,6 +4,7 @@
 
 #include "core/core.hpp"
 #include "kit/kit.hpp"
+#include "kitchen/customers/dance.hpp"
 
 namespace pellvane::kitchen {
 namespace {
@@ -13,17 +14,10 @@ constexpr double kSpacing = 200;
 constexpr double kSpeechY = 125;
 constexpr double kStride = 95;
 constexpr double kBobDepth = 50;
-constexpr double kHopDepth = 30;
-constexpr Ms kHopTime = 200ms;
 constexpr Ms kWalkOffTime = 2000ms;
 constexpr double kLastWordsShare = 0.7;
 constexpr Ms kMoveUpTime = 1000ms;
 constexpr double kDimmed = 0.5;
-
-/// From 0 up to 1 and back for each whole cycle.
-double zigzag(double cycles) {
-    return 1 - std::abs(1 - 2 * (cycles - std::floor(cycles)));
-}
 
 }  // namespace
 
@@ -42,37 +36,36 @@ void LineCustomer::walk_to(double target_x, Ms time, Ms delay, Callback on_arriv
     tween_value({.time = time, .delay = delay, .on_update = stride, .on_complete = std::move(on_arrival)});
 }
 
-void LineCustomer::hop(int times) {
-    const auto duck = [this](double hops) { y = rest_y_ + kHopDepth * zigzag(hops); };
-    hop_ = tween_value({.to = static_cast<double>(times), .time = times * kHopTime, .on_update = duck});
-}
-
-void LineCustomer::stand_still() {
-    hop_.cancel();
-    y = rest_y_;
+void LineCustomer::stop_blinking() {
+    blinks_ = false;
+    blink_.cancel();
 }
 
 void LineCustomer::on_new_face() {
-    if (face() != Face::blink) blink_after(2s + 6s * kit_.core.rnd());
+    if (blinks_ && face() != Face::blink) blink_after(2s + 6s * kit_.core.rnd());
 }
 
 void LineCustomer::blink_after(Ms wait) {
     blink_.cancel();
     blink_ = after(wait, [this] {
-        show_face(Face::blink);
-        blink_ = after(200ms + 100ms * kit_.core.rnd(), [this] { show_face(Face::neutral); });
+        const Ms length = 200ms + 100ms * kit_.core.rnd();
+        show_face(Face::blink, length);
+        blink_ = after(length, [this] { show_face(Face::neutral); });
     });
 }
 
 CustomerLine::CustomerLine(Group& parent, Kit& kit, Group& speech_layer,
                            const std::vector<const CustomerRecord*>& queue)
-    : Group(parent), window(kit.core.env.centre() + kWindowFromCentre), kit_(kit) {
-    for (const CustomerRecord* who : queue) {
-        const Point slot{slot_x(customers_.size()), window.y};
-        customers_.push_back(add<LineCustomer>(*who, kit, speech_layer, slot));
-        customers_.back()->to_back();
-    }
+    : Group(parent), window(kit.core.env.centre() + kWindowFromCentre), kit_(kit), speech_layer_(&speech_layer) {
+    for (const CustomerRecord* who : queue) addCustomerToBack(*who);
     if (!empty()) kit.sound.taco_hi(customers_.front()->who.gender);
+}
+
+LineCustomer& CustomerLine::addCustomerToBack(const CustomerRecord& who) {
+    const Point slot{slot_x(customers_.size()), window.y};
+    customers_.push_back(add<LineCustomer>(who, kit_, *speech_layer_, slot));
+    customers_.back()->to_back();
+    return *customers_.back();
 }
 
 double CustomerLine::slot_x(std::size_t place) const {
@@ -83,18 +76,19 @@ void CustomerLine::moveLineForward(Arrival on_arrival, Callback on_walked_off) {
     if (moving() && !queued_move_) queued_move_ = on_arrival;
     if (moving() || empty()) return;
     kit_.sound.walk_up();
+    moving_ = true;
     walkers_ = customers_.size();
-    walk_off(std::move(on_walked_off));
+    walk_off([this, on_walked_off = std::move(on_walked_off)] {
+        if (on_walked_off) on_walked_off();
+        walk_ended();
+    });
     for (std::size_t place = 1; place < customers_.size(); ++place) move_up(place, on_arrival);
 }
 
 void CustomerLine::walk_off(Callback on_walked_off) {
     LineCustomer& leaver = *customers_.front();
     leaver.after(kWalkOffTime * kLastWordsShare, [&leaver] { leaver.fall_silent(); });
-    leaver.walk_to(-leaver.content_width(), kWalkOffTime, 0ms, [this, on_walked_off = std::move(on_walked_off)] {
-        if (on_walked_off) on_walked_off();
-        walk_ended();
-    });
+    leaver.walk_to(-leaver.content_width(), kWalkOffTime, 0ms, std::move(on_walked_off));
 }
 
 /// Each one sets off when the one ahead has gone half way.
@@ -118,10 +112,26 @@ void CustomerLine::greet(LineCustomer& customer) {
 }
 
 void CustomerLine::walk_ended() {
-    if (--walkers_ > 0) return;
+    if (--walkers_ == 0) shortenLine();
+}
+
+void CustomerLine::shortenLine() {
     customers_.front()->remove();
     customers_.erase(customers_.begin());
     tint_front();
+    if (wraps) return bring_newcomer();
+    finish_move();
+}
+
+void CustomerLine::bring_newcomer() {
+    const std::string id = kit_.core.rnd.pick(customer_ids());
+    LineCustomer& newcomer = addCustomerToBack(*find_customer(id));
+    const double slot = std::exchange(newcomer.x, kit_.core.env.W + newcomer.width());
+    newcomer.walk_to(slot, kMoveUpTime, 0ms, [this] { finish_move(); });
+}
+
+void CustomerLine::finish_move() {
+    moving_ = false;
     if (auto queued = std::exchange(queued_move_, std::nullopt)) moveLineForward(*queued);
     if (!moving()) moved.emit();
 }

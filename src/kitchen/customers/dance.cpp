@@ -1,5 +1,7 @@
 #include "kitchen/customers/dance.hpp"
 
+#include <cmath>
+
 namespace pellvane::kitchen {
 namespace {
 
@@ -16,6 +18,10 @@ void bob(Owner& owner, DisplayObject& dancer, double rest_y, double offset) {
 }
 
 }  // namespace
+
+double zigzag(double cycles) {
+    return 1 - std::abs(1 - 2 * (cycles - std::floor(cycles)));
+}
 
 void dance(Owner& owner, DisplayObject& dancer, double degrees, double rest_y) {
     rock(owner, dancer, degrees);

@@ -12,14 +12,17 @@ using IngredientCounts = std::map<std::string, int>;
 
 /// How a taco differs from the order: negative for what is missing, positive for what is too much. What is right has
 /// no entry, so the right taco leaves it empty.
-IngredientCounts leftovers(const IngredientCounts& taco, const CustomerOrder& order);
+IngredientCounts leftovers(const IngredientCounts& taco, const OrderedTaco& order);
 
-inline bool fills_order(const IngredientCounts& taco, const CustomerOrder& order) {
+inline bool fills_order(const IngredientCounts& taco, const OrderedTaco& order) {
     return leftovers(taco, order).empty();
 }
 
+/// Whether some taco is not what was ordered. They may come in any order, but each ordered recipe is good for only one.
+bool didPlayerScrewUpOrder(const std::vector<IngredientCounts>& tacos, CustomerOrder order);
+
 /// What a folded taco looks like: the recipe that has just its kinds of filling, in whatever amounts, or else the
 /// nameless "prepared_taco". The ordered recipe may lack what the order holds, and wins a tie.
-const ItemDefinition& recognise_taco(const IngredientCounts& taco, const CustomerOrder& order);
+const ItemDefinition& recognise_taco(const IngredientCounts& taco, const OrderedTaco& order);
 
 }  // namespace pellvane::kitchen

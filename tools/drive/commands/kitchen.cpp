@@ -16,7 +16,7 @@ using kitchen::KitchenSight;
 void fix_order(Words& words, kitchen::Kitchen& kitchen) {
     const ItemDefinition* recipe = catalogue().find(words.word());
     if (!recipe || recipe->category != Category::taco_recipe) throw DriveError("there is no such recipe");
-    kitchen::CustomerOrder order{.recipe = recipe};
+    kitchen::OrderedTaco order{.recipe = recipe};
     while (!words.done()) {
         const std::string change = words.word();
         const bool extra = change.starts_with('+');
@@ -25,7 +25,7 @@ void fix_order(Words& words, kitchen::Kitchen& kitchen) {
         }
         (extra ? order.extras : order.holds).insert(change.substr(1));
     }
-    kitchen.take_order = [order] { return order; };
+    kitchen.take_order = [order] { return kitchen::CustomerOrder{{order}}; };
 }
 
 SceneParams read_params(const Driver::Json& json) {

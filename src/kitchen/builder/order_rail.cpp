@@ -1,0 +1,88 @@
+#include "kitchen/builder/order_rail.hpp"
+
+#include <algorithm>
+
+#include "core/core.hpp"
+#include "kit/kit.hpp"
+
+namespace pellvane::kitchen {
+namespace {
+
+constexpr Point kInset{485, 310};  // From the right edge, and above the centre.
+constexpr double kHighest = 10;    // Any higher and the cancel button would be off the screen.
+constexpr double kWaitingX = 600;
+constexpr double kRestingX = 50;
+constexpr double kStagger = 19;  // A tenth of a sheet.
+constexpr Ms kFlightTime = 1000ms;
+constexpr Ms kTearInterval = 200ms;
+
+}  // namespace
+
+OrderRail::OrderRail(Group& parent, Kit& kit) : Group(parent), kit_(kit) {
+    set_position({kit.core.env.W - kInset.x, std::max(kit.core.env.YC - kInset.y, kHighest)});
+}
+
+void OrderRail::createOrderSheets(const CustomerOrder& order, const OrderSheet::CancelHandler& on_cancel) {
+    remove_children();
+    pile_.clear();
+    for (const OrderedTaco& taco : order.recipes) {
+        const auto sheet = add<OrderSheet>(kit_, taco, on_cancel);
+        sheet->place({.x = kWaitingX,
+                      .y = kStagger * static_cast<double>(pile_.size()),
+                      .name = "order_group_" + std::to_string(pile_.size() + 1)});
+        sheet->to_back();
+        pile_.push_back(sheet);
+    }
+    deployOrderSheets();
+}
+
+void OrderRail::deployOrderSheets() {
+    const auto waiting = std::ranges::find_if(pile_, [](const auto& sheet) { return sheet->x == kWaitingX; });
+    if (waiting == pile_.end()) {
+        dealt.emit();
+        return settled.emit();
+    }
+    kit_.sound.order_appears();
+    const auto next = [this] { deployOrderSheets(); };
+    motion_ = (*waiting)->tween({.x = kRestingX, .time = 250ms, .easing = ease::out_circ, .on_complete = next});
+}
+
+void OrderRail::tearOffOrderSheet(OrderSheet& sheet) {
+    send_flying(sheet, 0ms);
+    std::erase(pile_, &sheet);
+}
+
+void OrderRail::tearOffOrderSheets(Callback on_done) {
+    Ms delay = 0ms;
+    for (const auto& sheet : std::exchange(pile_, {})) {
+        send_flying(*sheet, delay);
+        delay += kTearInterval;
+    }
+    const double hanging = static_cast<double>(children().size());
+    after(kFlightTime + kTearInterval * (hanging - 1) + 50ms, std::move(on_done));
+}
+
+void OrderRail::send_flying(OrderSheet& sheet, Ms delay) {
+    motion_ = sheet.tween({.y = -150,
+                           .alpha = 0,
+                           .time = kFlightTime,
+                           .delay = delay,
+                           .easing = ease::out_circ,
+                           .on_start = [this] { kit_.sound.order_gone(); },
+                           .on_complete =
+                               [this, &sheet] {
+                                   sheet.remove();
+                                   settled.emit();
+                               }});
+}
+
+void OrderRail::reorderOrderSheets(OrderSheet& sheet) {
+    const auto found = std::ranges::find(pile_, Ref(&sheet));
+    if (found == pile_.end() || orderSheetsAreInFlux()) return;
+    top().tween({.y = sheet.y, .time = 200ms});
+    motion_ = sheet.tween({.y = top().y, .time = 200ms, .on_complete = [this] { settled.emit(); }});
+    std::iter_swap(pile_.begin(), found);
+    for (const auto& each : pile_) each->to_back();
+}
+
+}  // namespace pellvane::kitchen
