@@ -1,30 +1,18 @@
 #include "frontend/menu_controls.hpp"
 
 #include "core/core.hpp"
+#include "kit/controls/corner.hpp"
 #include "kit/kit.hpp"
 
 namespace pellvane::frontend {
-
-namespace {
-
-constexpr double kPhoneInset = 45;
-constexpr double kDesktopInset = 28;
-
-Point corner_point(const Environment& env, Corner corner, double inset) {
-    return {env.ADJUST_IPHONEX(corner == Corner::bottom_left ? inset : env.W - inset),
-            corner == Corner::top_right ? inset : env.H - inset};
-}
-
-}  // namespace
 
 Ref<WidgetButton> add_corner_button(Kit& kit, Group& parent, CornerButton button) {
     const Environment& env = kit.core.env;
     const auto made = kit.widgets.button(
         parent,
         {.name = button.name, .gfx = ui_gfx + "menubutton_" + button.name + ".png", .click = std::move(button.click)});
-    made->set_position(corner_point(env, button.corner, kPhoneInset));
-    env.ui_scale(*made);
-    env.ui_adjustxy(*made, corner_point(env, button.corner, kDesktopInset));
+    place_in_corner(*made, env, button.corner == Corner::bottom_left ? BottomCorner::left : BottomCorner::right);
+    if (button.corner == Corner::top_right) made->y = env.H - made->y;
     return made;
 }
 

@@ -1,0 +1,67 @@
+#include "frontend/fixture.hpp"
+
+namespace pellvane::test {
+namespace {
+
+class Story : public FrontendTest {
+protected:
+    void touch(int times = 1) {
+        for (int count = 0; count < times; ++count) pilot->click({400, 300});
+    }
+    std::optional<Sighting> line(const std::string& number) {
+        return pilot->find_text(game->kit.strings.getString("#intro_line_" + number));
+    }
+};
+
+TEST_F(Story, WaitsForSixTouchesHoweverLongTheyTake) {
+    open(scene_id::intro_story);
+    for (const auto& [shown, to_come] :
+         {std::pair{"1b", "1c"}, {"1c", "2a"}, {"2b", "3"}, {"3", "5"}, {"5", "1a"}, {"5", "1a"}}) {
+        wait(20s);
+        ASSERT_EQ(scene(), scene_id::intro_story);
+        EXPECT_TRUE(line(shown)) << shown;
+        EXPECT_FALSE(line(to_come)) << to_come;
+        press("story-next");
+    }
+    EXPECT_EQ(scene(), scene_id::town);
+    EXPECT_TRUE(probe(scene_id::town).params.get<TownParams>().inFTUE);
+    EXPECT_EQ(times_heard("story-nuke"), 7);
+    EXPECT_EQ(times_heard("doorslam"), 1);
+    EXPECT_EQ(game->kit.music.current_song(), "storyloop");
+}
+
+TEST_F(Story, ATouchCompletesTheStepAndStartsTheNextAtEveryTelling) {
+    for (int telling = 1; telling <= 2; ++telling) {
+        heard.clear();
+        open(scene_id::intro_story);
+        touch(5);
+        EXPECT_EQ(count_shown("bomb"), 1);
+        touch();
+        EXPECT_EQ(count_shown("bomb"), 7);
+        wait(400ms);
+        EXPECT_EQ(times_heard("story-nuke"), 1);
+
+        touch(10);
+        EXPECT_EQ(times_heard("doorslam"), 1);
+        EXPECT_FALSE(engine().audio.active(channels::kEngineLoop));
+        touch(3);
+        wait(2s);
+        EXPECT_EQ(times_heard("doorslam"), 1);
+        EXPECT_EQ(probe(scene_id::town).shows, telling);
+        EXPECT_FALSE(shows("bullet-hole"));
+    }
+}
+
+TEST_F(Story, TheOpeningLinesAreWholeAndApartOnEveryDevice) {
+    for (const DeviceProfile device : {DeviceProfile::desktop, DeviceProfile::ios, DeviceProfile::tablet}) {
+        reboot(device);
+        open(scene_id::intro_story);
+        wait(5s);
+        const Bounds first = line("1a")->object->content_bounds();
+        EXPECT_GE(first.yMin, 0);
+        EXPECT_NEAR(first.yMax, line("1b")->object->content_bounds().yMin, 3);
+    }
+}
+
+}  // namespace
+}  // namespace pellvane::test

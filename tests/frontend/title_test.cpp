@@ -1,0 +1,225 @@
+#include "core/unlockables.hpp"
+#include "frontend/fixture.hpp"
+#include "frontend/new_game.hpp"
+#include "road/stage/background.hpp"
+#include "road/stage/stage.hpp"
+#include "road/truck/truck.hpp"
+
+namespace pellvane::test {
+namespace {
+
+using Ids = std::vector<std::string>;
+
+class Title : public FrontendTest {
+protected:
+    void open_sheet() {
+        open(scene_id::title);
+        press("newgame");
+    }
+    void start_game(const std::string& difficulty = "normal") { press(difficulty, 2500ms); }
+    Truck& truck() { return *truck_of(*game->stage.current); }
+    Bounds box(std::string_view name) { return find(name)->content_bounds(); }
+
+    void shoot_monsters(int count) {
+        for (const Sighting& seen : pilot->visible()) {
+            auto* background = dynamic_cast<Background*>(seen.object.get());
+            for (int shot = 0; background && shot < count; ++shot) background->on_entity_click.emit();
+        }
+        wait(1100ms);
+    }
+};
+
+TEST_F(Title, FollowsTheSplashWhateverIsPressed) {
+    open(scene_id::splash);
+    pilot->click({500, 300});
+    escape(3700ms);
+    EXPECT_EQ(scene(), scene_id::splash);
+    EXPECT_EQ(times_heard("truckleave"), 1);
+    wait(300ms);
+    EXPECT_EQ(scene(), scene_id::title);
+}
+
+TEST_F(Title, ShootsTheScreenAtItsFirstShowingOnlyAndLeavesNothingBehind) {
+    open(scene_id::town);
+    const auto objects = engine().display.object_count();
+    open(scene_id::title);
+    wait(2100ms);
+    EXPECT_EQ(count_shown("bullet-hole"), 10);
+    EXPECT_FALSE(shows("continue"));
+
+    open(scene_id::title);
+    wait(2100ms);
+    EXPECT_EQ(count_shown("bullet-hole"), 0);
+    press("newgame");
+    open(scene_id::town);
+    EXPECT_EQ(engine().display.object_count(), objects + 1) << "only the title's empty view stays";
+    EXPECT_FALSE(engine().physics.running());
+}
+
+TEST_F(Title, TenKillsParkTheLogoUntilTheSheetOpens) {
+    open(scene_id::title);
+    shoot_monsters(9);
+    EXPECT_NEAR(box("logo").width(), 776, 0.01);
+    shoot_monsters(1);
+    EXPECT_NEAR(box("logo").width(), 200, 0.01);
+    EXPECT_NEAR(box("logo").xMin, 10, 0.01);
+    EXPECT_NEAR(box("logo").yMin, 10, 0.01);
+
+    press("newgame");
+    shoot_monsters(10);
+    EXPECT_NEAR(box("logo").width(), 776, 0.01);
+}
+
+TEST_F(Title, NewGameOpensWhereTheSwitchesSay) {
+    struct Case {
+        Ids unticked;
+        std::string difficulty;
+        const char* first_scene;
+    };
+    for (const Case& one :
+         {Case{{}, "easy", scene_id::intro_story}, Case{{"enable-tutorials"}, "normal", scene_id::intro_story},
+          Case{{"enable-story"}, "normal", scene_id::town},
+          Case{{"enable-story", "enable-tutorials"}, "hard", scene_id::worldmap}}) {
+        settings().ftue_on = settings().story_on = true;
+        open_sheet();
+        for (const std::string& name : one.unticked) press(name);
+        start_game(one.difficulty);
+        EXPECT_EQ(scene(), one.first_scene);
+        EXPECT_EQ(core().inv.is_ftue_enabled(), std::ranges::count(one.unticked, "enable-tutorials") == 0);
+        reboot();
+        EXPECT_EQ(name_of(settings().difficulty), one.difficulty);
+    }
+}
+
+TEST_F(Title, NewGameAsksFirstAndThenReplacesTheSavedOne) {
+    new_game_setup(world());
+    core().inv.addItem("cash", 500);
+    core().inv.write();
+    save_a_game();
+    Scope listener(engine());
+    int new_games = 0;
+    core().messages.add_message<msg::OnNewGame>(listener, [&] { ++new_games; });
+
+    open_sheet();
+    escape();
+    EXPECT_EQ(scene(), scene_id::title);
+    press("newgame");
+    press("alert-button-2");
+    EXPECT_TRUE(shows("continue"));
+    press("newgame");
+    press("alert-button-1");
+    EXPECT_TRUE(world().exist_saved()) << "nothing is erased before a difficulty is chosen";
+    start_game();
+
+    EXPECT_EQ(new_games, 1);
+    EXPECT_FALSE(world().exist_saved());
+    EXPECT_TRUE(progress().game_timer.running());
+    core().inv.destroy();
+    core().inv.read();
+    for (const auto& [id, count] : {std::pair{"gas", 3}, {"health", 1000}, {"cash", 20}, {"scrap", 40}}) {
+        EXPECT_EQ(core().inv.getItemCount(id), count) << id;
+    }
+    EXPECT_FALSE(core().inv.getItem<CurrentTruck>()->weapon);
+    EXPECT_EQ(core().inv.getItem<CurrentTruck>()->parts, Ids{});
+}
+
+TEST_F(Title, ContinueTakesUpTheSavedGameAfterARestart) {
+    new_game_setup(world(), {.id = "truck-rocket"});
+    core().inv.ensure<Statistics>()->game_time = 60'000;
+    core().inv.write();
+    save_a_game();
+    world().set_city(8);
+    world().save_world();
+
+    reboot();
+    open_sheet();
+    press("alert-button-1");
+    press("truck-right", 600ms);
+    escape();
+    EXPECT_EQ(world().location(), 8);
+    EXPECT_EQ(truck().data.truck_id, "truck-rocket");
+    pilot->click_name("continue");
+    escape(2500ms);
+    EXPECT_EQ(scene(), scene_id::worldmap);
+    EXPECT_EQ(probe(scene_id::worldmap).shows, 1);
+    EXPECT_EQ(world().gamestate, GameState::continue_game);
+    EXPECT_NEAR(core().inv.getItem<Statistics>()->game_time, 60'500, 200);
+}
+
+TEST_F(Title, TheArrowsGoRoundTheTrucksOneChangeAtATime) {
+    open_sheet();
+    Ids seen;
+    for (const char* arrow : {"truck-left", "truck-right", "truck-right", "truck-right"}) {
+        press(arrow, 50ms);
+        press(arrow, 500ms);
+        seen.push_back(truck().data.truck_id);
+        EXPECT_EQ(truck().x, 5);
+    }
+    EXPECT_EQ(seen, (Ids{"truck-chrome", "truck-family", "truck-midas", "truck-rocket"}));
+    EXPECT_TRUE(core().player_data.new_truck_tutorial);
+}
+
+TEST_F(Title, TheChosenTruckStartsWithWhatTheTraysFitted) {
+    reboot(DeviceProfile::android);
+    open_sheet();
+    for (const char* part : {"rocketlauncher", "wammerflammer", "monsterscoop", "steeltires", "steeltires"}) {
+        press("unlock-" + std::string(part), 50ms);
+    }
+    EXPECT_FALSE(dynamic_cast<Checkbox&>(*find("unlock-wammerflammer")).get_state()) << "the scoop took its place";
+    press("truck-right", 100ms);
+    start_game();
+
+    const auto record = core().inv.getItem<CurrentTruck>();
+    EXPECT_EQ(record->type, "truck-midas");
+    EXPECT_EQ(record->weapon, "m16");
+    EXPECT_EQ(record->parts, (Ids{"rocketlauncher", "monsterscoop"}));
+    EXPECT_EQ(record->upgrade_tutorial, (std::map<UpgradeTip, bool>{{UpgradeTip::rocketlauncher, false}}));
+    EXPECT_EQ(core().inv.getItemCount("rockets"), 10);
+    EXPECT_EQ(core().inv.getItemCount("health"), get_truck_data("truck-midas")->health);
+    EXPECT_NE(engine().platform.journal().back().find(game->kit.strings.getString("#truck-midas")), std::string::npos);
+}
+
+TEST_F(Title, StickersOutlastACancelledSheetAndARestart) {
+    open_sheet();
+    for (const char* name : {"unlock-skull-gold", "unlock-pinata-panda", "unlock-skull-gold", "back"}) press(name);
+    EXPECT_EQ(truck().decals.sticker_count(), 1);
+    open(scene_id::town);
+
+    reboot();
+    open_sheet();
+    EXPECT_EQ(core().player_data.custom_decals.ids, Ids{unlockable_data().find("pinata-panda")->decal_path()});
+    EXPECT_TRUE(dynamic_cast<Checkbox&>(*find("unlock-pinata-panda")).get_state());
+}
+
+TEST_F(Title, EveryUnlockFitsOnTheScreenAndNoneLeavesOnlyTheButtons) {
+    for (const DeviceProfile device : {DeviceProfile::desktop, DeviceProfile::tablet}) {
+        reboot(device);
+        for (const std::string& id : unlockable_data().order) core().player_data.unlocks[id];
+        open_sheet();
+        EXPECT_GE(box("trays").yMin, 0);
+        EXPECT_LE(box("trays").xMax, core().env.W);
+        EXPECT_LT(box("logo").width(), 776);
+    }
+    core().player_data.unlocks.clear();
+    open_sheet();
+    for (const char* name : {"trays", "truck-left", "newgame-help"}) EXPECT_FALSE(shows(name)) << name;
+    start_game();
+    EXPECT_EQ(core().inv.getItem<CurrentTruck>()->type, initial_truck);
+}
+
+TEST_F(Title, PhonesGetTheirServiceButtonsAndNoLeftOverBackKey) {
+    reboot(DeviceProfile::android);
+    core().back_key.register_hwback_function();
+    open(scene_id::title);
+    EXPECT_FALSE(core().back_key.get_hwback_function());
+    for (const char* name : {"highscores", "achievement", "cog"}) press(name);
+    EXPECT_EQ(scene(), scene_id::options) << "the menu works again after each service screen";
+
+    reboot(DeviceProfile::ios);
+    open(scene_id::title);
+    EXPECT_TRUE(shows("highscores"));
+    EXPECT_FALSE(shows("achievement"));
+}
+
+}  // namespace
+}  // namespace pellvane::test
