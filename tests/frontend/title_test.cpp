@@ -176,7 +176,7 @@ TEST_F(Title, TheChosenTruckStartsWithWhatTheTraysFitted) {
     EXPECT_EQ(record->upgrade_tutorial, (std::map<UpgradeTip, bool>{{UpgradeTip::rocketlauncher, false}}));
     EXPECT_EQ(core().inv.getItemCount("rockets"), 10);
     EXPECT_EQ(core().inv.getItemCount("health"), get_truck_data("truck-midas")->health);
-    EXPECT_NE(engine().platform.journal().back().find(game->kit.strings.getString("#truck-midas")), std::string::npos);
+    EXPECT_EQ(told("event NewGame StartTruck=" + game->kit.strings.getString("#truck-midas")), 1);
 }
 
 TEST_F(Title, StickersOutlastACancelledSheetAndARestart) {

@@ -17,8 +17,7 @@ void new_game(Words& words, Game& game) {
     settings.story_on = false;
     game.core.profile.settings_write();
     new_game_setup(game.world);
-    if (const char* scene = first_scene_of_game(settings); game.engine.scenes.has(scene))
-        game.engine.scenes.go_to(scene);
+    game.engine.scenes.go_to(first_scene_of_game(settings));
 }
 
 }  // namespace
