@@ -1,6 +1,8 @@
-// The people at the window, and the recipe book.
+// The people at the window, the recipe book, and fittings on their own.
 
-#include "kitchen/customers/complainer.hpp"
+#include "kitchen/builder/complaint_desk.hpp"
+#include "kitchen/builder/order_rail.hpp"
+#include "kitchen/builder/shelves.hpp"
 #include "kitchen/customers/recipe_book.hpp"
 #include "kitchen/customers/recipe_reveal.hpp"
 #include "kitchen/fixture.hpp"
@@ -115,6 +117,57 @@ TEST_F(Customers, AComplainerLeansInFromAnySideAndLeavesThatWay) {
         pilot().wait(900ms);
         EXPECT_TRUE(complainer->removed());
     }
+}
+
+TEST_F(Customers, AComplainerTakesOnlyTheRightTacoAndLeavesOnce) {
+    const auto line = line_of(1);
+    Scope clock(engine());
+    ComplaintDesk desk(game->kit, clock, *line, root(), [] { return true; });
+    int departures = 0;
+    clock.listen(desk.left, [&] { ++departures; });
+    desk.queueUpComplainer({.customer = find_customer("josh"), .order = {{taco("cheesetaco")}}, .tacos = {{}}});
+    pilot().wait(4500ms);
+    EXPECT_FALSE(desk.offer({{{"mold", 1}}}));
+    EXPECT_EQ(bubble_text(), text_of("#complainer_stubborn_response"));
+    EXPECT_TRUE(desk.offer({{{"cheese", 1}}}));
+    pilot().wait(1s);
+    EXPECT_FALSE(desk.haveComplainers());
+    pilot().wait(10s);
+    EXPECT_EQ(departures, 1);
+}
+
+TEST_F(Customers, SheetsAreDealtInTurnAndCanChangePlaces) {
+    const auto rail = root().add<OrderRail>(game->kit);
+    rail->createOrderSheets({{taco("cheesetaco"), taco("frogtaco")}}, {});
+    pilot().wait(400ms);
+    EXPECT_TRUE(rail->orderSheetsAreInFlux());
+    pilot().wait(200ms);
+    rail->reorderOrderSheets(*rail->pile()[1]);
+    pilot().wait(250ms);
+    EXPECT_EQ(rail->top().order.recipe->id, "frogtaco");
+    EXPECT_EQ(rail->top().y, 0);
+
+    bool done = false;
+    rail->tearOffOrderSheets([&] { done = true; });
+    pilot().wait(1220ms);
+    EXPECT_TRUE(rail->children().empty() && !done);
+    pilot().wait(50ms);
+    EXPECT_TRUE(done);
+}
+
+TEST_F(Customers, TheShelfTurnsItsPageAndKeepsTheMeatsThatAreStocked) {
+    Pantry pantry(core().inv);
+    const Owned<Shelves> shelves = root().add<Shelves>(core(), pantry);
+    shelves->bringOutCustomerMeatTrays({"asadameat", "frogmeat"});
+    shelves->refreshTraysFromIndex(1);
+    pilot().wait(400ms);
+    EXPECT_FALSE(shows("cheese_tray"));
+    shelves->refreshTraysFromIndex(-1);
+    pilot().wait(400ms);
+    EXPECT_TRUE(shows("cheese_tray") && shows("asadameat_tray") && !shows("frogmeat_tray"));
+    shelves->bringOutCustomerMeatTrays({"frogmeat"});
+    pilot().wait(600ms);
+    EXPECT_EQ(shelves->trays().size(), 4u);
 }
 
 TEST_F(Customers, TheBookTurnsItsPagesAndMarksOnlyWhatWasSeen) {

@@ -284,6 +284,48 @@ TEST_F(Service, LeavingAtAnyMomentLeavesNothingBehind) {
     }
 }
 
+TEST_F(Service, AFranticPlayerAlwaysReachesTheResultsAndTheBooksBalance) {
+    Random& rnd = core().rnd;
+    const std::function<void()> moves[] = {
+        [&] {
+            drag(see().trays.at(rnd(2) == 1 ? "cheese" : "mold").at, {430, 555});
+        },
+        [&] {
+            drag(see().trays.at("cheese").at, {430, 555});
+        },
+        [&] { pilot().click(see().tortilla.value_or(KitchenSight::Wrap()).button); },
+        [&] {
+            drag({430, 555}, see().window);
+        },
+        [&] {
+            pilot().press(rnd(2) == 1 ? Point{430, 555} : see().trays.at("onions").at);
+        },
+        [&] {
+            pilot().move({rnd(1136), rnd(640)});
+        },
+        [&] { pilot().click(rnd(4) == 1 ? find("recipe_book_button")->local_to_content() : kOnTheWall); },
+        [&] { pilot().key(rnd(8) == 1 ? "space" : "escape"); },
+        [&] { pilot().wait(10ms * rnd(200)); },
+    };
+    for (int visit = 0; visit < 12; ++visit) {
+        set_up();
+        if (visit % 3 == 0) orders.assign(3, {{taco("cheesetaco", {"cheese"}), taco("nothingtaco")}});
+        enter({"firey", "josh", "zoey"});
+        for (int move = 0; see().in_line > 0; ++move) {
+            ASSERT_LT(move, 20'000) << "stuck in visit " << visit;
+            rnd.pick(moves)();
+        }
+        pilot().release();
+        await(&KitchenSight::results);
+        pilot().wait(3s);
+        const KitchenSight end = see();
+        close_up();
+        EXPECT_EQ(end.register_text, money_text(game->kit.strings, held("cash") - initial_cash));
+        EXPECT_EQ(held("mold") + held("onions"), 2 * kStock) << "no right taco has any";
+        EXPECT_EQ(end.trays.at("cheese").count, held("cheese"));
+    }
+}
+
 TEST_F(Service, TheCancelButtonIsOnTheLowestPhoneScreen) {
     EngineOptions options = sandbox.options(DeviceProfile::ios);
     options.screen = Size{2436, 1125};

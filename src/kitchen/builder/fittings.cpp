@@ -28,7 +28,7 @@ void add_backdrop(Group& room, Core& core, std::optional<Scenery> town) {
 
 Fittings::Fittings(Group& room, StageServices& services, const VisitPlan& plan, Pantry& pantry,
                    const KitchenSummary& takings)
-    : speech(room.add_group()) {
+    : speech(room.add_group()), effects(room.add_group()) {
     Kit& kit = services.kit;
     Core& core = services.core;
     add_backdrop(room, core, plan.townType);
@@ -38,7 +38,7 @@ Fittings::Fittings(Group& room, StageServices& services, const VisitPlan& plan, 
 
     cash_register = room.add<CashRegister>(kit, takings);
     const double register_edge = cash_register->content_bounds().xMax;
-    add_quest_props(room, services.progress, register_edge + kHidingPlace);
+    add_quest_props(room, *effects, services.progress, register_edge + kHidingPlace);
     shelves = room.add<Shelves>(core, pantry);
     orders = room.add<OrderRail>(kit);
     counter = room.add<Counter>(kit);
@@ -47,7 +47,7 @@ Fittings::Fittings(Group& room, StageServices& services, const VisitPlan& plan, 
     work_area = room.add<WorkArea>(services, pantry, *shelves, register_edge);
 
     speech->to_front();
-    effects = room.add_group();
+    effects->to_front();
     name_card = room.add<NameCard>();
 }
 

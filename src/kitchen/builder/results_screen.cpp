@@ -102,7 +102,7 @@ void ResultsScreen::add_row(const std::string& label, const std::string& value, 
 /// The card's origin is the middle of its top edge.
 void ResultsScreen::add_review_card(const Outcome& reviewer, const std::string& review) {
     const Environment& env = kit_.core.env;
-    const auto card = add_group({.x = env.XC, .y = env.H, .name = "review_card"});
+    const auto card = review_card_ = add_group({.x = env.XC, .y = env.H, .name = "review_card"});
     const std::string stem = town_gfx + "statistics_background_";
     const auto paper =
         create_three_slice(*card, {stem + "left.png", stem + "center.png", stem + "right.png"}, kCardWidth);
@@ -125,6 +125,13 @@ void ResultsScreen::add_progress_arrow() {
     const auto arrow = add_picture(ui_gfx + file_back_button, {.x = kit_.core.env.XC, .xScale = -1, .alpha = 0});
     arrow->y = kit_.core.env.H - 2 * arrow->height();
     arrow->tween({.alpha = 1, .time = 1000ms, .delay = 10s});
+}
+
+void ResultsScreen::updateResults(int step) {
+    if (step < 1) return;
+    figures_->isVisible = true;
+    review_card_->cancel_tweens();
+    review_card_->y = kit_.core.env.H - kCardRise;
 }
 
 void ResultsScreen::finish() {

@@ -10,6 +10,9 @@ class ResultsScreen : public Group {
 public:
     ResultsScreen(Group& parent, Kit& kit, const KitchenSummary& summary, Reviews& reviews, Callback on_done);
 
+    /// From step 1 on, shows the figures and the review without waiting for their turn.
+    void updateResults(int step);
+
 private:
     void add_drifting_tiles();
     void add_header();
@@ -23,6 +26,7 @@ private:
     Callback on_done_;
     Ref<Group> shutter_;  ///< Its origin ends up at the centre of the canvas.
     Ref<Group> figures_;
+    Ref<Group> review_card_;
     double next_row_y_ = 0;
 };
 

@@ -24,6 +24,7 @@ constexpr double kPictureY = 82.5;
 constexpr double kTallestPicture = 150;
 constexpr double kSmallestFont = 10;
 constexpr double kCellPadding = 6;
+constexpr double kAmountClearance = 12;  // Keeps long numbers off the picture beside them.
 
 ItemList all_of(ItemType type) {
     ItemList items;
@@ -36,9 +37,11 @@ void shrink_to(Text& text, double max_width, double step) {
 }
 
 void add_amount(Group& row, const TextOptions& options, Color ink, Size cell) {
-    const auto amount = create_shadowed_text(row, options, {.x = cell.width / 8, .y = cell.height / 2, .fill = ink});
+    const auto amount = create_shadowed_text(
+        row, options, {.x = cell.width / 8 - kAmountClearance / 4, .y = cell.height / 2, .fill = ink});
     const auto too_big = [&] {
-        return amount->text->width() > cell.width / 4 || amount->text->height() > cell.height - kCellPadding;
+        return amount->text->width() > cell.width / 4 - kAmountClearance ||
+               amount->text->height() > cell.height - kCellPadding;
     };
     while (too_big() && amount->size() > kSmallestFont) amount->size(amount->size() - 1);
     amount->setShadowColor(colors::white);

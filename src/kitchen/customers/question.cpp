@@ -41,6 +41,7 @@ void Question::add_button(Kit& kit, bool accepts) {
                                                    .name = accepts ? "answer_yes" : "answer_no",
                                                    .text = kit.strings.getString(accepts ? "#yes" : "#no"),
                                                    .fontSize = 60,
+                                                   .color = accepts ? colors::black : colors::white,
                                                    .bcolor = accepts ? Color{0, 1, 0} : Color{1, 0, 0},
                                                    .click = [this, accepts] { answer(accepts); }});
     const double drop = std::max(100.0, kRoomUnderBubble - bubble_->local_bounds().yMin);
