@@ -34,7 +34,7 @@ Core& with_settings(Core& core) {
 Game::Game(const GameOptions& options)
     : engine(for_pellvane(options.engine)), core(engine, options.switches), kit(with_settings(core)), debug(core) {
     add_creatures(stage.definitions);
-    add_bosses(stage.definitions);
+    add_bosses(run);
     connect_layers();
     const auto loading_image = show_loading_image(kit);
     show_crosshair(core);

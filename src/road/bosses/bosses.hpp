@@ -2,9 +2,9 @@
 
 namespace pellvane {
 
-class EntityRegistry;
+struct RunServices;
 
-/// Registers the bosses, the two enemy vehicles and all that comes with them.
-void add_bosses(EntityRegistry& registry);
+/// Registers the bosses and the two enemy vehicles with the stage, and their encounters with the run.
+void add_bosses(RunServices& services);
 
 }  // namespace pellvane

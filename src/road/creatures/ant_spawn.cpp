@@ -2,6 +2,7 @@
 
 #include "core/core.hpp"
 #include "road/creatures/families.hpp"
+#include "road/creatures/moves.hpp"
 #include "road/creatures/traits.hpp"
 #include "road/stage/attacks.hpp"
 #include "road/stage/services.hpp"
@@ -57,18 +58,12 @@ void AntSpawn::sprite_listener(const SpriteEvent& event) {
     if (event.phase == SpriteEvent::Phase::next && event.sequence == "attack" && event.frame == kSpitFrame) spit();
     if (event.phase != SpriteEvent::Phase::ended) return;
     attacking = false;
-    if (event.sequence == "emerge") return clear_mound();
+    if (event.sequence == "emerge") return kill_all_on(*this);
     play_animation("still");
 }
 
 void AntSpawn::on_hit(DamageAmount, const HitOptions&) {
     if (sprite->sequence() != "emerge") play_animation("hit");
-}
-
-void AntSpawn::clear_mound() {
-    for (const Ref<Entity>& victim : stage().entities.get_entities_within_bounds(content_bounds(), lane, this)) {
-        victim->take_damage(DamageAmount::max());
-    }
 }
 
 void AntSpawn::spit() {

@@ -21,7 +21,6 @@ private:
     void custom_init() override;
     void sprite_listener(const SpriteEvent& event) override;
     void on_hit(DamageAmount amount, const HitOptions& options) override;
-    void clear_mound();
     void spit();
 
     Handle emerge_timer_;

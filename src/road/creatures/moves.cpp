@@ -42,6 +42,14 @@ void leap_at(Entity& creature, Point target, std::function<void(bool on_truck)> 
         {.time = kLeapTime, .on_complete = land});
 }
 
+void kill_all_on(const Entity& burrower) {
+    const EntityList& entities = burrower.stage().entities;
+    for (const Ref<Entity>& victim :
+         entities.get_entities_within_bounds(burrower.content_bounds(), burrower.lane, &burrower)) {
+        victim->take_damage(DamageAmount::max());
+    }
+}
+
 void burst_from_picture(const Entity& entity) {
     spawn_bit_explosion(entity, {entity.x, entity.y - entity.image->content_height() / 2});
 }

@@ -12,6 +12,9 @@ namespace pellvane {
 /// `on_landing` hears whether the truck is still in that lane; if it is not, the player has been told so.
 void leap_at(Entity& creature, Point target, std::function<void(bool on_truck)> on_landing);
 
+/// Kills whatever stands in its lane where it breaks out of the ground.
+void kill_all_on(const Entity& burrower);
+
 /// Throws its loot and its pieces from the middle of its picture.
 void burst_from_picture(const Entity& entity);
 

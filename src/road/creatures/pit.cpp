@@ -34,7 +34,8 @@ public:
     void update() override {
         const Bounds mouth = image->content_bounds();
         for (const Ref<Entity>& entity : stage().entities.get_entities_within_bounds(mouth, lane, this)) {
-            if (entity->airborne || entity->do_remove) continue;
+            // On a road that stands still, the ant boss comes up in its own pits.
+            if (entity->airborne || entity->do_remove || entity->custom_behavior) continue;
             const Bounds body = entity->internal_box();
             if (over_shaft(Bounds::around(body.centre(), {body.width() / 2, 0}))) swallow(*entity);
         }

@@ -11,7 +11,7 @@ namespace pellvane {
 
 class Log;
 
-/// Which class plays which state: `services.states.add<CopState>(StateId::cop)`.
+/// Which class plays which state: `services.states.add<CopChaseState>(StateId::cop)`.
 class StateRegistry {
 public:
     using Factory = std::function<std::unique_ptr<RunState>(Run&)>;

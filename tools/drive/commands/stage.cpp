@@ -21,6 +21,18 @@ void spawn(Words& words, StageServices& services) {
     if (!services.current->entities.spawn_entity(id, lane, x)) throw DriveError("there is no such lane");
 }
 
+void wound(Words& words, const StageServices& services) {
+    const std::string word = words.word();
+    const int amount = words.whole();
+    if (!services.current) throw DriveError("there is no stage");
+    const auto entities = services.current->entities.all();
+    const auto victim = std::ranges::find_if(entities, [&](const Ref<Entity>& entity) {
+        return !entity->dead && (entity->id() == word || entity->id() == "entity_" + word);
+    });
+    if (victim == entities.end()) throw DriveError("there is no such entity on the stage");
+    (*victim)->take_damage(amount);
+}
+
 void describe(const Stage& stage, Driver::Json& state) {
     state["stage"] = {{"speed", stage.current_speed()},
                       {"paused", stage.paused()},
@@ -41,6 +53,7 @@ void describe(const Stage& stage, Driver::Json& state) {
 
 void add_stage_commands(Driver& driver) {
     driver.add_command("spawn ENTITY LANE [X]", [&driver](Words& words) { spawn(words, driver.game().stage); });
+    driver.add_command("wound ENTITY AMOUNT", [&driver](Words& words) { wound(words, driver.game().stage); });
     driver.add_state([&driver](Driver::Json& state) {
         const StageServices& services = driver.game().stage;
         state["weather"] = name_of(services.weather.get_weather());
