@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/display/group.hpp"
+
+namespace pellvane {
+struct Kit;
+}
+
+namespace pellvane::town {
+
+struct RecipeCardOptions {
+    std::vector<std::string> recipes;
+    std::function<bool()> may_close;  ///< Asked at the tap or key that would close it.
+    Callback on_closed;               ///< Once it has removed itself.
+};
+
+/// Presents the recipes of a new zone. It takes every touch and the back key, and after a moment either closes it.
+class RecipeCard : public Group {
+public:
+    RecipeCard(Group& parent, Kit& kit, RecipeCardOptions options);
+
+private:
+    void build_card();
+    void add_column(const std::string& recipe_id, double at_x);
+    void build_banner();
+    void enter();
+    void dismiss();
+
+    Kit& kit_;
+    RecipeCardOptions options_;
+    Ref<DisplayObject> blocker_;
+    Ref<Group> card_;
+    Ref<Group> banner_;
+    Ref<DisplayObject> button_;
+    bool closable_ = false;
+};
+
+}  // namespace pellvane::town

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "kit/controls/widget_button.hpp"
+
+namespace pellvane::town {
+
+class Visit;
+
+/// The round buttons along the bottom edge, named "options", "book" and "to-road". They are there whenever the town is
+/// idle, except that the road's waits for the pump.
+class Controls {
+public:
+    explicit Controls(Visit& visit);
+
+    /// Shows or hides the buttons as the visit now stands.
+    void refresh();
+    /// Also for the back key, which works while the buttons are hidden.
+    void open_options();
+
+private:
+    Ref<WidgetButton> add_button(const std::string& name, const std::string& picture, Point on_phone, Point on_desktop,
+                                 Callback action);
+    void open_book();
+
+    Visit& visit_;
+    Ref<Group> layer_;
+    Ref<WidgetButton> road_;
+    Ref<WidgetButton> book_;
+};
+
+}  // namespace pellvane::town

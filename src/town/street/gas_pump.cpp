@@ -1,0 +1,157 @@
+#include "town/street/gas_pump.hpp"
+
+#include "engine/display/picture.hpp"
+#include "progress/progress.hpp"
+#include "town/layout.hpp"
+#include "town/visit.hpp"
+
+namespace pellvane::town {
+namespace {
+
+constexpr int kSmallTank = 3;
+constexpr Ms kTimePerCan = 2000ms;
+constexpr Ms kCanFlight = 600ms;
+constexpr char kPumpSound[] = "gas-pump";
+
+}  // namespace
+
+int pump_price(Zone zone, int tank_size) {
+    const int price = gas_price(zone);
+    return tank_size > kSmallTank ? price + price / 3 : price;
+}
+
+GasPump::GasPump(Visit& visit) : visit_(visit), bubble_host_(visit.speech->add_group()), scope_(visit.engine) {
+    for (const Ref<DisplayObject>& part : {visit.storefront->pump, Ref<DisplayObject>(visit.storefront->price_sign)}) {
+        scope_.listen(part->touched(),
+                      [this, origin = part->position()](const TouchEvent& event) { return touched(event, origin); });
+    }
+}
+
+int GasPump::tank_size() const {
+    return visit_.truck.vehicle->stats.max_fuel;
+}
+
+bool GasPump::tank_full() const {
+    return visit_.core.inv.getItemCount("gas") >= tank_size();
+}
+
+bool GasPump::affordable() const {
+    return visit_.core.inv.getWholeCount("cash") >= visit_.gas_price;
+}
+
+// The sale.
+
+bool GasPump::touched(const TouchEvent& event, Point origin) {
+    if (!visit_.idle()) return false;
+    // Claimed during a fill too, or it would open the store behind the pump.
+    if (gassing_up() || !event.ended() || !visit_.tutorial.on_click(Control::gas)) return true;
+    if (tank_full()) {
+        say_full(origin);
+    } else if (!affordable()) {
+        say_too_dear(origin);
+    } else {
+        ask();
+    }
+    return true;
+}
+
+void GasPump::say_full(Point origin) {
+    visit_.kill_bubbles();
+    visit_.kit.ui.dialog(*bubble_host_, {.speechText = visit_.kit.strings.getString("#already-full"),
+                                         .position = origin - Point{100, 60},
+                                         .width = 280,
+                                         .fontSize = 40,
+                                         .notail = true,
+                                         .dismissible = true,
+                                         .eat_clicks = true});
+}
+
+void GasPump::say_too_dear(Point origin) {
+    const int shortfall = visit_.gas_price - visit_.core.inv.getWholeCount("cash");
+    const char* id = visit_.townsfolk.empty() ? "#cant-afford-gas-no-cust" : "#cant-afford-gas";
+    visit_.kit.ui.dialog(*bubble_host_, {.speechText = visit_.kit.strings.getStringWithArguments(id, shortfall),
+                                         .position = origin - Point{200, 60},
+                                         .width = 420,
+                                         .fontSize = 40,
+                                         .notail = true,
+                                         .eat_clicks = true});
+}
+
+void GasPump::dismiss_bubble() {
+    visit_.kit.ui.dismiss_dialog(*bubble_host_);
+}
+
+void GasPump::ask() {
+    const Strings& strings = visit_.kit.strings;
+    visit_.idle_timers.pause();
+    const auto alert = visit_.kit.message_notification.display_alert(
+        {.text = strings.getStringWithArguments("#buy-gas", visit_.gas_price),
+         .buttons = {{strings.getString("#yes"), [this] { buy(); }},
+                     {strings.getString("#no"), [this] { decline(); }}}});
+    visit_.root->insert(*alert);
+    // The back key closes it without an answer.
+    question_watch_ = scope_.each_frame([this, alert] {
+        if (!alert->dismissing()) return;
+        close_question();
+        visit_.tutorial.on_click(Control::gas_no);
+    });
+}
+
+void GasPump::close_question() {
+    question_watch_.cancel();
+    visit_.idle_timers.resume();
+}
+
+void GasPump::buy() {
+    close_question();
+    if (!visit_.tutorial.on_click(Control::gas_yes)) return;
+    visit_.core.inv.addItem("cash", -visit_.gas_price);
+    visit_.kit.sound.play("cash");
+    fill();
+}
+
+void GasPump::decline() {
+    close_question();
+    if (visit_.tutorial.on_click(Control::gas_no)) visit_.kit.sound.play("buzzer");
+}
+
+// The fill.
+
+void GasPump::fill() {
+    sound_channel_ = visit_.kit.sound.play(kPumpSound);
+    visit_.hud.update();
+    visit_.progress.analyze.bought_gas(tank_size());
+    fill_ = scope_.every(kTimePerCan, [this] { pour(); });
+    pour();
+}
+
+void GasPump::pour() {
+    if (tank_full()) return stop();
+    const double gas = std::min<double>(visit_.core.inv.getItemCount("gas") + 1, tank_size());
+    visit_.services.truck.hud_controller.set_fuel(gas, kTimePerCan);
+    throw_can();
+}
+
+void GasPump::throw_can() {
+    const auto gauge = visit_.hud.get_hud_icon_location(HudKey::gas);
+    if (!gauge) return;
+    const Point start = foreground_centre(visit_.core.env) + Point{409, -25};
+    const Point way = *gauge - start;
+    const Point aside = Point{-way.y, way.x} * (300 / way.length());
+    const auto can = visit_.root->add_picture("_gfx/hud/fueltruck_can.png", {.at = start, .alpha = 0.3});
+    can->tween({.alpha = 1, .time = kCanFlight / 2});
+    visit_.core.transition_curve(*can, generate_curve(10, {start, start + aside, *gauge + Point{0, 250}, *gauge}),
+                                 {.time = kCanFlight, .on_complete = [can] { can->remove(); }});
+}
+
+void GasPump::finish_at_once() {
+    if (gassing_up()) visit_.services.truck.hud_controller.set_fuel(tank_size());
+    stop();
+}
+
+void GasPump::stop() {
+    if (gassing_up()) visit_.kit.sound.stop(kPumpSound, sound_channel_);
+    fill_.cancel();
+}
+
+}  // namespace pellvane::town

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/kinds.hpp"
+#include "engine/display/group.hpp"
+#include "kit/messages/modal_alert.hpp"
+
+namespace pellvane::town {
+
+class Visit;
+
+/// What filling a tank of that size costs, however much is missing.
+int pump_price(Zone zone, int tank_size);
+
+/// Sells gas, and fills the tank a can at a time.
+class GasPump {
+public:
+    explicit GasPump(Visit& visit);
+
+    bool gassing_up() const { return fill_.active(); }
+    bool tank_full() const;
+    bool affordable() const;
+
+    /// Takes no payment.
+    void fill();
+    /// These end a fill that is running: with a full tank, or where it has got to.
+    void finish_at_once();
+    void stop();
+
+    void dismiss_bubble();
+
+private:
+    bool touched(const TouchEvent& event, Point origin);
+    void say_full(Point origin);
+    void say_too_dear(Point origin);
+    void ask();
+    void close_question();
+    void buy();
+    void decline();
+    void pour();
+    void throw_can();
+    int tank_size() const;
+
+    Visit& visit_;
+    Ref<Group> bubble_host_;
+    Handle question_watch_;
+    Handle fill_;
+    int sound_channel_ = 0;
+    Scope scope_;
+};
+
+}  // namespace pellvane::town

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/display/group.hpp"
+
+namespace pellvane {
+class World;
+}
+
+namespace pellvane::town {
+
+enum class StoreKind { none, shop, garage };
+
+/// The picture of the city's shop or garage under its name, with the gas pump and its price sign. Where there is no
+/// store the pump stands alone. What can be touched is named "shop" or "garage", "pump" and "gas-sign".
+class Storefront : public Group {
+public:
+    Storefront(Group& parent, World& world, int gas_price);
+
+    const StoreKind kind;
+    Ref<DisplayObject> building;  ///< Null without a store.
+    Ref<DisplayObject> pump;
+    Ref<Group> price_sign;
+
+    /// Writes both signs afresh, in the current language.
+    void relabel();
+
+private:
+    void build_shop(Point at);
+    void build_garage(Point at);
+    void build_lone_pump(Point at);
+    void add_price_sign(const std::string& picture, Point foot);
+    void write_price();
+
+    World& world_;
+    int gas_price_;
+    Ref<Group> name_sign_;
+    Ref<Group> price_;
+};
+
+/// These write a store's name about the origin of `sign`, as large as fits.
+void write_shop_name(Group& sign, const std::string& name);
+void write_garage_name(Group& sign, const std::string& name);
+
+}  // namespace pellvane::town

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/records.hpp"
+#include "engine/display/group.hpp"
+
+namespace pellvane::town {
+
+class Visit;
+
+/// What the town asks the tutorial about before it acts.
+enum class Control { truck, to_road, recipe_continue, book, shop, gas, gas_yes, gas_no };
+
+/// Leads a new player through the first towns of a game in eight steps. While a step is current, only the controls
+/// that it names work. A step that does not suit this town waits for the next.
+class Tutorial {
+public:
+    explicit Tutorial(Visit& visit);
+
+    /// Whether it is in charge of this visit.
+    bool active() const { return active_; }
+    /// Shows the current step, once the truck is parked.
+    void begin();
+    /// Whether the town may act on the control. This moves the tutorial on.
+    bool on_click(Control control);
+    /// Takes no further part in this visit; the step stays current.
+    void cleanup();
+    void refresh_language();
+
+private:
+    enum class Step { serve = 1, drive_on, new_recipes, book, shop, earn, refuel, farewell };
+
+    struct Arrow {
+        Point at;
+        double rotation = 0;
+    };
+
+    Step step() const { return static_cast<Step>(progress_->index); }
+    bool suits_the_town() const;
+    bool already_done() const;
+    std::vector<Control> wanted() const;
+    bool lets_through(Control control) const;
+    std::optional<Arrow> arrow() const;
+
+    void show_step();
+    void set_up();
+    void handle(Control control);
+    void complete_step();
+
+    Visit& visit_;
+    std::shared_ptr<TownFtue> progress_;
+    bool active_ = false;
+    Ref<Group> hint_;
+    Scope scope_;
+};
+
+}  // namespace pellvane::town
