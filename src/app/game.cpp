@@ -8,6 +8,7 @@
 #include "road/bosses/bosses.hpp"
 #include "road/creatures/creatures.hpp"
 #include "road/stage/stage.hpp"
+#include "town/visit.hpp"
 
 namespace pellvane {
 
@@ -56,6 +57,11 @@ Game::~Game() {
 void Game::connect_layers() {
     core.back_key.translate = [this](const std::string& id) { return kit.strings.getString(id); };
     kit.music.surroundings.weather = [this] { return stage.weather.get_weather(); };
+    kit.music.surroundings.scenery = [this] { return world.get_current_city_data().scene; };
+    kit.music.surroundings.zone = [this] { return world.zone(); };
+    debug.qa_keys.hooks.toggle_shop = [this] {
+        town.current ? town.current->exits.enter_store() : stores.press_back();
+    };
     debug.qa_keys.hooks.damage_truck = [this](int hit_points) {
         if (stage.current && stage.current->truck()) stage.current->truck()->take_damage(hit_points, "");
     };

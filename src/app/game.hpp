@@ -11,6 +11,7 @@
 #include "road/stage/services.hpp"
 #include "road/truck/services.hpp"
 #include "stores/stores.hpp"
+#include "town/services.hpp"
 #include "world/world.hpp"
 #include "worldmap/services.hpp"
 
@@ -41,6 +42,7 @@ public:
     RunServices run{truck};
     kitchen::Kitchen kitchen{stage};
     Stores stores{truck};
+    TownServices town{truck, stores};
     WorldmapServices worldmap{truck};
     Frontend frontend{stage};
     DebugTools debug;

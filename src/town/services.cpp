@@ -12,7 +12,6 @@ public:
     ~TownScene() override { services_.current = nullptr; }
 
     void will_show(const SceneParams& params) override {
-        services_.entered.emit();
         services_.current = &visit_.emplace(view(), services_, params.get<TownParams>());
     }
 
@@ -37,7 +36,8 @@ private:
 
 }  // namespace
 
-TownServices::TownServices(TruckServices& below) : truck(below), scope_(below.engine) {
+TownServices::TownServices(TruckServices& below, Stores& of_stores)
+    : truck(below), stores(of_stores), scope_(below.engine) {
     below.engine.scenes.add(scene_id::town, [this](Group& view) { return std::make_unique<TownScene>(view, *this); });
     below.core.messages.add_message<msg::OnNewGame>(scope_, [this] {
         if (truck.core.inv.getItem<TownFtue>()) truck.core.inv.removeItem<TownFtue>();

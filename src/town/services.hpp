@@ -1,12 +1,11 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/motion/scope.hpp"
-#include "kit/audio/gender.hpp"
 #include "road/truck/services.hpp"
 
 namespace pellvane {
+
+struct Stores;
 
 namespace town {
 class Visit;
@@ -14,17 +13,14 @@ class Visit;
 
 /// What the town keeps from visit to visit, and the layers below it. Making one adds the town scene.
 struct TownServices {
-    explicit TownServices(TruckServices& below);
+    TownServices(TruckServices& below, Stores& of_stores);
 
     TruckServices& truck;
     StageServices& stage = truck.stage;
+    Stores& stores;
 
     /// Null except while the town is shown.
     town::Visit* current = nullptr;
-    /// Sent as the town is shown, on an arrival or a return.
-    Signal<> entered;
-    /// Told, as the town hides, who is left in the street and whether they have just eaten.
-    std::function<void(const Crowd& people, bool fed)> on_hide;
     /// Until then, no townsperson reacts to a tap.
     Ms next_tap_reaction{0};
 

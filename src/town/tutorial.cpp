@@ -64,7 +64,8 @@ std::optional<Tutorial::Arrow> Tutorial::arrow() const {
     switch (step()) {
         case Step::serve:
         case Step::earn: return Arrow{{env.XC - 100, env.YC + 80}};
-        case Step::drive_on: return env.has_mouse() ? Arrow{{env.W - 45, env.H - 5}, -45} : Arrow{{env.W - 45, env.H - 45}};
+        case Step::drive_on:
+            return env.has_mouse() ? Arrow{{env.W - 45, env.H - 5}, -45} : Arrow{{env.W - 45, env.H - 45}};
         case Step::book: return Arrow{env.has_mouse() ? Point{75, env.H - 25} : Point{132, env.H - 45}};
         case Step::shop: return Arrow{{env.XC + 300, 340}};
         case Step::refuel: return Arrow{{env.XC + 420, env.YC + 100}};

@@ -5,6 +5,7 @@
 #include "road/stage/lane_layouts.hpp"
 #include "road/stage/stain_file.hpp"
 #include "road/truck/current_truck.hpp"
+#include "stores/stores.hpp"
 #include "town/events/homecoming.hpp"
 #include "town/layout.hpp"
 
@@ -183,7 +184,8 @@ void Visit::gameOver() {
 void Visit::finish() {
     pump.finish_at_once();
     if (phase_ != Phase::game_over) core.inv.write();
-    if (services.on_hide) services.on_hide(townsfolk.voices(), crowd_fed());
+    services.stores.town_list = townsfolk.voices();
+    services.stores.town_fed = crowd_fed();
     stop_ambience();
     kill_bubbles();
     core.back_key.remove_hwback_function();

@@ -102,9 +102,10 @@ void Arrival::show_new_recipes(std::vector<std::string> recipes) {
         visit_.townsfolk.start_impatience();
     };
     recipe_card_ = visit_.root->add<RecipeCard>(
-        visit_.kit, RecipeCardOptions{.recipes = std::move(recipes),
-                                      .may_close = [this] { return visit_.tutorial.on_click(Control::recipe_continue); },
-                                      .on_closed = closed});
+        visit_.kit,
+        RecipeCardOptions{.recipes = std::move(recipes),
+                          .may_close = [this] { return visit_.tutorial.on_click(Control::recipe_continue); },
+                          .on_closed = closed});
 }
 
 }  // namespace pellvane::town

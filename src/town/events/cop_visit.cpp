@@ -1,6 +1,5 @@
 #include "town/events/cop_visit.hpp"
 
-#include "road/bosses/cop_car.hpp"
 #include "town/layout.hpp"
 #include "town/visit.hpp"
 
@@ -36,20 +35,17 @@ void CopVisit::sound_the_approach() {
 }
 
 void CopVisit::add_car() {
-    EntityList& entities = visit_.stage.entities;
-    const auto car = entity_cast<CopCar>(entities.create_entity("entity_copcar", {kStartX, visit_.core.env.H - 25}));
-    entities.change_entity_lane(*car, kFrontLane);
-    car->custom_behavior = true;
-    car->set_scale(kCarScale);
-    car_ = car;
-    body_ = car->vehicle;
+    car_ = add_cop_car(visit_.stage, *visit_.stage.lane(kFrontLane).group);
+    car_->lane = kFrontLane;
+    body_ = car_->vehicle;
+    body_->place({.x = kStartX, .y = visit_.core.env.H - 25, .scale = kCarScale});
     body_->current_lane = kFrontLane;
     body_->drive(1);
 }
 
 void CopVisit::tear_in() {
-    const double stop_x = visit_.core.env.W - car_->content_width() - 20;
-    tween(*car_, {.x = stop_x, .time = 1000ms, .easing = ease::out_sine, .on_complete = [this] { pull_up(); }});
+    const double stop_x = visit_.core.env.W - body_->content_width() - 20;
+    tween(*body_, {.x = stop_x, .time = 1000ms, .easing = ease::out_sine, .on_complete = [this] { pull_up(); }});
     running_over_ = each_frame([this] { visit_.townsfolk.run_over(body_->get_hitbox().front()); });
     after(kBrakeAfter, [this] {
         body_->skid.start();
@@ -67,7 +63,7 @@ void CopVisit::pull_up() {
 void CopVisit::seize_package() {
     const Truck& truck = *visit_.truck.vehicle;
     const Point from = truck.position() + Point{100, -truck.content_height() / 2};
-    const Point to = car_->position() + Point{car_->content_width() / 2, -car_->content_height() / 2};
+    const Point to = body_->position() + Point{body_->content_width() / 2, -body_->content_height() / 2};
     const Point lift{0, -kThrowHeight};
     const auto package = add_picture(road_gfx + "contraband.png", {.at = from, .scale = 0.5, .alpha = 0});
     visit_.kit.sound.play("whoosh");
@@ -82,7 +78,7 @@ void CopVisit::seize_package() {
 void CopVisit::speak() {
     const char* lines = offence_ == QuestKind::package ? "#cop-quest-package" : "#cop-quest-fugitive";
     const auto bubble = visit_.kit.ui.dialog(*this, {.speechText = visit_.kit.strings.getRandomString(lines),
-                                                     .position = car_->position() + Point{50, -150},
+                                                     .position = body_->position() + Point{0, -270},
                                                      .width = 400,
                                                      .fontSize = 30,
                                                      .dismissible = true,
@@ -93,18 +89,18 @@ void CopVisit::speak() {
 void CopVisit::drive_on() {
     visit_.kit.sound.play("truckrev");
     body_->drive(0);
-    tween(*car_, {.x = 500,
-                  .delta = true,
-                  .time = 500ms,
-                  .delay = 1000ms,
-                  .easing = ease::in_sine,
-                  .on_start = [this] { body_->drive(1); },
-                  .on_complete =
-                      [this] {
-                          car_->cleanup();
-                          visit_.set_phase(Phase::idle);
-                          remove();
-                      }});
+    tween(*body_, {.x = 500,
+                   .delta = true,
+                   .time = 500ms,
+                   .delay = 1000ms,
+                   .easing = ease::in_sine,
+                   .on_start = [this] { body_->drive(1); },
+                   .on_complete =
+                       [this] {
+                           car_->remove();
+                           visit_.set_phase(Phase::idle);
+                           remove();
+                       }});
 }
 
 }  // namespace pellvane::town

@@ -1,11 +1,7 @@
 #pragma once
 
 #include "core/records.hpp"
-#include "road/stage/entity.hpp"
-
-namespace pellvane {
-class Truck;
-}
+#include "road/bosses/cop_car.hpp"
 
 namespace pellvane::town {
 
@@ -28,7 +24,7 @@ private:
 
     Visit& visit_;
     QuestKind offence_;
-    Ref<Entity> car_;
+    Ref<CopCar> car_;
     Ref<Truck> body_;
     Handle running_over_;
 };

@@ -33,7 +33,8 @@ void Exits::goIntoTacoTruck() {
     save_stains(visit_.stage);
     scope_.after(kDoorTime, [this] {
         visit_.kit.music.end_song();
-        visit_.core.scenes.change_scene(KitchenParams{.townType = visit_.townType, .customers = visit_.census.living()});
+        visit_.core.scenes.change_scene(
+            KitchenParams{.townType = visit_.townType, .customers = visit_.census.living()});
     });
     visit_.kit.sound.enter_town();
     visit_.truck.open_hatch();
@@ -42,6 +43,7 @@ void Exits::goIntoTacoTruck() {
 }
 
 void Exits::enter_store() {
+    if (!visit_.idle() || !visit_.storefront->building) return;
     const bool shop = visit_.storefront->kind == StoreKind::shop;
     if (visit_.passengers.alighting() || (shop && !visit_.tutorial.on_click(Control::shop))) return;
     commit();

@@ -12,10 +12,10 @@ public:
     explicit Exits(Visit& visit);
 
     void goIntoTacoTruck();
+    void enter_store();
     void take_the_road();
 
 private:
-    void enter_store();
     void commit();
 
     Visit& visit_;

@@ -72,9 +72,9 @@ void RecipeCard::add_column(const std::string& recipe_id, double at_x) {
 void RecipeCard::build_banner() {
     banner_ = add_group({.at = kit_.core.env.centre() - Point{0, kFrame.height / 2}});
     banner_->add_picture(town_gfx + "pvln_banner.png");
-    create_fitted_text(*banner_,
-                       {.text = kit_.strings.getString("#new-recipes"), .font = game_font, .fontSize = 56, .width = 600},
-                       {.y = -10, .fill = colors::black});
+    create_fitted_text(
+        *banner_, {.text = kit_.strings.getString("#new-recipes"), .font = game_font, .fontSize = 56, .width = 600},
+        {.y = -10, .fill = colors::black});
 }
 
 void RecipeCard::enter() {

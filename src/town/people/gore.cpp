@@ -4,6 +4,7 @@
 #include "kit/kit.hpp"
 #include "road/creatures/traits.hpp"
 #include "road/stage/gibs.hpp"
+#include "road/stage/services.hpp"
 #include "road/stage/stage.hpp"
 #include "town/layout.hpp"
 
@@ -40,7 +41,8 @@ void shatter_skeleton(Stage& stage, Point at) {
 
 void flatten(Stage& stage, Point at, Point feet) {
     Core& core = stage.services.core;
-    if (!core.settings.less_gruesome) drift_away(*stage.services.effects.blood_spurt(*stage.lane(kFrontLane).group, at));
+    if (!core.settings.less_gruesome)
+        stage.services.effects.blood_spurt(*stage.lane(kFrontLane).group, at)->remove_when_done();
     throw_guts(stage, core.rnd(8, 12), kFrontLane, at, {300, -200});
     throw_bones(stage, kFrontLane, at, {300, -300});
     stage.bits.lay_stain(core.settings.less_gruesome ? kConfettiSplat : kBloodSplat, feet);

@@ -64,7 +64,7 @@ private:
 
     Visit& visit_;
     People living_;
-    People figures_;                        ///< The living, and those who are passing through.
+    People figures_;                       ///< The living, and those who are passing through.
     std::vector<Ref<Picture>> skeletons_;  ///< In the order of the census's graves.
     Handle impatience_;
     Scope cheering_;

@@ -40,7 +40,8 @@ public:
     /// Any free one; null when all are claimed.
     const Waypoint* claimNextOpenWaypoint();
     void unclaimWaypoint(const Waypoint& waypoint) { claimed_.erase(waypoint.listIndex); }
-    /// Claims a place for each of `count` people, clear of the numbers in `avoided`. When there are too few, some share.
+    /// Claims a place for each of `count` people, clear of the numbers in `avoided`. When there are too few, some
+    /// share.
     Path claim_places(int count, const std::vector<int>& avoided);
 
     /// The legs of a walk, which keeps clear of the parked truck.

@@ -1,5 +1,6 @@
 #include "town/street/controls.hpp"
 
+#include "kit/controls/corner.hpp"
 #include "kitchen/customers/recipe_book.hpp"
 #include "town/visit.hpp"
 
@@ -11,23 +12,21 @@ constexpr char kButtonSound[] = "book-close-button";
 }  // namespace
 
 Controls::Controls(Visit& visit) : visit_(visit), layer_(visit.root->add_group({.visible = false})) {
-    const double W = visit.core.env.W, H = visit.core.env.H;
-    const char* book = visit.core.inv.get_is_gold() ? "menubutton_book_gold.png" : "menubutton_book.png";
-    road_ = add_button("to-road", file_tire_button, {W - 45, H - 45}, {W - 25, H - 25}, [this] {
+    const Environment& env = visit.core.env;
+    road_ = add_button("to-road", file_tire_button, [this] {
         visit_.kit.sound.play("click");
         visit_.exits.take_the_road();
     });
-    add_button("options", "menubutton_cog.png", {45, H - 45}, {25, H - 25}, [this] { open_options(); });
-    book_ = add_button("book", book, {132, H - 45}, {75, H - 25}, [this] { open_book(); });
+    place_in_corner(*road_, env, BottomCorner::right);
+    place_in_corner(*add_button("options", "menubutton_cog.png", [this] { open_options(); }), env);
+    const char* book = visit.core.inv.get_is_gold() ? "menubutton_book_gold.png" : "menubutton_book.png";
+    book_ = add_button("book", book, [this] { open_book(); });
+    place_in_corner(*book_, env);
+    book_->x = env.has_mouse() ? 75 : 132;
 }
 
-Ref<WidgetButton> Controls::add_button(const std::string& name, const std::string& picture, Point on_phone,
-                                       Point on_desktop, Callback action) {
-    const auto button = visit_.kit.widgets.button(
-        *layer_, {.x = on_phone.x, .y = on_phone.y, .name = name, .gfx = ui_gfx + picture, .click = std::move(action)});
-    visit_.core.env.ui_scale(*button);
-    visit_.core.env.ui_adjustxy(*button, on_desktop);
-    return button;
+Ref<WidgetButton> Controls::add_button(const std::string& name, const std::string& picture, Callback action) {
+    return visit_.kit.widgets.button(*layer_, {.name = name, .gfx = ui_gfx + picture, .click = std::move(action)});
 }
 
 void Controls::refresh() {

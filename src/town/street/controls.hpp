@@ -18,8 +18,7 @@ public:
     void open_options();
 
 private:
-    Ref<WidgetButton> add_button(const std::string& name, const std::string& picture, Point on_phone, Point on_desktop,
-                                 Callback action);
+    Ref<WidgetButton> add_button(const std::string& name, const std::string& picture, Callback action);
     void open_book();
 
     Visit& visit_;

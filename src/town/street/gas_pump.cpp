@@ -72,7 +72,7 @@ void GasPump::say_too_dear(Point origin) {
     visit_.kit.ui.dialog(*bubble_host_, {.speechText = visit_.kit.strings.getStringWithArguments(id, shortfall),
                                          .position = origin - Point{200, 60},
                                          .width = 420,
-                                         .fontSize = 40,
+                                         .fontSize = 32,
                                          .notail = true,
                                          .eat_clicks = true});
 }

@@ -72,10 +72,10 @@ void TownTruck::start_from_the_left() {
 void TownTruck::drive_in(Callback on_parked) {
     start_from_the_left();
     vehicle->wheels.change_wheel_speed({.time = kGlideTime});
-    vehicle->tween({.x = parked_x_ + kOvershoot,
-                    .time = kGlideTime,
-                    .easing = ease::out_expo,
-                    .on_complete = [this, on_parked] { back_up(on_parked); }});
+    vehicle->tween(
+        {.x = parked_x_ + kOvershoot, .time = kGlideTime, .easing = ease::out_expo, .on_complete = [this, on_parked] {
+             back_up(on_parked);
+         }});
 }
 
 void TownTruck::back_up(Callback on_parked) {
@@ -99,7 +99,8 @@ void TownTruck::drop_in(Callback on_landed) {
     visit_.kit.sound.play("vulture-drop");
     // The shadow is part of the truck, so it rises as fast as the truck falls.
     Picture& shadow = *vehicle->look.shadow;
-    shadow.tween({.y = shadow.y, .alpha = shadow.alpha, .time = kFallTime, .delay = kHangTime, .easing = ease::in_quad});
+    shadow.tween(
+        {.y = shadow.y, .alpha = shadow.alpha, .time = kFallTime, .delay = kHangTime, .easing = ease::in_quad});
     shadow.place({.y = shadow.y + ground - kSkyY, .alpha = 0});
     vehicle->tween({.y = ground,
                     .time = kFallTime,

@@ -16,6 +16,7 @@ void add_stage_commands(Driver& driver);
 void add_truck_commands(Driver& driver);
 void add_run_commands(Driver& driver);
 void add_kitchen_commands(Driver& driver);
+void add_town_commands(Driver& driver);
 void add_worldmap_commands(Driver& driver);
 void add_frontend_commands(Driver& driver);
 
@@ -31,6 +32,7 @@ inline void add_all_commands(Driver& driver) {
     add_truck_commands(driver);
     add_run_commands(driver);
     add_kitchen_commands(driver);
+    add_town_commands(driver);
     add_worldmap_commands(driver);
     add_frontend_commands(driver);
 }

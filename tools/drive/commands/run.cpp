@@ -36,11 +36,11 @@ Run& current_run(const Driver& driver) {
 }
 
 /// The middle of the nearest creature or object that the gun can reach.
-std::optional<Point> nearest_target(const Run& run) {
+std::optional<Point> nearest_target(const Stage& stage) {
     std::optional<Point> nearest;
-    for (const Ref<Entity>& entity : run.stage->entities.all()) {
+    for (const Ref<Entity>& entity : stage.entities.all()) {
         const Point at = entity->hit_box().centre();
-        const bool in_reach = at.x > run.truck->get_front().x && at.x < run.core.env.W && at.y > 0;
+        const bool in_reach = at.x > stage.truck()->get_front().x && at.x < stage.services.core.env.W && at.y > 0;
         if (in_reach && entity->can_kill && !entity->dead && (!nearest || at.x < nearest->x)) nearest = at;
     }
     return nearest;
@@ -48,8 +48,9 @@ std::optional<Point> nearest_target(const Run& run) {
 
 void fight(Driver& driver, Ms time) {
     const Ms end = driver.engine().now() + time;
-    while (driver.game().run.current && driver.engine().now() < end) {
-        const auto target = nearest_target(current_run(driver));
+    const Weak<Stage> stage = driver.game().stage.current;
+    while (stage && stage->truck() && driver.engine().now() < end) {
+        const auto target = nearest_target(*stage);
         target ? driver.pilot().click(*target) : driver.engine().step();
     }
 }
