@@ -26,12 +26,12 @@ auto readings_of(const std::string& content, bool expect_scrambled) {
     return readings;
 }
 
-std::optional<JsonDocument> unwrap(const std::string& text, std::string& error) {
+std::optional<JsonDocument> unwrap(const std::string& text, SaveShape shape, std::string& error) {
     const auto document = JsonDocument::parse(text, error);
     if (!document) return std::nullopt;
     const JsonView whole = document->view();
     const JsonView record = whole["meta"].is_missing() ? whole : whole["data"];
-    if (record.is_record()) return JsonDocument(record);
+    if (shape == SaveShape::list ? record.is_list() : record.is_record()) return JsonDocument(record);
     error = "the file holds no record";
     return std::nullopt;
 }
@@ -66,7 +66,7 @@ bool SaveFiles::save_table(JsonView record, std::string_view name) {
     return true;
 }
 
-std::optional<JsonDocument> SaveFiles::load_table(std::string_view name) {
+std::optional<JsonDocument> SaveFiles::load_table(std::string_view name, SaveShape shape) {
     const auto content = read_content(name);
     if (!content) return std::nullopt;
     ++reads_;
@@ -74,7 +74,7 @@ std::optional<JsonDocument> SaveFiles::load_table(std::string_view name) {
     std::string error;
     for (const auto& text : readings_of(*content, switches_.encode_save_data)) {
         if (!text) continue;
-        if (auto record = unwrap(*text, error)) return record;
+        if (auto record = unwrap(*text, shape, error)) return record;
     }
     log_.error(fmt::format("JSON Error: {} ({})", error, name));
     return std::nullopt;

@@ -15,6 +15,9 @@ class Log;
 /// XORs every byte with the key. Doing it twice gives the text back.
 std::string perform_xor(std::string_view text, unsigned char key);
 
+/// What the data of a file must be.
+enum class SaveShape { record, list };
+
 /// Reads and writes the files of the documents folder in their envelope, {meta, data}, as scrambled base64 of JSON.
 /// For a typed record use a `SaveFile`.
 class SaveFiles {
@@ -25,7 +28,7 @@ public:
     bool save_table(JsonView record, std::string_view name);
     /// The record in the file, which may also be unscrambled, plain JSON or without an envelope. Nothing, logged, when
     /// the file is missing or holds no record.
-    std::optional<JsonDocument> load_table(std::string_view name);
+    std::optional<JsonDocument> load_table(std::string_view name, SaveShape shape = SaveShape::record);
     /// Gives whether there was such a file and it is gone.
     bool erase(std::string_view name);
 
