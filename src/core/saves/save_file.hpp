@@ -18,7 +18,9 @@ public:
 
     /// Nothing when the file is missing or unreadable. What the file lacks is as in `blank`.
     std::optional<Record> read(Record blank = {}) {
-        constexpr bool is_list = requires(Record list) { list.emplace_back(); };
+        constexpr bool is_list = requires(Record list) {
+            list.emplace_back();
+        };
         auto document = saves_.load_table(name_, is_list ? SaveShape::list : SaveShape::record);
         if (!document) return std::nullopt;
         return adopt(std::move(*document), std::move(blank));

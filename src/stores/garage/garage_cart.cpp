@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/core.hpp"
+#include "engine/display/shapes.hpp"
 #include "stores/stock/garage_stock.hpp"
 
 namespace pellvane::store {
@@ -38,8 +39,11 @@ GarageCart::GarageCart(Group& parent, Kit& kit)
     : Group(parent),
       kit_(kit),
       pictures_(add_group()),
-      rocket_count_(
-          create_shadowed_text(*this, {.font = number_font, .fontSize = 40}, {.y = kit.core.env.H - kCountRise})) {}
+      rocket_label_(add_group({.y = kit.core.env.H - kCountRise, .visible = false})) {
+    // The count stands over the poster's pale caption.
+    rocket_label_->add_rounded_rect({76, 44}, 8, {.alpha = 0.6, .fill = colors::black});
+    rocket_count_ = create_shadowed_text(*rocket_label_, {.font = number_font, .fontSize = 40});
+}
 
 Point GarageCart::slot_of(const std::string& id) const {
     const double y_of_slots = kit_.core.env.H - kSlotRise;
@@ -90,8 +94,8 @@ void GarageCart::empty_cart(bool paid) {
 
 void GarageCart::update_rocket_count() {
     const int rockets = cart_.count(kRockets);
-    rocket_count_->setText(rockets > 1 ? "x" + std::to_string(rockets) : "");
-    rocket_count_->x = slot_of(kRockets).x;
+    rocket_count_->setText("x" + std::to_string(rockets));
+    rocket_label_->place({.x = slot_of(kRockets).x, .visible = rockets > 1});
 }
 
 }  // namespace pellvane::store

@@ -44,6 +44,7 @@ private:
     std::map<std::string, double> cart_x_;
     std::vector<Copy> copies_;
     Ref<Group> pictures_;
+    Ref<Group> rocket_label_;
     Ref<ShadowedText> rocket_count_;
 };
 

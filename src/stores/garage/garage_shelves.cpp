@@ -20,6 +20,8 @@ constexpr double kTruckDrop = 25;
 constexpr double kGoodSpacing = 100;
 constexpr double kSignRise = 90;
 constexpr double kGunSignRise = 45;
+constexpr double kHighestSign = 22;
+constexpr double kBesideGun = 100;
 constexpr Point kTruckSignInset{160, 70};  // From the top right corner.
 constexpr Point kBadgeOffset{0, 36};
 
@@ -89,8 +91,12 @@ void GarageShelves::draw_truck(const std::string& truck_id) {
 void GarageShelves::draw_good(GarageGood& good) {
     good.put_on_shelf(*room_.goods);
     good.picture->on_touch(on_release([this, &good] { hooks_.picked(good); }));
-    const Point sign = good.place - Point{0, good.number == 0 ? kGunSignRise : kSignRise};
+    Point sign = good.place - Point{0, good.number == 0 ? kGunSignRise : kSignRise};
+    // A long phone has no room above the top shelves: there the sign comes down, in front of a good or beside the gun.
+    const bool cramped = sign.y < kHighestSign;
+    if (cramped) sign = {sign.x - (good.number == 0 ? kBesideGun : 0), kHighestSign};
     draw_price_sign(good, sign, kSignWidth, good.price > 9 ? kSmallFigures : kLargeFigures);
+    if (cramped) room_.goods->insert(*good.sign);
     if (good.id == kRockets) create_shelf_count(good, room_.core.inv.getWholeCount("rockets"));
     if (good.id == kPropane) create_shelf_count(good, room_.core.inv.getWholeCount("propane"));
 }

@@ -49,7 +49,8 @@ StepOptions GarageTutorial::layout_of(Step step) const {
         }
         case item: {
             const Point tip = shelves_.goods().front().place + Point{-30, 25};
-            return {.position = {centre.x + 100, tip.y - 25}, .point_at = tip, .rotation = 270};
+            // Further right than the first, to be clear of what Rovaz says about the sign.
+            return {.position = {centre.x + 165, tip.y - 25}, .point_at = tip, .rotation = 270};
         }
         case cart:
             return {

@@ -14,7 +14,7 @@ void say_one_of(Room& room, std::string_view lines, const LineOptions& options =
 void contraband_done(Room& room) {
     room.after(1500ms, [&room] {
         room.kit.sound.package_put_away();
-        room.package->tween({.y = room.package->y + room.package->height(),
+        room.package->tween({.y = room.package->y + room.package->content_height(),
                              .time = 2500ms,
                              .delay = 1000ms,
                              .easing = ease::out_expo,
@@ -92,7 +92,7 @@ bool delivery_due(Quests& quests) {
 void contraband_is_delivered(Room& room) {
     const auto quest = room.stores.progress.quests.active_quest();
     const QuestReward reward{.reward_type = quest->reward_type, .reward = quest->reward};
-    room.package->set_position({-room.package->width(), room.package->y - room.package->height()});
+    room.package->set_position({-room.package->width(), room.package->y - room.package->content_height()});
     room.set_busy(true);
     room.show_controls(false);
     room.kit.sound.play("maracas");
@@ -103,7 +103,7 @@ void contraband_is_delivered(Room& room) {
 }
 
 void offer_delivery(Room& room, OfferOptions options) {
-    room.package->tween({.y = room.package->y - room.package->height(),
+    room.package->tween({.y = room.package->y - room.package->content_height(),
                          .time = 2000ms,
                          .delay = 1000ms,
                          .easing = ease::in_out_back,

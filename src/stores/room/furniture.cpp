@@ -51,13 +51,14 @@ void tape_up(Group& tag, Random& rnd, double width) {
 
 void hang_poster(Group& wall, Kit& kit, const DecorStyle& style, const Decor& decor, Point at) {
     const std::string number = std::to_string(decor.poster);
+    const bool on_windows = kit.core.env.PLATFORM == OperatingSystem::windows;
     const auto poster = wall.add_group({.at = at, .name = "poster"});
     poster->add_picture("_gfx/shop/pvln_shop_poster_" + number + ".png");
     create_fitted_text(*poster,
                        {.text = entry_of(kit.strings, style.captions + number, decor.postertext),
                         .font = number_font,
                         .fontSize = 28,
-                        .width = 200,
+                        .width = on_windows ? style.caption_width_on_windows : 200,
                         .height = 70,
                         .align = Align::center},
                        {.y = 110, .fill = kInk});

@@ -10,6 +10,8 @@ namespace {
 constexpr double kKeeperDrop = 28;
 constexpr double kCounterDrop = 143;
 constexpr double kPackageDrop = kCounterDrop + 20;
+/// Small enough to hide under the counter's top, and to leave the keeper's face clear when it stands on it.
+constexpr double kPackageScale = 0.8;
 
 constexpr double kCornerInset = 45;
 constexpr double kCornerStep = 87;
@@ -31,8 +33,9 @@ Room::Room(Group& parent, Stores& of_stores, const RoomPlan& plan, std::optional
       keeper_name_(plan.keeper),
       town_type_(town_type) {
     wall->add_picture(plan.folder + plan.background, {.at = core.env.centre()});
+    package->set_scale(kPackageScale);
     keeper->set_position(keeper_place);
-    speech->set_position(keeper_place);
+    speech->set_position(keeper_place + plan.speech_shift);
 }
 
 std::string Room::line_id(std::string_view line) const {
@@ -54,7 +57,7 @@ void Room::kill_bubbles() {
 
 Ref<KeeperAlert> Room::ask(Question question) {
     kill_bubbles();
-    auto asked = front->add<KeeperAlert>(kit, *shade, keeper_place, std::move(question));
+    auto asked = front->add<KeeperAlert>(kit, *shade, speech->position(), std::move(question));
     alert_ = asked;
     listen(asked->closing, [this] { show_layers(); });
     show_layers();

@@ -19,6 +19,7 @@ struct RoomPlan {
     std::string keeper;  ///< Starts the names of his frames and the ids of his lines.
     double keeper_x = 0;
     double counter_x = 0;
+    Point speech_shift;  ///< Moves his bubbles clear of the goods.
 };
 
 /// The room of a store: its layers, the keeper at his counter with what he says and asks, the corner buttons and the

@@ -12,6 +12,7 @@ Ref<Group> show_tutorial_step(Group& parent, Kit& kit, const StepOptions& option
                           .fontSize = 30,
                           .notail = true,
                           .persistent = options.persistent,
+                          .onDone = options.done,
                           .check_before_killing = [stays = options.persistent] { return !stays; }});
     if (options.point_at) {
         create_tutorial_arrow(*step, *options.point_at, {.rotation = options.rotation, .offset = {0, -40}});

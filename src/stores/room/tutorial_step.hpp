@@ -15,6 +15,7 @@ struct StepOptions {
     std::optional<Point> point_at;  ///< Without it there is no arrow.
     double rotation = 0;            ///< Of the arrow.
     bool persistent = true;         ///< Otherwise the bubble fades like any other.
+    Callback done;                  ///< When the bubble has faded.
 };
 
 /// The bubble and the arrow of one step of a tutorial. Removing the group ends the step.

@@ -6,7 +6,8 @@
 namespace pellvane::store {
 namespace {
 
-constexpr Point kShown{55, 48};
+constexpr Point kShown{55, 45};
+constexpr double kAmountDrop = 55;
 constexpr double kHiddenY = -100;
 
 }  // namespace
@@ -14,8 +15,8 @@ constexpr double kHiddenY = -100;
 CashDisplay::CashDisplay(Group& parent, Kit& kit) : Group(parent), kit_(kit) {
     place({.x = kit.core.env.ADJUST_IPHONEX(kShown.x), .y = kHiddenY, .name = "cash"});
     add_picture("_gfx/hud/pvln_cash_hud.png");
-    amount_ = create_shadowed_text(*this, {.font = number_font, .fontSize = 40});
-    dollar_ = create_shadowed_text(*this, {.text = "$", .font = number_font, .fontSize = 30});
+    amount_ = create_shadowed_text(*this, {.font = number_font, .fontSize = 40}, {.y = kAmountDrop});
+    dollar_ = create_shadowed_text(*this, {.text = "$", .font = number_font, .fontSize = 30}, {.y = kAmountDrop});
     kit.core.messages.add_message<msg::HudUpdate>(*this, [this] { refresh(); });
 }
 

@@ -21,13 +21,15 @@ const RoomPlan kPlan{.folder = "_gfx/shop/",
                      .counter = "pvln_shop_counter.png",
                      .keeper = "jocco",
                      .keeper_x = 120,
-                     .counter_x = 130};
+                     .counter_x = 130,
+                     .speech_shift = {-75, -15}};
 
 // From the middle of the screen.
 constexpr Point kFanPlace{-193, -236};
 constexpr Point kPosterPlace{-193, -10};
 constexpr Point kSlotMachinePlace{-193, 30};
-constexpr Point kTotalPlace{-378, -250};
+
+constexpr Point kTotalPlace{210, 66};
 
 // How far below his usual place Jocco is.
 constexpr double kPeeking = 80;
@@ -44,7 +46,7 @@ ShopVisit::ShopVisit(Group& view, Stores& stores, std::optional<Scenery> town_ty
                 .in_tutorial = [this] { return tutorial_.active(); }}),
       tutorial_(*room_),
       cart_row_(room_->floor->add<CartRow>(kit_)),
-      total_(room_->desk->add<CartTotal>(kit_, Currency::cash, core_.env.centre() + kTotalPlace)),
+      total_(room_->desk->add<CartTotal>(kit_, Currency::cash, kTotalPlace)),
       cash_(room_->desk->add<CashDisplay>(kit_)) {
     kit_.music.play_shop();
     kit_.sound.play("doorbell");

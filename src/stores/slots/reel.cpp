@@ -1,7 +1,7 @@
 #include "stores/slots/reel.hpp"
 
 #include <algorithm>
-#include <cassert>
+#include <stdexcept>
 
 #include "core/catalogue.hpp"
 #include "core/core.hpp"
@@ -43,7 +43,9 @@ int Reel::get_active_index() const {
 }
 
 const std::string& Reel::get_icon_at(int position) const {
-    assert(position > kRepeated && position <= kPositions && "Roll index out of bounds!");
+    if (position <= kRepeated || position > kPositions) {
+        throw std::logic_error("Roll index (" + std::to_string(position) + ") out of bounds!");
+    }
     return selected_[static_cast<std::size_t>(position - kRepeated - 1)];
 }
 
@@ -55,7 +57,9 @@ void Reel::show_symbol(int position, const std::string& symbol) {
 }
 
 void Reel::move_to(int position, Callback arrived) {
-    assert(position >= 1 && position <= kPositions && "Index out of bounds for roll transition operation!");
+    if (position < 1 || position > kPositions) {
+        throw std::logic_error("Index (" + std::to_string(position) + ") out of bounds for roll transition operation!");
+    }
     const double offset = (position - 1) * kSymbolHeight;
     movement_.cancel();
     movement_ = strip_->tween(

@@ -1,8 +1,8 @@
 #include "stores/slots/scoring.hpp"
 
 #include <algorithm>
-#include <cassert>
 #include <numeric>
+#include <stdexcept>
 
 #include "core/catalogue.hpp"
 
@@ -34,7 +34,7 @@ Symbols draw_jackpots(Random& rnd) {
 }
 
 Symbols draw_reel(Random& rnd, const Symbols& jackpots, int length) {
-    assert(length > 5 && "There must be at least 6 objects in a slot machine roll.");
+    if (length <= 5) throw std::logic_error("There must be at least 6 objects in a slot machine roll.");
     Symbols reel = rnd.chooseNR(catalogue().getAllIDsFromItemType(ItemType::toppings), length);
     std::vector<std::size_t> places(reel.size());
     std::iota(places.begin(), places.end(), 0);

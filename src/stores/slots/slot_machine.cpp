@@ -23,7 +23,7 @@ SlotMachine::SlotMachine(Group& parent, Stores& stores, Currency stake)
       cabinet_(add<Cabinet>(kit_, cost_of_a_pull(stake))),
       money_(add<MoneyShow>(stores)),
       flags_(core_.player_data),
-      tutorial_(kit_, stake) {
+      tutorial_(*this, kit_, stake) {
     backdrop_->block_input();
     backdrop_->tween({.alpha = 0.5, .time = kSlide});
     stores.hud.unload();
@@ -37,7 +37,7 @@ SlotMachine::SlotMachine(Group& parent, Stores& stores, Currency stake)
 
 void SlotMachine::arrive() {
     sliding_ = false;
-    tutorial_.begin(*this);
+    tutorial_.begin();
     const Environment& env = core_.env;
     back_button_ = kit_.widgets.button(*this, {.x = env.ADJUST_IPHONEX(45),
                                                .y = env.H - 45,
@@ -50,8 +50,7 @@ void SlotMachine::arrive() {
 }
 
 void SlotMachine::pull_handle() {
-    if (sliding_) return;
-    tutorial_.complete_step();
+    if (sliding_ || !tutorial_.on_click(SlotTutorial::Control::handle)) return;
     Lever& lever = *cabinet_->lever;
     if (active_spin_ || lever.moving()) return;
     const int cost = cost_of_a_pull(stake_);
@@ -86,8 +85,7 @@ void SlotMachine::pay_out(const PayLine& line) {
 }
 
 void SlotMachine::close_slot_machine() {
-    if (sliding_) return;
-    tutorial_.complete_step();
+    if (sliding_ || !tutorial_.on_click(SlotTutorial::Control::back)) return;
     if (active_spin_ || money_->winning()) return;
     sliding_ = true;
     back_button_->remove();

@@ -1,7 +1,10 @@
 #pragma once
 
-#include "engine/display/group.hpp"
-#include "kit/kit.hpp"
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "stores/room/tutorial_step.hpp"
 
 namespace pellvane::store {
 
@@ -9,17 +12,36 @@ namespace pellvane::store {
 /// game has tutorials; but only once in a game.
 class SlotTutorial {
 public:
+    enum class Control { back, handle };
+
     /// Notes that this kind of machine has been seen.
-    SlotTutorial(Kit& kit, Currency stake);
+    SlotTutorial(Group& view, Kit& kit, Currency stake);
 
     /// The machine is in place.
-    void begin(Group& view);
-    /// The handle or the back control was used.
-    void complete_step();
+    void begin();
+    /// Gives whether the control may act.
+    bool on_click(Control control);
 
 private:
+    struct Step {
+        StepOptions look;
+        std::set<Control> allowed_button;  ///< Empty: all of them.
+        std::function<void(Control)> handle_action;
+        std::function<bool()> prerequisite;  ///< Whether the step may start.
+        std::function<bool()> is_complete;   ///< Whether it can be skipped.
+        Callback setup;
+    };
+
+    Step pull_step(Currency stake);
+    const Step* current_step() const;
+    /// Gives whether a step is shown.
+    bool setup_step();
+    void complete_step();
+
+    Group& view_;
     Kit& kit_;
-    Currency stake_;
+    std::vector<Step> steps_;
+    std::shared_ptr<SlotFtue> data_;
     bool active_ = false;
     Owned<Group> shown_;
 };

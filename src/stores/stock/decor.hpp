@@ -23,10 +23,12 @@ struct Decor {
 struct DecorStyle {
     const char* captions;  ///< With the poster's number, the id of its list of captions.
     int slot_chance;       ///< A roll from 1 to 100 must be below this.
+    double caption_width_on_windows = 200;
 };
 
 inline constexpr DecorStyle kShopDecor{.captions = "#shop-poster", .slot_chance = 55};
-inline constexpr DecorStyle kGarageDecor{.captions = "#garage-poster", .slot_chance = 50};
+inline constexpr DecorStyle kGarageDecor{
+    .captions = "#garage-poster", .slot_chance = 50, .caption_width_on_windows = 215};
 
 Decor roll_decor(Kit& kit, const DecorStyle& style, int city);
 /// Hangs a new poster where there is none.
