@@ -26,12 +26,13 @@ std::vector<Ref<Entity>> entities_within(Reach reach, const Truck& truck, const 
                                                      truck.current_lane);
 }
 
-void shove(Entity& entity, Truck& truck) {
+void shove(Entity& entity, Truck& truck, const Stage& stage) {
     Random& rnd = truck.core.rnd;
     const auto [upper, middle, lower] = kRoadLanes;
     const int to_lane = entity.lane != middle ? middle : rnd() > 0.5 ? upper : lower;
     if (entity.shifting_to && entity.shifting_to != truck.current_lane) return;
-    entity.shift_lane(to_lane);
+    // A town has no such lanes: there the creature stays in the scoop.
+    if (stage.find_lane(to_lane)) entity.shift_lane(to_lane);
     entity.take_damage(rnd(100, 200));
 }
 
@@ -53,7 +54,7 @@ void work_scoop(Truck& truck, Stage& stage) {
             entity->take_damage(DamageAmount::max());
             truck.core.shake_display(2);
         } else if (!entity->airborne && !entity->ignore_scoop) {
-            shove(*entity, truck);
+            shove(*entity, truck, stage);
         }
     }
 }

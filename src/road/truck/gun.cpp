@@ -28,7 +28,8 @@ void TruckGun::init_weapon(std::string_view id) {
     truck_.automatic = weapon_->automatic;
     damage_range_ = truck_.core.weapons.get_weapon_damage(id);
     gun_angle_ = 0;
-    stop_firing = false;
+    // A reload that is under way must not set the new gun firing with nobody on the trigger.
+    stop_firing = firing_;
     add_pictures();
 }
 
@@ -60,10 +61,9 @@ bool TruckGun::begin_shot(Point target) {
     }
     if (firing_) return false;
     Stage* stage = truck_.stage();
-    if (!stage || target.x < truck_.get_front().x) {
-        stop_firing = false;
-        return false;
-    }
+    // A stop that was asked of an idle gun is not held against this burst.
+    stop_firing = false;
+    if (!stage || target.x < truck_.get_front().x) return false;
     firing_ = true;
     fire_gun(*stage, target);
     return truck_.automatic;

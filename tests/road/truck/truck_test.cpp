@@ -223,6 +223,21 @@ TEST_F(TruckTest, TheGunFollowsTheFullAutoOption) {
     EXPECT_FALSE(truck->gun.firing());
 }
 
+TEST_F(TruckTest, TheOptionsNeitherJamTheTriggerNorCutTheNextBurstShort) {
+    set_out();
+    ASSERT_TRUE(truck->begin_shot({900, 300}));
+    truck->pause();
+    core.messages.send_message<msg::WeaponRefresh>();
+    truck->resume();
+    engine.advance(1s);
+    EXPECT_FALSE(truck->gun.firing());
+
+    truck->gun.stop_firing = true;
+    ASSERT_TRUE(truck->begin_shot({900, 300}));
+    engine.advance(1s);
+    EXPECT_TRUE(truck->gun.firing());
+}
+
 TEST_F(TruckTest, TheLastRocketEmptiesTheLauncher) {
     inv.setItemCount("rockets", 1);
     set_out_with({"rocketlauncher"});
@@ -265,6 +280,19 @@ TEST_F(TruckTest, TheScoopShovesCreaturesAndSmashesObstacles) {
     EXPECT_NEAR(creature->max_health - creature->health, 150, 50);
     EXPECT_TRUE(obstacle->dead);
     EXPECT_EQ(flier->health, flier->max_health);
+}
+
+TEST_F(TruckTest, TheScoopGrindsWhatItCannotShoveInATown) {
+    stage.discard();
+    stage = game.stage.new_stage(*view);
+    add_town_lanes(*stage, 500);
+    saved->parts = {"monsterscoop"};
+    truck = add_current_truck(game.stage, *view, true);
+    stage->add_truck(*truck, 2);
+    const auto creature = crate(2, truck->get_front().x + 20);
+    engine.advance(100ms);
+    EXPECT_EQ(creature->lane, 2);
+    EXPECT_GT(creature->max_health - creature->health, 400);
 }
 
 // Harm.
