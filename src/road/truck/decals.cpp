@@ -13,6 +13,8 @@ namespace {
 /// Stickers are drawn for the town's truck, and damage marks for the road's.
 constexpr double kRoadStickerScale = 0.716;
 constexpr double kTownMarkScale = 1.2;
+/// Up to thirty marks may burn, and the truck must still show through them.
+constexpr double kFireScale = 0.55;
 /// The serving hatch, which never burns.
 constexpr int kHatchRect = 2;
 
@@ -81,8 +83,10 @@ Ref<Group> TruckDecals::stick(Group& layer, const std::string& image, int rect_i
 Ref<DisplayObject> TruckDecals::ignite(Group& holder) {
     // In town the fire lies on top of the whole truck, clear of the hatch's clipping.
     Group& parent = truck_.in_town ? truck_ : holder;
-    return truck_.services.effects.get_particle_only(parent, "fire-small",
-                                                     parent.content_to_local(holder.local_to_content()));
+    const Point at = parent.content_to_local(holder.local_to_content());
+    const auto fire = truck_.services.effects.get_particle_only(parent, "fire-small", at);
+    fire->set_scale(kFireScale * (truck_.in_town ? kTownMarkScale : 1));
+    return fire;
 }
 
 void TruckDecals::remove_damage() {
@@ -122,7 +126,10 @@ void TruckDecals::refresh_decals() {
 void TruckDecals::add_sticker(const std::string& image, std::optional<DecalPosition>& position) {
     const auto& rects = truck_.data.decal_rects;
     Random& rnd = truck_.core.rnd;
-    if (!position || !is_place_in(rects, position->i)) position = {.i = rnd(rects.size()), .x = rnd(), .y = rnd()};
+    if (!position || !is_place_in(rects, position->i)) {
+        truck_.core.log.info("NEW POSITION");
+        position = {.i = rnd(rects.size()), .x = rnd(), .y = rnd()};
+    }
     const double scale = truck_.in_town ? 1 : kRoadStickerScale;
     stickers_.push_back(stick(*decal_group_, image, position->i, {position->x, position->y}, scale));
 }

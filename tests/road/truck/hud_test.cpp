@@ -84,6 +84,15 @@ TEST_F(HudTest, TheRoadsRowIsCentredWhateverIsFitted) {
     EXPECT_EQ(icon(HudKey::charger).x, core.env.XC + 210);
 }
 
+TEST_F(HudTest, LongNumbersInTheRoadsRowStayApart) {
+    for (const char* item : {"scrap", "cash"}) inv.setItemCount(item, 12345);
+    inv.setItemCount("rockets", 10);
+    set_out_with({"rocketlauncher"});
+    const auto box = [&](HudKey key) { return hud.get_hud_icon(key)->content_bounds(); };
+    EXPECT_LT(box(HudKey::scrap).xMax, box(HudKey::cash).xMin);
+    EXPECT_LT(box(HudKey::cash).xMax, box(HudKey::rockets).xMin);
+}
+
 TEST_F(HudTest, TheStakeIsOnTheLeftAndLongNumbersStayOnScreen) {
     inv.setItemCount("cash", 12500);
     for (const auto& [layout, stake] :

@@ -83,7 +83,9 @@ double HudGauge::maximum() const {
 }
 
 void HudGauge::refresh(std::optional<Ms> time) {
-    const double count = core_.inv.getItemCount(gas_ ? "gas" : "health");
+    const std::string item = gas_ ? "gas" : "health";
+    if (!core_.inv.getItem(item)) core_.log.info("No item present by key: " + item);
+    const double count = core_.inv.getItemCount(item);
     const double max = maximum();
     const double from = std::exchange(previous_val_, count).value_or(count);
     count_up_.cancel();
@@ -129,10 +131,11 @@ void HudArmor::refresh(std::optional<Ms>) {
 }
 
 HudCounter::HudCounter(Group& parent, StageServices& services, HudKey key)
-    : HudElement(parent, services, key, counter_icon(key)), key_(key) {
-    add_label({0, kHudCountY}, hud_font_size);
+    : HudElement(parent, services, key, counter_icon(key)), key_(key), reading_(add_group({.y = kHudCountY})) {
+    add_label({}, hud_font_size);
+    reading_->insert(*label);
     if (key == HudKey::cash) {
-        sign_ = create_shadowed_text(*this, {.text = "$", .font = core_.env.order_font, .fontSize = kDollarSize},
+        sign_ = create_shadowed_text(*reading_, {.text = "$", .font = core_.env.order_font, .fontSize = kDollarSize},
                                      {.y = label->y - 2});
     }
 }
@@ -143,16 +146,16 @@ void HudCounter::refresh(std::optional<Ms>) {
     label->setText(text);
     label->x = key_ == HudKey::scrap_gar ? kGarageLabelX : 0;
     if (sign_) place_dollar_sign();
-    keep_on_screen();
+    fit_reading();
 }
 
-// A long number under an icon in a corner would run off the edge.
-void HudCounter::keep_on_screen() {
-    Bounds box = label->local_bounds().moved(position() + label->position());
-    if (sign_) box = box.united(sign_->local_bounds().moved(position() + sign_->position()));
-    const double shift = std::max(0.0, kEdgeGap - box.xMin) - std::max(0.0, box.xMax + kEdgeGap - core_.env.W);
-    label->x += shift;
-    if (sign_) sign_->x += shift;
+// A long number would run into its neighbours in the road's row, and off the edge in a corner.
+void HudCounter::fit_reading() {
+    const Bounds box = reading_->local_bounds();
+    const double scale = room && box.width() > *room ? *room / box.width() : 1;
+    const double past_left = kEdgeGap - (x + box.xMin * scale);
+    const double past_right = x + box.xMax * scale + kEdgeGap - core_.env.W;
+    reading_->place({.x = std::max(0.0, past_left) - std::max(0.0, past_right), .scale = scale});
 }
 
 void HudCounter::place_dollar_sign() {

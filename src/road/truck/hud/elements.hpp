@@ -92,13 +92,17 @@ class HudCounter : public HudElement {
 public:
     HudCounter(Group& parent, StageServices& services, HudKey key);
 
+    /// A number wider than this is shrunk to fit.
+    std::optional<double> room;
+
     void refresh(std::optional<Ms> time) override;
 
 private:
     void place_dollar_sign();
-    void keep_on_screen();
+    void fit_reading();
 
     const HudKey key_;
+    Ref<Group> reading_;  ///< The number and its sign.
     Ref<ShadowedText> sign_;
 };
 

@@ -18,6 +18,7 @@ namespace {
 constexpr double kMargin = 5;
 constexpr double kRowY = 45;
 constexpr double kRowSpacing = 105;
+constexpr double kRowRoom = 92;  ///< For the number under each icon of the row.
 constexpr double kGarageScrapY = 131;
 constexpr Point kArmorOffset{35, 20};
 
@@ -67,6 +68,7 @@ void HudPanel::refresh() {
 }
 
 void HudPanel::slide_in() {
+    core_.log.info("moving hud down onto the screen...");
     to_front();
     in_ = true;
     hidden.clear();
@@ -81,13 +83,16 @@ void HudPanel::slide_out() {
     hidden.clear();
     slide_.cancel();
     slide_ = tween({.y = -2 * height(), .time = kSlideOutTime, .easing = ease::out_back, .on_complete = [this] {
+                        core_.log.info("On Complete HUD Transition Unload");
                         hidden.emit();
                         remove();
                     }});
 }
 
-Ref<HudElement> HudPanel::add_counter(HudKey key) {
-    return elements_[key] = add<HudCounter>(services_, key);
+Ref<HudElement> HudPanel::add_counter(HudKey key, std::optional<double> room) {
+    const auto counter = add<HudCounter>(services_, key);
+    counter->room = room;
+    return elements_[key] = counter;
 }
 
 void HudPanel::add_health() {
@@ -109,8 +114,8 @@ void HudPanel::lay_out_road() {
     const auto fitted = [&](const char* part) { return truck && truck->upgrades.has(part); };
 
     add_health();
-    std::vector row{add_counter(HudKey::scrap), add_counter(HudKey::cash)};
-    if (fitted(kRocketLauncher)) row.push_back(add_counter(HudKey::rockets));
+    std::vector row{add_counter(HudKey::scrap, kRowRoom), add_counter(HudKey::cash, kRowRoom)};
+    if (fitted(kRocketLauncher)) row.push_back(add_counter(HudKey::rockets, kRowRoom));
     if (fitted(kFlamethrower)) row.push_back(elements_[HudKey::propane] = add<PropaneButton>(services_));
     if (fitted(kSupercharger)) row.push_back(elements_[HudKey::charger] = add<ChargerButton>(services_));
     add_gas();
@@ -142,6 +147,7 @@ void HudPanel::lay_out_garage() {
 }
 
 void HudPanel::lay_out_slot_machine(HudKey staked, HudKey paid) {
+    if (layout_ == HudLayout::slotmachine_garage) core_.log.info("Loading the slotmachine garage hud");
     const auto left = add_counter(staked);
     const auto right = add_counter(paid);
     left->set_position(top_left(*left));

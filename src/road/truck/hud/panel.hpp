@@ -27,7 +27,7 @@ public:
     bool is_in() const { return in_; }
 
 private:
-    Ref<HudElement> add_counter(HudKey key);
+    Ref<HudElement> add_counter(HudKey key, std::optional<double> room = {});
     void add_health();
     void add_gas();
     void lay_out_road();
