@@ -26,7 +26,9 @@ constexpr DamageRange kAcidDamage{2, 5};
 
 constexpr Ms kLobTime = 1000ms;
 constexpr int kLobSegments = 20;
-constexpr double kHatchingEggSpeed = 0.4;
+constexpr double kHatchingEggSpeed = 0.4;  ///< Px per ms.
+/// From where the egg lands.
+constexpr Bounds kEggBlast{.xMin = 0, .yMin = -100, .xMax = 150, .yMax = 100};
 constexpr double kOffLeft = -100;
 constexpr double kDodgedSize = 64;
 
@@ -110,7 +112,7 @@ Ref<Picture> add_falling_egg(Group& lane, const EnemyAttack& attack, Ms time,
 void burst_eggbomb(const Flight& flight, Picture& egg) {
     Stage& stage = flight.stage();
     stage.services.kit.sound.play("vulture-bomb");
-    const Bounds blast{.xMin = egg.x, .yMin = egg.y - 100, .xMax = egg.x + 150, .yMax = egg.y + 100};
+    const Bounds blast = kEggBlast.moved(egg.position());
     for (const Ref<Entity>& entity : stage.entities.get_entities_within_bounds(blast))
         entity->take_damage(flight.do_damage());
 

@@ -72,11 +72,13 @@ void Background::stop() {
 }
 
 void Background::pause() {
+    engine().log.info("Pause background.");
     paused_ = true;
     scrolling_.pause();
 }
 
 void Background::resume() {
+    engine().log.info("Resume background.");
     if (stopped_) return begin();
     paused_ = false;
     scrolling_.resume();

@@ -139,6 +139,7 @@ bool Entity::take_damage(DamageAmount amount, const HitOptions& options) {
     if (amount.is_max()) {
         health = 0;
     } else {
+        if (amount.is_share()) engine().log.info(fmt::format("Max Health: {}", max_health));
         const int points = hit_points_of(amount, max_health);
         amount = points;
         health -= points;
@@ -158,6 +159,7 @@ void Entity::play_hit_sound() {
     if (definition.hit_sound.empty() || engine().now() < next_hit_sound_) return;
     next_hit_sound_ = engine().now() + kHitSoundGap;
     const bool alternative = !definition.hit_sound_alt.empty() && services.core.rnd(1, 100) <= 50;
+    if (alternative) engine().log.info("PLAYING ALT HIT SOUND EFFECT");
     play_sound(alternative ? definition.hit_sound_alt : definition.hit_sound);
 }
 

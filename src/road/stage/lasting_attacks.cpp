@@ -36,7 +36,10 @@ public:
     void on_stop() override {
         if (removed()) return;
         sparks_->stop();
-        beam_->tween({.x = -screen_width_, .delta = true, .time = 1500ms, .on_complete = [this] { remove(); }});
+        beam_->tween({.x = -screen_width_, .delta = true, .time = 1500ms, .on_complete = [this] {
+                          engine().log.info("Removing laser projectile");
+                          remove();
+                      }});
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "road/stage/stage_input.hpp"
 
+#include <fmt/format.h>
+
 #include "core/collision.hpp"
 #include "core/core.hpp"
 #include "road/stage/services.hpp"
@@ -50,7 +52,11 @@ void StageInput::on_touch(const TouchEvent& event) {
     if (!truck) return;
     if (event.began()) return begin_touch(event, *truck);
     const auto found = touches_.find(event.id);
-    if (found == touches_.end()) return;
+    if (found == touches_.end()) {
+        if (event.ended())
+            stage_.engine().log.info(fmt::format("Touch {} was not processed by the entity stage.", event.id));
+        return;
+    }
     TouchRecord& record = found->second;
     if (event.ended()) show_behind_tip(record, event.position, *truck);
     if (!event.moved()) return;

@@ -1,5 +1,7 @@
 #include "road/truck/body.hpp"
 
+#include "engine/engine.hpp"
+
 #include "core/numbers.hpp"
 #include "engine/display/shapes.hpp"
 #include "road/truck/truck.hpp"
@@ -63,7 +65,8 @@ Point TruckBody::mount_point(MountPoint point) const {
 }
 
 void TruckBody::start_bounce() {
-    if (!bounce_.active()) bounce(true);
+    if (!bounce_.active()) return bounce(true);
+    chassis->engine().log.print("Beginning to drive! but the bounce is not nil! No new bounce will be added!");
 }
 
 void TruckBody::stop_bounce() {

@@ -49,7 +49,9 @@ void TruckDriver::play_driver_close_animation() {
     if (rnd(1, 100) > kIdlePercent) return;
     const Idle idle = rnd.pick(kIdles);
     play_driver_animation(idle.sequence);
-    truck_.services.kit.sound.play(fmt::format("meximad{}", rnd.pick(idle.voice_clips)));
+    const std::string clip = fmt::format("meximad{}", rnd.pick(idle.voice_clips));
+    truck_.core.log.info("Clip Sound: " + clip);
+    truck_.services.kit.sound.play(clip);
 }
 
 }  // namespace pellvane

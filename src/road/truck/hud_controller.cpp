@@ -1,5 +1,7 @@
 #include "road/truck/hud_controller.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "core/core.hpp"
@@ -20,7 +22,9 @@ void TruckHudController::shutdown() {
 }
 
 void TruckHudController::set_health(int amount) {
-    core_.inv.setItemCount("health", std::max(0, truck_ ? std::min(amount, truck_->stats.max_health) : amount));
+    const int health = std::max(0, truck_ ? std::min(amount, truck_->stats.max_health) : amount);
+    core_.log.info(fmt::format("Setting the health from controller: {}", health));
+    core_.inv.setItemCount("health", health);
     hud.update_specific(HudKey::health);
 }
 
@@ -41,7 +45,9 @@ void TruckHudController::add(std::string_view item, HudKey key, int amount) {
 
 void TruckHudController::toggle_hud_active(HudKey key, std::optional<bool> on) {
     auto* button = dynamic_cast<PropaneButton*>(hud.get_hud_icon(key).get());
-    if (button) button->set_glow(on.value_or(!button->glowing()));
+    if (!button)
+        return core_.log.print(fmt::format("Unable to find hud elemet with glow effect by name {}", name_of(key)));
+    button->set_glow(on.value_or(!button->glowing()));
 }
 
 void TruckHudController::begin_consume_fuel() {

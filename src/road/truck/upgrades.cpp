@@ -72,7 +72,10 @@ void TruckUpgrades::add_upgrade(std::string_view id) {
     if (has(id) || !item || !item->action_params || item->health_item) return;
 
     const bool armored = item->stats.armor > 0;
-    if (armored) armor_queue.push_back(item->id);
+    if (armored) {
+        truck_.core.log.info(fmt::format("Adding {} to the armor queue", id));
+        armor_queue.push_back(item->id);
+    }
     if (item->action_params->wheel) {
         truck_.wheels.fit_tires(item->action_params->tire_type);
         if (armored) parts_.push_back({.item = item});
@@ -152,7 +155,9 @@ void TruckUpgrades::toggle_upgrade(std::string_view id, std::optional<bool> on) 
         launcher_active_ = on.value_or(!launcher_active_) && truck_.core.inv.getItemCount("rockets") > 0;
     } else if (id == kSupercharger) {
         boost();
-    } else if (part->item->stats.armor > 0 && !on.value_or(false)) {
+    } else if (on.value_or(false)) {
+        truck_.core.log.print(fmt::format("Nothing to do to enable the {}", id));
+    } else if (part->item->stats.armor > 0) {
         shed(take_off(*part));
     }
 }

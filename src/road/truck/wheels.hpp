@@ -34,7 +34,8 @@ public:
 
     /// Forwards above 0, backwards below; 0 holds them. It ends a change of speed.
     void turn(int direction);
-    /// Turns them frame by frame at an eased speed, and leaves them standing with that speed set.
+    /// Turns them frame by frame at an eased speed, and leaves them standing with that speed set. A change that is
+    /// cut short, by another or by `turn`, never completes.
     void change_wheel_speed(WheelSpeedChange change);
 
 private:

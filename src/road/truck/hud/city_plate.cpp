@@ -51,6 +51,11 @@ void CityPlate::refresh() {
     plate_->set_size({name_->width() + kPlatePadding, kPlateHeight});
 }
 
+void CityPlate::kill() {
+    fact_.discard();
+    world_.core.log.info("killed facts");
+}
+
 void CityPlate::open_fact() {
     world_.kit.sound.play("click");
     const Environment& env = world_.core.env;

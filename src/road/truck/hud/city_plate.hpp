@@ -16,7 +16,7 @@ public:
     /// Reads the name again.
     void refresh();
     /// Closes an open fact at once.
-    void kill() { fact_.discard(); }
+    void kill();
 
 private:
     void open_fact();

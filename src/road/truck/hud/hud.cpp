@@ -102,7 +102,7 @@ void Hud::cancel_touch() {
 }
 
 void Hud::kill_facts() {
-    if (panel_ && panel_->plate) panel_->plate->kill();
+    if (panel_.alive() && panel_->plate) panel_->plate->kill();
 }
 
 }  // namespace pellvane
