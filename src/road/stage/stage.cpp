@@ -20,6 +20,10 @@ constexpr double kColliderRight = 1336;
 constexpr double kColliderThickness = 10;
 constexpr double kColliderFriction = 0.75;
 
+constexpr double kTipWidth = 300;
+/// Keeps the whole bubble on screen, however far the truck has been knocked back.
+constexpr double kTipLeftmostX = kTipWidth / 2 + 25;
+
 }  // namespace
 
 Stage::Stage(Group& parent, StageServices& of_services)
@@ -148,11 +152,13 @@ void Stage::report_step_action(std::string_view action) const {
 
 void Stage::show_tip(std::string_view text_id) {
     if (!truck()) return;
-    if (!message_group_.alive()) message_group_ = engine().display.root().add_group();
+    if (!message_group_.alive()) message_group_ = engine().display.root().add_group({.name = "stage-tip"});
     const Group& body = truck_->whole();
+    const double tip_x =
+        std::max(body.x + body.content_width() / 2, kTipLeftmostX + engine().platform.device().safe_area.left);
     services.kit.ui.dialog(*message_group_, {.speechText = services.kit.strings.getString(text_id),
-                                             .position = {body.x + body.content_width() / 2, services.core.env.H - 90},
-                                             .width = 300,
+                                             .position = {tip_x, services.core.env.H - 90},
+                                             .width = kTipWidth,
                                              .height = 150,
                                              .fontSize = 35,
                                              .notail = true,

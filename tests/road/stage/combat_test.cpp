@@ -84,6 +84,17 @@ TEST_F(Attacks, EggBombsBlastCreaturesButNotATruckOutOfReach) {
     EXPECT_EQ(showing("vulture_bomb_piece"), 4);
 }
 
+TEST_F(Attacks, AHatchingEggLeavesAChickThatKeepsItsLane) {
+    EntityDefinition chick = walker();
+    chick.id = "entity_devilson";
+    services.definitions.add(chick);
+    attacks::create_devilson_egg(*stage, {.from = {800, 40}, .to = {800, 440}, .lane = 5});
+    engine.advance(1100ms);
+    ASSERT_EQ(stage->entities.all().size(), 1u);
+    EXPECT_EQ(stage->entities.all().front()->lane, 5);
+    EXPECT_TRUE(truck->hits.empty());
+}
+
 TEST_F(Attacks, AcidWithNowhereToFlyIsRemoved) {
     const auto ball =
         attacks::create_stream_acidball(*stage, {.from = {600, 100}, .to = {600, 300}, .lane = 4}, false, {});

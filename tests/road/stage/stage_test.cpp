@@ -170,6 +170,26 @@ TEST_F(Controls, KeysChangeLaneWithinTheRoadAndFireRocketsUnlessPaused) {
     EXPECT_EQ(truck->rockets.size(), 1U);
 }
 
+TEST_F(Controls, AClickBehindTheTruckGetsOneTipThatStaysOnScreen) {
+    core.inv.ensure<Ftue>()->enabled = stage->run.active = true;
+    core.inv.ensure<ActionFtue>();
+    truck->x = -130;
+    click(engine, {20, 200});
+    engine.advance(1s);
+    const auto& layers = engine.display.root().children();
+    const auto shown =
+        std::ranges::find(layers, "stage-tip", [](const Ref<DisplayObject>& layer) { return layer->name; });
+    ASSERT_NE(shown, layers.end());
+    const Ref<DisplayObject> tip = *shown;
+    EXPECT_GE(tip->content_bounds().xMin, 0);
+    EXPECT_LT(tip->content_bounds().xMax, core.env.XC);
+
+    core.messages.send_message<msg::KillBubbles>();
+    engine.advance(1s);
+    click(engine, {20, 200});
+    EXPECT_EQ(tip->as_group()->children().back()->alpha, 0);
+}
+
 TEST_F(Controls, AButtonThatClaimsTheReleaseStillEndsTheTouch) {
     truck->automatic = true;
     int presses = 0;
