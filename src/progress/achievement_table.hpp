@@ -41,7 +41,8 @@ enum class Achievement {
 
 struct AchievementRow {
     Achievement achievement;
-    std::string_view readable_id;
+    std::string_view readable_id;  ///< On Game Center, and without a service.
+    std::string_view play_id;      ///< On Google Play.
     int required = 1;
     std::string_view entity;  ///< The creature whose kills count.
     std::string_view truck;   ///< The truck whose purchase completes it.

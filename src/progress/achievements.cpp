@@ -106,6 +106,7 @@ void Achievements::report(Achievement achievement) {
         core_.log.info(record.complete ? fmt::format("ACHIEVEMENT COMPLETE! {} well done!", id)
                                        : fmt::format("Achievement progress ( {} ): {}", id, record.percent));
     } else if (record.complete || record.isIncremental) {
+        if (service_ == GameService::google_play && record.percent > 0) services_->reveal_achievement(id);
         if (record.isIncremental) core_.log.info(fmt::format("About to report some steps! {}", record.count));
         services_->report_achievement({.id = id, .percent = static_cast<double>(record.percent)});
     }
@@ -124,7 +125,9 @@ void Achievements::load_achievements() {
             "Cannot call load_achievements until the module has an active remote connection. "
             "init( ) must be succesfully called first.");
     }
-    services_->load_achievements(scope_, [this](const std::vector<ServiceAchievement>& reported) { merge(reported); });
+    services_->load_achievements(
+        scope_, [this](const std::vector<ServiceAchievement>& reported) { merge(reported); },
+        [this](const std::string& message) { core_.log.error(message); });
 }
 
 // What the service leaves out it has never heard of, so progress made while signed out reaches it too.

@@ -8,8 +8,9 @@ Analytics::Analytics(Engine& engine)
     : engine_(engine), service_(engine.platform.device().simulator ? nullptr : engine.platform.analytics()) {}
 
 void Analytics::init(std::string_view api_key) {
-    if (service_) return service_->start(std::string(api_key));
-    engine_.log.info("Analytics: no service, so events are only logged");
+    if (!service_) return engine_.log.info("Analytics: no service, so events are only logged");
+    service_->start(std::string(api_key));
+    engine_.log.info("Analytics: " + service_->provider());
 }
 
 void Analytics::send(const std::string& event, const Parameters& parameters) {

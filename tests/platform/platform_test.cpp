@@ -73,6 +73,7 @@ TEST(Devices, AnswersComeLaterAndOnlyToLivingOwners) {
     EXPECT_TRUE(engine.platform.answer_alert(0) && engine.platform.answer_alert(1));
     EXPECT_FALSE(engine.platform.answer_alert(2));
     GameServices& services = *engine.platform.game_services();
+    services.sign_in(living, {});
     for (const double percent : {60, 20}) services.report_achievement({"gourmet", percent});
     services.load_achievements(living, [&](const auto& all) { answers.push_back(all.at(0).percent); });
     gone.clear();

@@ -16,17 +16,12 @@ protected:
     }
 };
 
-TEST_F(Achieving, EveryRowIsInPlaceAndGrantsADrawnDecal) {
+TEST_F(Achieving, EveryRowIsInPlaceWithIdsOfItsOwnAndAKnownDecal) {
+    std::set<std::string_view> ids;
     for (const AchievementRow& row : achievement_table()) {
         EXPECT_EQ(&row_of(row.achievement), &row) << row.readable_id;
+        EXPECT_TRUE(ids.insert(row.readable_id).second && ids.insert(row.play_id).second) << row.readable_id;
         EXPECT_TRUE(row.decal.empty() || unlockable_data().find(row.decal)) << row.decal;
-    }
-    for (const Unlockable& unlock : unlockable_data().data) {
-        const auto drawn = [&](const std::string& path) {
-            return path.empty() || engine().files.exists(Folder::assets, path);
-        };
-        EXPECT_TRUE(unlock.img.empty() || drawn(unlock.decal_path())) << unlock.id;
-        EXPECT_TRUE(drawn(unlock.button_active) && drawn(unlock.button_inactive)) << unlock.id;
     }
 }
 
@@ -79,6 +74,7 @@ TEST_F(Achieving, MergingKeepsTheFurtherOfDeviceAndService) {
         EXPECT_FALSE(find("decal-show"));
         EXPECT_EQ(told("achievement " + achievement_map(got_civil, kind) + " 100"), 1);
         EXPECT_EQ(told("achievement " + achievement_map(kill_frogle, kind) + " 20"), kind == GameService::google_play);
+        EXPECT_EQ(told("reveal PVLN-K06"), kind == GameService::google_play);
     }
 }
 

@@ -24,7 +24,9 @@ void LocalGameServices::sign_out() {
     signed_in_ = false;
 }
 
-void LocalGameServices::load_achievements(Owner& owner, std::function<void(std::vector<ServiceAchievement>)> answer) {
+void LocalGameServices::load_achievements(Owner& owner, std::function<void(std::vector<ServiceAchievement>)> answer,
+                                          std::function<void(std::string)> failed) {
+    if (!signed_in_) return answer_later(owner, std::move(failed), std::string("The player is not signed in"));
     std::vector<ServiceAchievement> achievements;
     for (const auto& [id, percent] : progress_) achievements.push_back({id, percent});
     answer_later(owner, std::move(answer), std::move(achievements));

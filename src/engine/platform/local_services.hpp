@@ -14,7 +14,9 @@ public:
     void sign_in(Owner& owner, std::function<void(bool)> answer) override;
     void sign_out() override;
     bool signed_in() const override { return signed_in_; }
-    void load_achievements(Owner& owner, std::function<void(std::vector<ServiceAchievement>)> answer) override;
+    void load_achievements(Owner& owner, std::function<void(std::vector<ServiceAchievement>)> answer,
+                           std::function<void(std::string)> failed) override;
+    void reveal_achievement(const std::string& id) override { journal_.push_back("reveal " + id); }
     void report_achievement(const ServiceAchievement& achievement) override;
     void submit_score(const std::string& leaderboard, long score) override;
     void load_score(Owner& owner, const std::string& leaderboard,
@@ -34,6 +36,7 @@ class LocalAnalytics final : public AnalyticsService {
 public:
     explicit LocalAnalytics(Journal& journal) : journal_(journal) {}
 
+    std::string provider() const override { return "local"; }
     void start(const std::string&) override { journal_.push_back("analytics started"); }
     void log_event(const std::string& name, const std::map<std::string, std::string>& parameters) override;
 

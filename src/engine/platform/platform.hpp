@@ -61,7 +61,11 @@ public:
     virtual void sign_in(Owner& owner, std::function<void(bool signed_in)> answer) = 0;
     virtual void sign_out() = 0;
     virtual bool signed_in() const = 0;
-    virtual void load_achievements(Owner& owner, std::function<void(std::vector<ServiceAchievement>)> answer) = 0;
+    /// Calls `answer`, or else `failed` with the service's message.
+    virtual void load_achievements(Owner& owner, std::function<void(std::vector<ServiceAchievement>)> answer,
+                                   std::function<void(std::string message)> failed = {}) = 0;
+    /// Has a hidden achievement listed on the service's screen.
+    virtual void reveal_achievement(const std::string& id) = 0;
     /// Progress never goes down.
     virtual void report_achievement(const ServiceAchievement& achievement) = 0;
     virtual void submit_score(const std::string& leaderboard, long score) = 0;
@@ -75,6 +79,7 @@ class AnalyticsService {
 public:
     virtual ~AnalyticsService() = default;
 
+    virtual std::string provider() const = 0;
     virtual void start(const std::string& key) = 0;
     virtual void log_event(const std::string& name, const std::map<std::string, std::string>& parameters) = 0;
 };
