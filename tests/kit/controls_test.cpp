@@ -135,6 +135,16 @@ TEST_F(Controls, AGridCentresItsColumnsAndAddsSpacing) {
     }
 }
 
+TEST_F(Controls, AScrollingGridReachesItsLastRowAndShrinksWhenCleared) {
+    const auto grid = kit.widgets.scrolling_gridview(root, {.width = 250, .height = 200});
+    for (int i = 0; i < 7; ++i) grid->add_element(*root.add_rect({100, 100}));
+    engine.step();
+    EXPECT_EQ(grid->scrollHeight(), 400);
+    grid->clear();
+    engine.step();
+    EXPECT_EQ(grid->scrollHeight(), 200);
+}
+
 TEST_F(Controls, TheFlagsRippleTravelsAwayFromThePole) {
     const auto flag = root.add<WavingFlag>("_gfx/flags/canada.png");
     flag->begin_animation();

@@ -1,15 +1,12 @@
 #include "kit/controls/button.hpp"
 
+#include "core/collision.hpp"
 #include "engine/engine.hpp"
 
 namespace pellvane {
 namespace {
 
 constexpr double kDarkened = 0.6;
-
-bool strictly_inside(const Bounds& box, Point p) {
-    return p.x > box.xMin && p.x < box.xMax && p.y > box.yMin && p.y < box.yMax;
-}
 
 }  // namespace
 
@@ -51,7 +48,7 @@ bool Button::onTouch(const TouchEvent& event) {
 
     // Copies, because a handler may replace itself.
     const Callback tapped = on_tap_, released = on_release_;
-    if (tapped && strictly_inside(target_->content_bounds(), event.position)) tapped();
+    if (tapped && doesDisplayObjContainPoint(event.position, *target_)) tapped();
     if (released) released();
     return true;
 }

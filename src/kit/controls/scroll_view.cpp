@@ -7,6 +7,14 @@ namespace {
 
 /// How far a finger goes before its drag is given to one axis.
 constexpr double kDragThreshold = 12;
+/// Android screens report a resting finger as moving by up to this much.
+constexpr double kAndroidJitter = 20;
+
+bool is_jitter(const TouchEvent& event, const DeviceFacts& device) {
+    const Point travel = event.position - event.start;
+    return event.moved() && device.system == OperatingSystem::android &&
+           std::max(std::abs(travel.x), std::abs(travel.y)) < kAndroidJitter;
+}
 
 Size size_of(const ScrollViewOptions& options, const Group& parent) {
     const Size canvas = parent.engine().display.canvas();
@@ -128,7 +136,7 @@ void ScrollView::takeFocus(TouchEvent event) {
 }
 
 bool ScrollView::touched_at(const TouchEvent& event) {
-    if (event.began()) begin_drag(event);
+    if (event.began() || (drag_ && is_jitter(event, engine().platform.device()))) begin_drag(event);
     const bool ours = drag_ && drag_->id == event.id;
     if (ours && event.moved()) continue_drag(event);
     const ScrollEvent told{.touch = event, .direction = ours ? drag_->direction : std::nullopt};

@@ -38,6 +38,14 @@ Ref<GridView> Widgets::gridview(Group& parent, const GridOptions& options) const
     return parent.add<GridView>(options);
 }
 
+Ref<ScrollingGridView> Widgets::scrolling_gridview(Group& parent, ScrollViewOptions view, GridOptions cells) const {
+    return parent.add<ScrollingGridView>(std::move(view), cells);
+}
+
+Ref<GoMarker> Widgets::go(Group& parent) const {
+    return parent.add<GoMarker>();
+}
+
 Ref<Button> Widgets::press_button(Group& parent, const std::string& picture_path) {
     return press_button(parent, *parent.add_picture(picture_path));
 }

@@ -3,8 +3,10 @@
 #include "kit/controls/back_button.hpp"
 #include "kit/controls/button.hpp"
 #include "kit/controls/checkbox.hpp"
+#include "kit/controls/go_marker.hpp"
 #include "kit/controls/grid_view.hpp"
 #include "kit/controls/radio_group.hpp"
+#include "kit/controls/scrolling_grid_view.hpp"
 #include "kit/controls/slider.hpp"
 
 namespace pellvane {
@@ -21,6 +23,8 @@ public:
     Ref<Checkbox> checkbox_button(Group& parent, CheckboxOptions options) const;
     Ref<RadioGroup> radio_group(Group& parent, const RadioOptions& options) const;
     Ref<GridView> gridview(Group& parent, const GridOptions& options) const;
+    Ref<ScrollingGridView> scrolling_gridview(Group& parent, ScrollViewOptions view, GridOptions cells = {}) const;
+    Ref<GoMarker> go(Group& parent) const;
 
     /// A `Button` around a picture file, or around an object, which it takes in.
     Ref<Button> press_button(Group& parent, const std::string& picture_path);
