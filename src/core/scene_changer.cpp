@@ -25,7 +25,8 @@ void SceneChanger::change_scene(std::string name, Ms time, SceneParams params) {
         cover->engine().scenes.go_to(name, params);
         cover->tween({.alpha = 0, .time = time / 2, .on_complete = [cover] { cover->remove(); }});
     };
-    cover->tween({.alpha = 1, .time = time / 2, .on_complete = switch_and_clear});
+    // Without time for a fade, the cover would be one black frame.
+    cover->tween({.alpha = time > 0ms ? 1.0 : 0.0, .time = time / 2, .on_complete = switch_and_clear});
 }
 
 void SceneChanger::overlay_options() {

@@ -39,6 +39,10 @@ TEST_F(OnScreen, ASceneChangeSwitchesInTheDarkAndHandsOverItsParameters) {
     EXPECT_FALSE(root.find("fade"));
 
     core.scenes.change_scene(scene_id::town, 0ms);
+    engine.step();
+    if (const auto cover = root.find("fade")) {
+        EXPECT_EQ(cover->alpha, 0);
+    }
     engine.advance(50ms);
     EXPECT_FALSE(town.received.air_entry);
     EXPECT_FALSE(root.find("fade"));

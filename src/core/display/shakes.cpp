@@ -57,6 +57,10 @@ void do_shake_object(DisplayObject& target, ShakeOptions options) {
     swing(target, std::move(options), 0);
 }
 
+void shake_object(DisplayObject& object, Axis axis, double distance, Ms time, Callback on_complete) {
+    do_shake_object(object, {.axis = axis, .distance = distance, .time = time, .on_complete = std::move(on_complete)});
+}
+
 void bounce(DisplayObject& object, double distance) {
     object.cancel_tweens(kBounceTag);
     const auto hop = [rest = std::make_shared<RestHeight>(object), distance](double phase) {

@@ -18,6 +18,8 @@ struct ShakeOptions {
 
 /// Shakes the object to one side, to the other and back to where it was, `count` times but at least once.
 void do_shake_object(DisplayObject& target, ShakeOptions options = {});
+/// One such shake.
+void shake_object(DisplayObject& object, Axis axis, double distance, Ms time, Callback on_complete = {});
 
 /// A hop down and back up, in 400 ms. A second one starts again from the rest height.
 void bounce(DisplayObject& object, double distance = 8);
