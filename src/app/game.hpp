@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/shortcuts.hpp"
 #include "core/core.hpp"
 #include "core/debug/debug_tools.hpp"
 #include "engine/engine.hpp"
@@ -52,6 +53,8 @@ private:
     void set_up_window();
     void load_player();
     void open_first_scene();
+
+    Shortcuts shortcuts_{*this};
 };
 
 }  // namespace pellvane

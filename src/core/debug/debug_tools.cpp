@@ -20,13 +20,18 @@ DebugTools::DebugTools(Core& core) : qa_keys(core), positioner(core), core_(core
     scope_.each_frame([this] {
         set_call_counting(core_.switches.debug_function_counting);
         draw_outlines();
+        if (core_.switches.debug_enable_profiler) tag_by_kind(core_.engine.display.root());
         if (core_.switches.debug_log_text_width) log_new_texts();
     });
+    core.engine.files.on_open = [&core](const std::filesystem::path& file) {
+        if (core.switches.debug_enable_profiler) core.log.info("Opening File: " + file.string());
+    };
     if (core.switches.debug_enable_profiler) show_profiler();
 }
 
 DebugTools::~DebugTools() {
     set_call_counting(false);
+    core_.engine.files.on_open = nullptr;
 }
 
 void DebugTools::show_profiler() {

@@ -7,7 +7,7 @@
 
 #include "core/constants.hpp"
 #include "core/debug/aids.hpp"
-#include "engine/display/picture.hpp"
+#include "engine/display/sprite.hpp"
 #include "engine/engine.hpp"
 #include "engine/render/texture.hpp"
 
@@ -52,7 +52,22 @@ Census take_census(const Group& root) {
     return census;
 }
 
+std::string kind_of(const DisplayObject& object) {
+    if (object.as_group()) return "group";
+    if (dynamic_cast<const Sprite*>(&object)) return "sprite";
+    const auto* picture = dynamic_cast<const Picture*>(&object);
+    if (!picture) return "";
+    return (picture->extent()->size() == picture->frame().size ? "image " : "image rect ") + picture->path();
+}
+
 }  // namespace
+
+void tag_by_kind(DisplayObject& object) {
+    if (object.tag.empty()) object.tag = kind_of(object);
+    if (const Group* group = object.as_group()) {
+        for (const auto& child : group->children()) tag_by_kind(*child);
+    }
+}
 
 Profiler::Profiler(Group& parent, const SaveFiles& saves)
     : Group(parent),

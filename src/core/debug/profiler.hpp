@@ -30,4 +30,8 @@ private:
     int frames_in_window_ = 0;
 };
 
+/// Tags whatever has no tag, from `object` down, as "group", "sprite", or "image" or "image rect" with its file, which
+/// then shows in the dump of the display tree.
+void tag_by_kind(DisplayObject& object);
+
 }  // namespace pellvane

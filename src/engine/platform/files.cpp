@@ -55,6 +55,12 @@ Files::~Files() {
 }
 
 std::optional<fs::path> Files::path(Folder folder, std::string_view name) const {
+    auto file = locate(folder, name);
+    if (file && on_open) on_open(*file);
+    return file;
+}
+
+std::optional<fs::path> Files::locate(Folder folder, std::string_view name) const {
     if (!stays_inside(name)) return std::nullopt;
     if (folder == Folder::temporary && temporary_.empty()) temporary_ = make_private_folder();
     const fs::path& base = folder == Folder::assets ? assets_ : folder == Folder::documents ? documents_ : temporary_;
@@ -63,7 +69,7 @@ std::optional<fs::path> Files::path(Folder folder, std::string_view name) const 
 }
 
 bool Files::exists(Folder folder, std::string_view name) const {
-    const auto file = path(folder, name);
+    const auto file = locate(folder, name);
     std::error_code ignored;
     return file && fs::is_regular_file(*file, ignored);
 }
@@ -90,7 +96,7 @@ WriteResult Files::write(Folder folder, std::string_view name, std::string_view 
 }
 
 bool Files::remove(Folder folder, std::string_view name) const {
-    const auto file = path(folder, name);
+    const auto file = locate(folder, name);
     return file && folder != Folder::assets && ::unlink(file->c_str()) == 0;
 }
 

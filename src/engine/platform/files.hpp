@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,7 +38,12 @@ public:
     /// Gives whether there was such a file and it is gone.
     bool remove(Folder folder, std::string_view name) const;
 
+    /// For development tools: hears of every file that is read, written or asked for by its `path`.
+    std::function<void(const std::filesystem::path&)> on_open;
+
 private:
+    std::optional<std::filesystem::path> locate(Folder folder, std::string_view name) const;
+
     std::filesystem::path assets_;
     std::filesystem::path documents_;
     mutable std::filesystem::path temporary_;

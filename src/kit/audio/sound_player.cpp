@@ -88,6 +88,7 @@ int SoundPlayer::start(std::string_view id, Loaded& effect, PlayOptions options,
         core_.engine.log.warning(fmt::format("audio: could not play {}", id));
         return 0;
     }
+    if (core_.switches.debug_show_every_sound) core_.log.write("SOUND", id);
     // The volume comes first: a channel keeps that of its last sound, which would be heard as a click.
     audio_.stop(options.channel);
     audio_.set_volume(options.channel, volume);

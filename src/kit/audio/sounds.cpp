@@ -16,6 +16,10 @@ constexpr double kCrowdVolumeInStore = 0.35;
 constexpr double kBackgroundVolume = 0.25;
 constexpr double kBackgroundVolumeInStore = 0.15;
 constexpr int kVoiceFromOutsidePercent = 15;
+constexpr int kWerewolfYelpPercent = 10;
+constexpr int kHitCryPercent = 30;
+constexpr int kRipperCryPercent = 40;
+constexpr int kEvenOdds = 50;
 constexpr std::array<Ms, 5> kCheerLengths{1500ms, 2500ms, 6000ms, 2000ms, 6000ms};
 
 using Theme = void (*)(Sounds&, double scale);
@@ -63,6 +67,7 @@ Sounds::Sounds(Core& core, Music& music)
       ate_max(count_family("m_ate", "ate")),
       outside_max(count_family("f_outside", "outside")),
       music_(music),
+      repeat_sets_{{"enter", NonRepeatSet("enter town sound")}, {"scrap", NonRepeatSet("scrap sound hitting ground")}},
       scope_(core.engine) {
     scope_.listen(music.stats_starting, [this] { statscreen_prep(); });
 }
@@ -90,20 +95,20 @@ void Sounds::meat_shot(double scale) {
 }
 
 void Sounds::shot_werewolf(double scale) {
-    if (!roll_below(10)) return meat_shot(scale);
+    if (!roll_below(kWerewolfYelpPercent)) return meat_shot(scale);
     play("werewolf-hit", scale);
 }
 
 void Sounds::man_hit_scream() {
-    if (roll_below(30)) play("man-hit-scream");
+    if (roll_below(kHitCryPercent)) play("man-hit-scream");
 }
 
 void Sounds::weirdarm_hit() {
-    if (roll_below(30)) play("weirdarm-hit");
+    if (roll_below(kHitCryPercent)) play("weirdarm-hit");
 }
 
 void Sounds::radripper_hit() {
-    if (roll_below(40)) play("radripper-hit");
+    if (roll_below(kRipperCryPercent)) play("radripper-hit");
 }
 
 void Sounds::scrap_hit() {
@@ -117,7 +122,7 @@ void Sounds::gameover() {
     gameover_timer_ = scope_.after(3000ms, [this] {
         // The last voice is the usual one; the others share the other half.
         constexpr int kRareVoices = 7;
-        if (roll_below(50)) {
+        if (roll_below(kEvenOdds)) {
             play("gameover8");
         } else {
             core_.engine.log.info(fmt::format("playing game over {}", play_fresh("gameover", kRareVoices)));
@@ -207,7 +212,7 @@ std::string Sounds::choose_crowd_noise() {
     }
     const bool women = includes(crowd_, Gender::female);
     if (in_store && women && roll_below(kVoiceFromOutsidePercent)) return other_than_last("f_outside", outside_max);
-    const bool man_speaks = !women || (includes(crowd_, Gender::male) && roll_below(50));
+    const bool man_speaks = !women || (includes(crowd_, Gender::male) && roll_below(kEvenOdds));
     return man_speaks ? other_than_last("m_people", male_people_max) : other_than_last("f_people", female_people_max);
 }
 
