@@ -11,8 +11,6 @@ namespace {
 constexpr double kPhoneInset = 45;
 constexpr double kDesktopInset = 25;
 constexpr double kShareInset = 132;
-constexpr double kAlertLabelSize = 55;
-constexpr Color kRefusalRed{1, 0, 0};
 
 }  // namespace
 
@@ -50,10 +48,9 @@ void ResultButtons::ask_to_save() {
     const auto save_if_still_here = [self = Weak<ResultButtons>(this)] {
         if (self) self->save();
     };
-    const Ref<DisplayObject> no = add_text(
-        {.text = kit.strings.getString("#no"), .font = game_font, .fontSize = kAlertLabelSize}, {.fill = kRefusalRed});
-    kit.message_notification.display_alert({.text = kit.strings.getString("#screenshot-saved"),
-                                            .buttons = {{kit.strings.getString("#yes"), save_if_still_here}, {no}}});
+    kit.message_notification.display_alert(
+        {.text = kit.strings.getString("#screenshot-saved"),
+         .buttons = {{kit.strings.getString("#yes"), save_if_still_here}, {kit.strings.getString("#no")}}});
 }
 
 void ResultButtons::save() {
