@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kStepCount = 8;
 constexpr double kBubbleY = 150;
+constexpr double kBubbleWidth = 300;
+constexpr double kStripY = 32;
+constexpr double kStripWidth = 860;
 constexpr Point kArrowOffset{0, -40};
 
 }  // namespace
@@ -113,10 +116,12 @@ void Tutorial::show_step() {
     if (const auto pointer = arrow()) {
         create_tutorial_arrow(*hint_, pointer->at, {.rotation = pointer->rotation, .offset = kArrowOffset});
     }
+    // The recipe card leaves room for just one line, above its banner.
+    const bool above_card = step() == Step::new_recipes;
     const char* texts = mobile_or_desktop("#town_tutorial_mobile", "#town_tutorial_desktop");
     visit_.kit.ui.dialog(*hint_, {.speechText = visit_.kit.strings.getindex(texts, progress_->index),
-                                  .position = {visit_.core.env.XC, kBubbleY},
-                                  .width = 300,
+                                  .position = {visit_.core.env.XC, above_card ? kStripY : kBubbleY},
+                                  .width = above_card ? kStripWidth : kBubbleWidth,
                                   .fontSize = 30,
                                   .notail = true,
                                   .persistent = true,
