@@ -30,6 +30,7 @@ Visit::Visit(Group& view, TownServices& of_services, TownParams of_params)
     take_back_key();
     hud.load(HudLayout::town, root.get());
     hud.show();
+    speech->to_front();
     core.messages.send_message<msg::HudUpdate>();
     start_ambience();
     listen();
@@ -99,6 +100,7 @@ void Visit::stop_ambience() {
 void Visit::listen() {
     truck.vehicle->on_death = [this] { lose_truck(); };
     scope_.each_frame([this] { update(); });
+    scope_.listen(engine.exiting, [this] { save(); });
     core.messages.add_message<msg::LanguageUpdate>(scope_, [this] { refresh_language(); });
     scope_.listen(engine.input.touched, [this](const TouchEvent& event) {
         if (event.ended()) street_tapped(event.position);
@@ -181,9 +183,15 @@ void Visit::gameOver() {
     kit.sound.gameover();
 }
 
-void Visit::finish() {
+void Visit::save() {
     pump.finish_at_once();
     if (phase_ != Phase::game_over) core.inv.write();
+}
+
+void Visit::finish() {
+    save();
+    // Left through the options, perhaps only for the credits.
+    if (phase_ == Phase::idle) save_stains(stage);
     services.stores.town_list = townsfolk.voices();
     services.stores.town_fed = crowd_fed();
     stop_ambience();

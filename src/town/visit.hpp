@@ -55,7 +55,7 @@ public:
     const Ref<Backdrop> backdrop;
     const Ref<Storefront> storefront;
     Stage& stage;
-    const Ref<Group> speech;  ///< For bubbles, above the weather.
+    const Ref<Group> speech;  ///< For bubbles, above the weather and the HUD.
 
     TownTruck truck{*this};
     Townsfolk townsfolk{*this, params.returning() ? Mood::normal : Mood::restless};
@@ -97,6 +97,7 @@ private:
     void update();
     void street_tapped(Point at);
     void lose_truck();
+    void save();
     void refresh_language();
     bool crowd_fed() const { return params.tacoDeliveredCount > 0; }
 

@@ -51,8 +51,8 @@ TEST_F(TownTutorial, AStepThatCannotBeCarriedOutWaits) {
         bool people;
         town::StoreKind store = town::StoreKind::shop;
     };
-    for (const Case& each : {Case{1, 20, false}, {3, 20, true}, {5, 20, true, town::StoreKind::garage}, {6, 20, false},
-                             {7, 20, true}}) {
+    for (const Case& each :
+         {Case{1, 20, false}, {3, 20, true}, {5, 20, true, town::StoreKind::garage}, {6, 20, false}, {7, 20, true}}) {
         SCOPED_TRACE(each.step);
         step() = each.step;
         inv().setItemCount("cash", each.cash);

@@ -81,6 +81,7 @@ void Raid::burst_fence(int piece) {
 }
 
 void Raid::spawn(bool swarming) {
+    if (visit_.phase() == Phase::game_over) return;
     Stage& stage = visit_.stage;
     Random& rnd = visit_.core.rnd;
     const std::string id = pick_raider(zone_record(visit_.zone).enemies, stage.services.definitions, rnd);

@@ -122,8 +122,10 @@ void Townsperson::startWander() {
         if (event.began()) onTapped();
         return true;
     });
+    if (idle_timer_.active()) engine().log.error("We are about to leak an idle timer!");
+    idle_timer_.cancel();
     const Pace pace = pace_of(mood);
-    motion_.after(Ms{kit_.core.rnd(pace.shortest_idle.count(), pace.longest_idle.count())}, [this] {
+    idle_timer_ = motion_.after(Ms{kit_.core.rnd(pace.shortest_idle.count(), pace.longest_idle.count())}, [this] {
         if (const Waypoint* target = waypoints_.claimNextOpenWaypoint()) walk_to(*target, {});
     });
 }

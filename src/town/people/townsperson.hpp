@@ -90,6 +90,7 @@ private:
     Ref<Group> bubbleGroup_;
     std::optional<Point> shiver_anchor_;  ///< Holds the bubble steady.
     Handle wander_tap_;
+    Handle idle_timer_;
     Handle turn_;
     Scope motion_;
 };
