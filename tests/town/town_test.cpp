@@ -231,12 +231,11 @@ TEST_F(AtThePump, AnInterruptedFillIsCompletedAndSaved) {
 
 // Raids.
 
-TEST_F(InTown, AngerDoublesTheChanceOfARaidAndABeatenTownHasNone) {
+TEST_F(InTown, RaidsComeNowAndThenButNeverToABeatenTown) {
     const auto raids_in = [&](int returns, const TownParams& params) {
         int raids = 0;
         show(params);
         for (int i = 0; i < returns; ++i) {
-            visit().set_phase(Phase::idle);
             wait(3600ms);
             raids += visit().phase() == Phase::fighting;
             show(params);
