@@ -43,6 +43,7 @@ void describe(CLI::App& app, const ProgramInfo& info, CommandLine& line) {
     option("--size", "WxH", "Play in a window of this size", [&](auto& text) { line.size = parse_size(text); });
     app.add_flag("--simulator", line.simulator, "A simulator run: no splash, and the system's pointer stays");
     for (const auto& [name, help, value] : info.arguments) app.add_option(name, *value, help)->required(name[0] != '-');
+    for (const auto& [name, help, given] : info.flags) app.add_flag(name, *given, help);
 }
 
 }  // namespace

@@ -25,9 +25,17 @@ struct ProgramInfo {
         std::string* value;
     };
 
+    /// An option without a value.
+    struct Flag {
+        std::string name;
+        std::string help;
+        bool* given;
+    };
+
     std::string name;
     std::string description;
     std::vector<Argument> arguments;
+    std::vector<Flag> flags;
 };
 
 /// Reads the command line and gives the exit status of `body`. Help, the version and mistakes are dealt with here, and

@@ -10,6 +10,7 @@ namespace pellvane {
 namespace {
 
 constexpr Ms kClickLength = 50ms;
+constexpr Ms kRoundingSlack = 1e-6 * kStep;
 
 std::optional<Bounds> part_within(const Bounds& box, const Bounds& window) {
     const Bounds part = box.overlap(window);
@@ -74,8 +75,18 @@ KeyEvent key_event(std::string_view name, bool down) {
 
 }  // namespace
 
+void Pilot::step() {
+    const auto start = std::chrono::steady_clock::now();
+    engine_.step();
+    if (on_step) on_step(std::chrono::steady_clock::now() - start);
+}
+
+void Pilot::wait(Ms time) {
+    for (Ms left = time; left > kRoundingSlack; left -= kStep) step();
+}
+
 void Pilot::wait_until(const std::function<bool()>& done, const std::string& what, Ms limit) {
-    for (const Ms deadline = engine_.now() + limit; !done(); engine_.step()) {
+    for (const Ms deadline = engine_.now() + limit; !done(); step()) {
         if (engine_.now() < deadline) continue;
         throw DriveError(
             fmt::format("waited {:g} s in vain for {} (on screen: {})", to_seconds(limit), what, top_scene()));
@@ -92,18 +103,18 @@ void Pilot::wait_for_text(const std::string& text) {
 
 void Pilot::move(Point to) {
     controls_.move(to);
-    engine_.step();
+    step();
 }
 
 void Pilot::press(Point at) {
     controls_.move(at);
     controls_.set_button(true);
-    engine_.step();
+    step();
 }
 
 void Pilot::release() {
     controls_.set_button(false);
-    engine_.step();
+    step();
 }
 
 void Pilot::click(Point at) {
@@ -115,13 +126,13 @@ void Pilot::click(Point at) {
 void Pilot::drag(Point from, Point to, Ms time) {
     press(from);
     const int steps = std::max(1, static_cast<int>(std::lround(time / kStep)));
-    for (int step = 1; step <= steps; ++step) move(from + (to - from) * step / steps);
+    for (int done = 1; done <= steps; ++done) move(from + (to - from) * done / steps);
     release();
 }
 
 void Pilot::wheel(double notches) {
     controls_.turn_wheel(notches);
-    engine_.step();
+    step();
 }
 
 void Pilot::key(const std::string& name) {
@@ -131,7 +142,7 @@ void Pilot::key(const std::string& name) {
 
 void Pilot::set_key(const std::string& name, bool down) {
     controls_.key(key_event(name, down));
-    engine_.step();
+    step();
 }
 
 std::vector<Sighting> Pilot::visible() const {

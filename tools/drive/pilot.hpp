@@ -26,7 +26,10 @@ public:
 
     explicit Pilot(Engine& engine) : engine_(engine), controls_(engine) {}
 
-    void wait(Ms time) { engine_.advance(time); }
+    /// Told, after each step that it lets pass, how long the computer took over it.
+    std::function<void(Ms took)> on_step;
+
+    void wait(Ms time);
     /// Steps until `done`; `what` is for the complaint if that never comes.
     void wait_until(const std::function<bool()>& done, const std::string& what, Ms limit = kPatience);
     /// Until that scene or overlay is on top.
@@ -61,6 +64,8 @@ public:
     void shot(const std::filesystem::path& file);
 
 private:
+    void step();
+
     Engine& engine_;
     Controls controls_;
 };

@@ -90,8 +90,8 @@ Point lob_handle(Random& rnd, Point from) {
 
 Ref<Sprite> add_straight_fireball(Group& lane, const EnemyAttack& attack, double ms_per_px,
                                   std::function<void(Sprite&)> on_arrival) {
-    const Ref<Sprite> ball =
-        add_fireball(lane, {.at = attack.from, .scale = 1.5, .rotation = angleBetween(attack.from, attack.to)});
+    const Ref<Sprite> ball = add_fireball(
+        lane, {.at = attack.from, .scale = 1.5, .rotation = angleBetween(attack.from, attack.to), .name = kShotName});
     ball->play();
     ball->tween({.x = attack.to.x,
                  .y = attack.to.y,
@@ -102,7 +102,7 @@ Ref<Sprite> add_straight_fireball(Group& lane, const EnemyAttack& attack, double
 
 Ref<Picture> add_falling_egg(Group& lane, const EnemyAttack& attack, Ms time,
                              std::function<void(Picture&)> on_landing) {
-    const Ref<Picture> egg = lane.add_picture(kEgg, {.at = attack.from});
+    const Ref<Picture> egg = lane.add_picture(kEgg, {.at = attack.from, .name = kShotName});
     egg->tween({.y = attack.to.y, .time = time, .easing = ease::in_quart, .on_complete = [&egg = *egg, on_landing] {
                     on_landing(egg);
                 }});
@@ -168,7 +168,7 @@ Ref<DisplayObject> create_dynamite(Stage& stage, const EnemyAttack& attack) {
     Group* lane = lane_of(stage, attack, "Unable to create Dynamite. Invalid lane index");
     if (!lane) return nullptr;
     Core& core = stage.services.core;
-    const Ref<Sprite> stick = add_dynamite(*lane, {.at = attack.from, .scale = 1.5});
+    const Ref<Sprite> stick = add_dynamite(*lane, {.at = attack.from, .scale = 1.5, .name = kShotName});
     const auto land = [flight = Flight(stage, attack, kDynamiteDamage), &stick = *stick] {
         flight.stage().services.kit.sound.play_named("vulture-bomb", 0.75);
         flight.land();
@@ -185,7 +185,7 @@ Ref<DisplayObject> create_fireball(Stage& stage, const EnemyAttack& attack) {
     Group* lane = lane_of(stage, attack, "Unable to create fireball. Invalid lane index");
     if (!lane) return nullptr;
     Core& core = stage.services.core;
-    const Ref<Sprite> ball = add_fireball(*lane, {.at = attack.from});
+    const Ref<Sprite> ball = add_fireball(*lane, {.at = attack.from, .name = kShotName});
     ball->play();
     const auto land = [flight = Flight(stage, attack, kFireballDamage), &ball = *ball] {
         flight.land();
@@ -240,8 +240,10 @@ Ref<DisplayObject> create_stream_acidball(Stage& stage, const EnemyAttack& attac
     Group* lane = lane_of(stage, attack, "Unable to create acid ball, invalid lane index");
     if (!lane) return nullptr;
     const Point target = acid_target(attack);
-    const Ref<Picture> ball = lane->add_picture(
-        kAcidBall, {.at = attack.from, .scale = big ? 1.3 : 1, .rotation = angleBetween(attack.from, target) - 270});
+    const Ref<Picture> ball = lane->add_picture(kAcidBall, {.at = attack.from,
+                                                            .scale = big ? 1.3 : 1,
+                                                            .rotation = angleBetween(attack.from, target) - 270,
+                                                            .name = kShotName});
     const auto arrive = [flight = Flight(stage, attack), &ball = *ball, course = target - attack.from, on_process_hit] {
         if (!flight.truck_in_lane()) return fly_off(ball, course);
         if (on_process_hit) on_process_hit();
@@ -258,7 +260,7 @@ Ref<DisplayObject> create_acidball(Stage& stage, const EnemyAttack& attack) {
     Group* lane = lane_of(stage, attack, "Unable to create acid ball, invalid lane index");
     if (!lane) return nullptr;
     const double target = acid_target(attack).x;
-    const Ref<Picture> ball = lane->add_picture(kAcidBall, {.at = attack.from, .scale = 1.75});
+    const Ref<Picture> ball = lane->add_picture(kAcidBall, {.at = attack.from, .scale = 1.75, .name = kShotName});
     const auto arrive = [flight = Flight(stage, attack, kAcidDamage), &ball = *ball] {
         if (!flight.truck_in_lane()) return fly_off(ball, {-1, 0});
         flight.hit_truck(ball.position());

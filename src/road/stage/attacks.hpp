@@ -40,6 +40,9 @@ public:
 /// Each of these launches at once and gives what flies, which removes itself; null, and logged, for an unknown lane.
 namespace attacks {
 
+/// The name of whatever flies. It lies in the group of the lane that it is aimed at.
+inline constexpr char kShotName[] = "enemy-shot";
+
 /// Tells the player that an attack has missed.
 void show_dodged(Stage& stage, Point at);
 

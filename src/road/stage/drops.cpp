@@ -58,6 +58,10 @@ private:
     void on_removed() override { arrow.discard(); }
 };
 
+const LootReward& reward_of(const DisplayObject& drop) {
+    return dynamic_cast<const Drop&>(drop).reward;
+}
+
 const std::string& picture_of(const DeathBit& death_bit) {
     const ItemDefinition* item = catalogue().find(death_bit.image);
     return item ? item->img : death_bit.image;

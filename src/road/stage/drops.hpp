@@ -53,6 +53,9 @@ private:
     std::map<std::string, PendingText> pending_;
 };
 
+/// What one of `Drops::waiting` is worth.
+const LootReward& reward_of(const DisplayObject& drop);
+
 /// The picture that a death bit is shown as.
 const std::string& picture_of(const DeathBit& death_bit);
 

@@ -1,0 +1,74 @@
+#include "autoplay/screens/store_players.hpp"
+
+#include "autoplay/shopping.hpp"
+#include "stores/garage/garage_tutorial.hpp"
+
+namespace pellvane::autoplay {
+
+using store::StoreView;
+
+namespace {
+
+constexpr int kPickStep = 1, kPutBackStep = 2;
+constexpr Ms kPullInterval = 1000ms;
+
+}  // namespace
+
+void StorePlayer::play() {
+    if (hands_.click("alert-button-1") || hands_.click("book_close")) return;
+    const auto view = game_.stores.on_show();
+    if (!view) return;
+    if (!view->question.empty()) return answer();
+    if (view->busy) return hands_.wait(kReactionTime);
+    if (view->tutorial_step != 0) return follow_tutorial(*view);
+    if (browse(*view)) return;
+    seat_.errands.store_done = view->cart.empty();
+    hands_.click(view->cart.empty() ? "back" : "keeper");
+}
+
+// Purchases, sales of surplus meat, deliveries and rescues are all welcome.
+void StorePlayer::answer() {
+    hands_.click("answer-yes");
+}
+
+void ShopPlayer::follow_tutorial(const StoreView& view) {
+    if (view.tutorial_step == kPickStep) {
+        hands_.click("good-" + std::ranges::min(view.goods, {}, &StoreView::Good::price).id);
+    } else {
+        hands_.click(view.tutorial_step == kPutBackStep ? "cart-" + view.cart.front().id : "keeper");
+    }
+}
+
+bool ShopPlayer::browse(const StoreView& view) {
+    World& world = game_.world;
+    // Before the first round in the kitchen, toppings are the way to the gas money.
+    const bool saving = seat_.errands.kitchen_rounds > 0 && needs_gas(world);
+    const auto topping = next_topping(world, view, core_.inv.getWholeCount("cash") - (saving ? tank_price(world) : 0));
+    return topping && hands_.click("good-" + *topping);
+}
+
+void GaragePlayer::follow_tutorial(const StoreView& view) {
+    using Step = store::GarageTutorial::Step;
+    const std::string rocket = store::kRockets;
+    switch (view.tutorial_step) {
+        case Step::price: hands_.click("price-" + rocket); break;
+        case Step::item: hands_.click("good-" + rocket); break;
+        case Step::cart: hands_.click("cart-" + rocket); break;
+        case Step::truck: hands_.click("good-" + view.truck->id); break;
+        default: hands_.click("keeper");
+    }
+}
+
+bool GaragePlayer::browse(const StoreView& view) {
+    if (view.slot_machine && can_gamble(game_.world)) return hands_.click("slot-machine");
+    const auto good = next_garage_good(game_.world, view);
+    return good && hands_.click("good-" + *good);
+}
+
+void SlotPlayer::play() {
+    hands_.wait(kPullInterval);
+    const bool pays_scrap = game_.engine.scenes.current_name() == scene_id::garage;
+    hands_.click(pays_scrap && can_gamble(game_.world) ? "handle" : "back");
+}
+
+}  // namespace pellvane::autoplay
