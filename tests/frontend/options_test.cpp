@@ -135,7 +135,6 @@ TEST_F(Options, ALanguageShowsAtOnceEarnsItsFlagAndIsKept) {
     escape();
     reboot();
     EXPECT_EQ(game->kit.strings.getLanguage(), "it");
-    sandbox.lines.clear();  // Gaps in a translation are for the string tables' own tests to find.
 }
 
 TEST_F(Options, PhonesHaveNoWindowAndNoQuitAndNothingOffTheScreen) {
