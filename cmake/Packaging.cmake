@@ -1,0 +1,32 @@
+# What `cmake --install` puts where, and the Debian package that `cpack` makes of it.
+set(baked ${CMAKE_BINARY_DIR}/assets)
+set(documents share/doc/pellvane)
+
+install(TARGETS pellvane)
+# The game looks for its assets in ../share/pellvane from its own folder.
+install(DIRECTORY ${baked}/ DESTINATION share/pellvane PATTERN ".*" EXCLUDE PATTERN licences EXCLUDE)
+install(FILES packaging/pellvane.desktop DESTINATION share/applications)
+install(FILES ${baked}/_gfx/ui/window_icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME pellvane.png)
+
+install(FILES packaging/copyright DESTINATION ${documents})
+install(DIRECTORY ${baked}/licences DESTINATION ${documents})
+set(works fluid-soundfont box2d cli11 nlohmann-json)
+set(packages fluid-soundfont-gm libbox2d-dev libcli11-dev nlohmann-json3-dev)
+foreach(work package IN ZIP_LISTS works packages)
+    file(REAL_PATH /usr/share/doc/${package}/copyright licence)
+    install(FILES ${licence} DESTINATION ${documents}/licences RENAME ${work}.txt)
+endforeach()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGE_CONTACT "The Pellvane developers")
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "action and cooking game about an armed taco truck")
+set(CPACK_PACKAGE_DESCRIPTION "Drive across a ruined North America to Winnipeg. Shoot mutants for meat on
+the road, serve tacos in the towns, and keep the truck running.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# OpenGL is loaded while the game runs, so the search for linked libraries does not find it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libgl1, libgles2, libgl1-mesa-dri")
+include(CPack)
