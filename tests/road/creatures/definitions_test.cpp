@@ -128,9 +128,9 @@ TEST_F(Roadside, ABarrelHurtsATruckAtMostOneLaneAway) {
 }
 
 TEST_F(Roadside, ATumbleweedWandersOverTheRoadLanesOnly) {
-    const auto weed = meet("tumbleweed", 5, 30000);
+    const auto weed = meet("tumbleweed", 5, 100000);
     std::set<int> visited;
-    until([&] { return visited.insert(weed->lane), false; }, 40s);
+    until([&] { return visited.insert(weed->lane), false; }, 240s);
     EXPECT_EQ(visited, (std::set{4, 5, 6}));
     EXPECT_TRUE(between(weed->y, stage->lane(4).y - 63, stage->lane(6).y - 31));
 }

@@ -52,9 +52,10 @@ protected:
         return wait_until([&] { return engine().scenes.current_name() == name; });
     }
 
-    /// From now on whatever comes into view is killed at once.
+    /// From now on whatever comes into view is killed at once, except during a pause.
     void keep_road_clear() {
         stage().every(100ms, [this] {
+            if (stage().paused()) return;
             for (const Ref<Entity>& entity : stage().entities.all()) {
                 if (entity->tracked && entity->x > 0 && entity->x < core().env.W)
                     entity->take_damage(DamageAmount::max());

@@ -40,12 +40,19 @@ TEST_F(Stranded, ScrapBuysAFullTankAfterTheWaves) {
 }
 
 TEST_F(Stranded, WithoutThePriceTheCreaturesComeUntilTheEnd) {
+    // A zone without spider mamas, whose babies would be counted too.
     wait_for_offer(0, 0, Zone::A);
+    const int& spawned = stage().entities.action_stats.spawned;
+    const int in_the_waves = spawned;
+    truck().invulnerable = true;
     click_on("alert-button-1");
-    wait_for_state(StateId::death);
-    const int spawned = stage().entities.action_stats.spawned;
+    wait(5200ms);
+    EXPECT_EQ(spawned - in_the_waves, 6) << "ever faster: after 1000, 925, 850, 775, 750 and 750 ms";
+
+    truck().invulnerable = false;
+    wreck_truck();
     wait(10s);
-    EXPECT_EQ(stage().entities.action_stats.spawned, spawned);
+    EXPECT_EQ(spawned - in_the_waves, 6);
 }
 
 TEST_F(Stranded, DeathWithdrawsTheOfferAndBreaksOffADelivery) {

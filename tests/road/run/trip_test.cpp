@@ -74,9 +74,9 @@ TEST_F(Trip, TwoGasTakeAMinuteAndAreGradedBookedAndSaved) {
 }
 
 TEST_F(Trip, SignsCountTheMilesDown) {
-    set_out({.gas = 1, .cityname = "Phoenix", .dist = 2.5});
+    set_out({.gas = 1, .cityname = "Phoenix", .dist = 2});
     keep_road_clear();
-    wait_until([&] { return shows("Phoenix 6 miles"); }, 15s);
+    wait_until([&] { return shows("Phoenix 5 miles"); }, 15s);
 }
 
 TEST_F(Trip, ATankOfExactlyTheRouteIsEnoughWithPausesAndADash) {
