@@ -12,6 +12,9 @@ namespace pellvane {
 
 namespace {
 
+constexpr Ms kShortestBurial = 2000ms;
+constexpr Ms kLongestBurial = 2300ms;
+
 constexpr int kSpitFrame = 4;
 constexpr Point kMouth{-33, -52};
 /// Measured from the truck's origin.
@@ -34,7 +37,8 @@ void AntSpawn::custom_init() {
 }
 
 void AntSpawn::start_move(Callback go) {
-    emerge_timer_ = after(Ms{services.core.rnd(2000, 2300)}, [this] { sprite->play(); });
+    emerge_timer_ =
+        after(Ms{services.core.rnd(kShortestBurial.count(), kLongestBurial.count())}, [this] { sprite->play(); });
     go();
 }
 

@@ -16,6 +16,8 @@ constexpr double kScale = 1.5;
 constexpr Point kBlastCentre{0, -36};
 constexpr Size kBlastSize{400, 200};
 constexpr DamageRange kBlastDamage{350, 450};
+constexpr double kPusScale = 1.5;
+constexpr double kExplosionScale = 2.5;
 constexpr double kLeastTruckShare = 0.10;
 constexpr double kTruckShareSpread = 0.05;
 
@@ -39,8 +41,8 @@ private:
         if (reaches_truck(blast)) {
             truck().take_damage(kLeastTruckShare + services.core.rnd() * kTruckShareSpread, definition.name_id);
         }
-        splash_pus(*this, 1.5);
-        explode_in_lane(*this, 2.5);
+        splash_pus(*this, kPusScale);
+        explode_in_lane(*this, kExplosionScale);
         cancel_tweens();
         burst_from_picture(*this);
     }

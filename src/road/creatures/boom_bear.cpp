@@ -17,14 +17,22 @@ constexpr double kCubScale = 0.8;
 constexpr double kGrowth = 0.1;
 constexpr int kGrowthSteps = 3;
 constexpr Ms kGrowthInterval = 1000ms;
+constexpr Ms kSwellTime = 500ms;
+
+constexpr Ms kShortestGrimace = 100ms;
+constexpr Ms kLongestGrimace = 500ms;
+constexpr Ms kBetweenGrimaces = 300ms;
 
 constexpr double kLeapRange = 300;
 constexpr double kLeapStretch = 0.4;
 /// From the truck's origin.
 constexpr Point kLeapTarget{115, -25};
 constexpr Ms kSettleTime = 50ms;
+constexpr double kSettleSlide = 10;
 
 constexpr Size kBlastSize{300, 200};
+constexpr double kPusScale = 1.2;
+constexpr double kExplosionScale = 2;
 
 /// Sits and swells while the truck comes nearer, leaps on it once, and bursts when it dies.
 class BoomBear : public Entity {
@@ -78,16 +86,16 @@ private:
         } else if (sprite->sequence().ends_with("stage2")) {
             play_animation("stage3");
         }
-        image->tween({.scale = kGrowth, .delta = true, .time = 500ms, .easing = ease::out_back});
+        image->tween({.scale = kGrowth, .delta = true, .time = kSwellTime, .easing = ease::out_back});
     }
 
     /// Screws up its face over and over at the sight of the wreck.
     void laugh() {
         const std::string pose = sprite->sequence();
         sprite->set_sequence(std::string(kFlinch) + pose);
-        after(Ms{services.core.rnd(100, 500)}, [this, pose] {
+        after(Ms{services.core.rnd(kShortestGrimace.count(), kLongestGrimace.count())}, [this, pose] {
             play_animation(pose);
-            after(300ms, [this] { laugh(); });
+            after(kBetweenGrimaces, [this] { laugh(); });
         });
     }
 
@@ -100,7 +108,7 @@ private:
         jumping_ = false;
         image->set_scale(1);
         play_animation("stage2");
-        tween({.x = x - 10, .y = stage().lane(lane).y, .time = kSettleTime});
+        tween({.x = x - kSettleSlide, .y = stage().lane(lane).y, .time = kSettleTime});
         after(kSettleTime, [this] { move(false); });
     }
 
@@ -122,13 +130,13 @@ private:
         play_sound("bear-death");
         services.kit.sound.stop(kGrowl, grow_channel_);
         growth_timer_.cancel();
-        if (!jumping_ && !services.core.settings.less_gruesome) splash_pus(*this, 1.2);
+        if (!jumping_ && !services.core.settings.less_gruesome) splash_pus(*this, kPusScale);
         const Bounds blast = Bounds::around(position(), kBlastSize);
         for (const Ref<Entity>& victim : stage().entities.get_entities_within_bounds(blast, {}, this)) {
             victim->take_damage(deal_damage());
         }
         burst_from_picture(*this);
-        explode_in_lane(*this, 2);
+        explode_in_lane(*this, kExplosionScale);
     }
 
     Handle growth_timer_;

@@ -11,10 +11,14 @@ namespace pellvane::creatures {
 
 namespace {
 
+constexpr Ms kShortestRest = 700ms;
+constexpr Ms kLongestRest = 1000ms;
 constexpr double kHopHeight = 50;
 constexpr Ms kHalfHop = 200ms;
 constexpr double kLeapRange = 200;
 
+constexpr Ms kShortestWanderRest = 1000ms;
+constexpr Ms kLongestWanderRest = 3000ms;
 constexpr double kWanderHopLength = 100;
 constexpr Ms kHalfWanderHop = 250ms;
 constexpr double kIdleChance = 0.75;
@@ -29,7 +33,7 @@ public:
         stage().move_with_stage(*this);
         play_animation("idle");
         jump_timer_.cancel();
-        jump_timer_ = after(Ms{services.core.rnd(700, 1000)}, [this] {
+        jump_timer_ = after(Ms{services.core.rnd(kShortestRest.count(), kLongestRest.count())}, [this] {
             stage().move_with_stage(*this, speed);
             hop(kHopHeight, kHalfHop, [this] { move(false); });
         });
@@ -48,7 +52,7 @@ public:
     void background_move() override {
         const std::optional<double> target = pick_hop_target();
         if (!target) return engine().log.warning("Frog jump is too long for its box");
-        after(Ms{services.core.rnd(1000, 3000)}, [this, target] {
+        after(Ms{services.core.rnd(kShortestWanderRest.count(), kLongestWanderRest.count())}, [this, target] {
             face_wander_target(*target);
             tween({.x = target, .time = 2 * kHalfWanderHop});
             hop(kHopHeight * saved_scale, kHalfWanderHop, [this] {

@@ -19,6 +19,9 @@ constexpr Point kDodgedOffset{0, -20};
 
 constexpr char kPus[] = "_gfx/effects/blowout_pus.png";
 constexpr Ms kSplashTime = 100ms;
+// Above the lane's baseline.
+constexpr double kSplashHeight = 45;
+constexpr double kPuddleHeight = 15;
 
 }  // namespace
 
@@ -56,9 +59,10 @@ void burst_from_picture(const Entity& entity) {
 
 void splash_pus(const Entity& entity, double scale) {
     Stage& stage = entity.stage();
-    const Ref<Picture> pus = stage.floor->add_picture(kPus, {.x = entity.x, .y = entity.y - 45, .scale = 0.1});
+    const Ref<Picture> pus =
+        stage.floor->add_picture(kPus, {.x = entity.x, .y = entity.y - kSplashHeight, .scale = 0.1});
     pus->tween({.x = entity.x - stage.current_speed() * kSplashTime.count(),
-                .y = entity.y - 15,
+                .y = entity.y - kPuddleHeight,
                 .scale = scale,
                 .time = kSplashTime,
                 .easing = ease::out_sine,

@@ -16,6 +16,7 @@ namespace pellvane::creatures {
 namespace {
 
 constexpr Color kWarningRed{0.9, 0, 0};
+constexpr double kSpikeDamageShare = 0.08;
 
 /// Holds the picture by its middle, that far above the lane's baseline.
 void raise_picture(Entity& obstacle, double height) {
@@ -54,7 +55,7 @@ public:
     using WheelTrap::WheelTrap;
 
     void move(bool) override { stage().move_with_stage(*this, speed); }
-    DamageAmount deal_damage(BlowOptions) override { return 0.08; }
+    DamageAmount deal_damage(BlowOptions) override { return kSpikeDamageShare; }
 
 private:
     void custom_init() override {

@@ -10,6 +10,8 @@ namespace pellvane::creatures {
 
 namespace {
 
+constexpr double kBiteDamageShare = 0.2;
+
 constexpr Size kShaftSize{130, 500};
 constexpr Point kShaftCentre{5, -258};
 constexpr Ms kSinkTime = 500ms;
@@ -29,7 +31,7 @@ class Pit : public WheelTrap {
 public:
     using WheelTrap::WheelTrap;
 
-    DamageAmount deal_damage(BlowOptions) override { return 0.2; }
+    DamageAmount deal_damage(BlowOptions) override { return kBiteDamageShare; }
 
     void update() override {
         const Bounds mouth = image->content_bounds();

@@ -16,6 +16,9 @@ namespace {
 constexpr char kBaby[] = "entity_spiderbaby";
 constexpr char kSheet[] = "spidermama/spidermama_atlas.png";
 
+/// Where on its mother a baby sits.
+constexpr Point kSeat{30, -30};
+
 // A baby's leap over the full distance. A shorter one is quicker and flatter, down to the least share.
 constexpr double kFullLeap = 500;
 constexpr double kLeastShare = 0.2;
@@ -32,7 +35,7 @@ private:
     void on_hit(DamageAmount, const HitOptions&) override {
         play_animation("hit");
         Random& rnd = services.core.rnd;
-        if (rnd(0, 100) <= 50) stage().entities.spawn_entity(kBaby, rnd.pick(kRoadLanes), x + 30, y - 30);
+        if (rnd(0, 100) <= 50) stage().entities.spawn_entity(kBaby, rnd.pick(kRoadLanes), x + kSeat.x, y + kSeat.y);
     }
 };
 

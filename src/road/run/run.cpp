@@ -13,6 +13,8 @@ namespace {
 constexpr double kMilesPerMapUnit = 3.6;
 constexpr int kStartingLane = 5;
 constexpr double kWallThickness = 500;
+constexpr double kLeftWall = -700;
+constexpr double kLeftWallTop = -3000;
 /// How long the creatures hold off after the truck's death.
 constexpr Ms kDeathRespite = 5000ms;
 
@@ -26,8 +28,9 @@ void add_walls(Group& view, Core& core) {
     const CollisionFilter filter =
         core.collision_filter.create_filter("bit_wall", {"bit_r1", "bit_r2", "bit_r3", "bit_top", "bit_bottom"});
     const Environment& env = core.env;
-    for (const Bounds& box : {Bounds{env.W, 0, env.W + kWallThickness, env.H}, Bounds{-1200, -3000, -700, env.H},
-                              Bounds{0, -kWallThickness, env.W, 0}}) {
+    for (const Bounds& box :
+         {Bounds{env.W, 0, env.W + kWallThickness, env.H},
+          Bounds{kLeftWall - kWallThickness, kLeftWallTop, kLeftWall, env.H}, Bounds{0, -kWallThickness, env.W, 0}}) {
         const auto wall = view.add_rect(box.size(), {.at = box.centre(), .visible = false});
         wall->add_body({.type = BodyType::fixed, .bounce = 1, .filter = filter});
     }

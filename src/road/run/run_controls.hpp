@@ -5,8 +5,6 @@
 
 namespace pellvane {
 
-struct Environment;
-
 /// The button in the corner of a run and the back key. On a trip they pause, as does a suspend of the application; on a
 /// credits run they end it.
 class RunControls {

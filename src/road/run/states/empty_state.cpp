@@ -98,6 +98,7 @@ void EmptyState::show_notice() {
 const std::string& EmptyState::get_entity() const {
     while (true) {
         const std::string& id = run_.current_zone.enemies.pick(run_.core.rnd);
+        run_.core.log.info("get_entity selected: " + id);
         const EntityDefinition* kind = run_.services.stage.definitions.find(id);
         if (!kind || kind->speed > 0) return id;
     }
@@ -115,6 +116,7 @@ void EmptyState::spawn_reverse_entity(const std::string& id, int lane) {
     if (!entity) return;
     entities.change_entity_lane(*entity, lane);
     if (entity->y == 0) entity->y = run_.stage->lane(lane).y;
+    run_.core.log.info(fmt::format("spawning reverse entity at Y: {}", entity->y));
     entity->x = -entity->width() / 2;
     entity->speed = -entity->speed;
     entity->xScale = -1;

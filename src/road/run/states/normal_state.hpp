@@ -1,6 +1,5 @@
 #pragma once
 
-#include "road/run/route.hpp"
 #include "road/run/run_state.hpp"
 
 namespace pellvane {

@@ -19,6 +19,8 @@ constexpr Ms kScreechDelay = 10ms;
 
 constexpr Ms kLineInterval = 200ms;
 constexpr Ms kLineTime = 500ms;
+constexpr int kShortestLine = 400;
+constexpr int kLongestLine = 600;
 constexpr double kLineThickness = 6;
 constexpr Color kLineColor = Color::grey(0.7, 0.6);
 
@@ -84,7 +86,7 @@ void TurboState::lurch(double distance) {
 
 void TurboState::add_speed_line() {
     Core& core = run_.core;
-    const double length = core.rnd(400, 600);
+    const double length = core.rnd(kShortestLine, kLongestLine);
     const auto line = run_.view->add_rect(
         {length, kLineThickness}, {.x = core.env.W, .y = core.rnd(core.env.H), .anchorX = 0, .fill = kLineColor});
     line->tween({.x = -length, .time = kLineTime, .on_complete = [line] { line->remove(); }});

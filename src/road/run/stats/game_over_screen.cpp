@@ -5,7 +5,6 @@
 #include "kit/kit.hpp"
 #include "progress/progress.hpp"
 #include "progress/result_buttons.hpp"
-#include "road/run/run_controls.hpp"
 #include "road/stage/services.hpp"
 
 namespace pellvane {
@@ -14,6 +13,7 @@ namespace {
 /// Long enough for a player who is still firing to stop.
 constexpr Ms kDeafTime = 2000ms;
 constexpr double kTitleFontSize = 90;
+constexpr double kTitlePopScale = 0.5;
 constexpr Ms kTitlePopTime = 250ms;
 constexpr Ms kRiseTime = 1000ms;
 constexpr double kBottomMargin = 20;
@@ -26,7 +26,7 @@ GameOverScreen::GameOverScreen(Group& parent, StageServices& services, StatsReco
     add_tap_catcher();
     title_ = create_shadowed_text(
         *this, {.text = services.kit.strings.getString("#gameover"), .font = game_font, .fontSize = kTitleFontSize},
-        {.x = env.XC, .y = env.H / 3, .scale = 0.5});
+        {.x = env.XC, .y = env.H / 3, .scale = kTitlePopScale});
     title_->tween({.scale = 1, .time = kTitlePopTime, .easing = ease::out_back});
     panel_ = add<StatsPanel>(services, StatsPanel::Kind::death, record_);
     panel_->y = env.H + panel_->height() / 2;
