@@ -148,7 +148,7 @@ TEST_F(Customers, SheetsAreDealtInTurnAndCanChangePlaces) {
     EXPECT_EQ(rail->top().y, 0);
 
     bool done = false;
-    rail->tearOffOrderSheets([&] { done = true; });
+    rail->after(rail->tearOffOrderSheets(), [&] { done = true; });
     pilot().wait(1220ms);
     EXPECT_TRUE(rail->children().empty() && !done);
     pilot().wait(50ms);

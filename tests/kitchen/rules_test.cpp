@@ -33,6 +33,7 @@ TEST(Judging, RecognisesATacoByItsKindsOfFilling) {
         {{{"cheese", 1}, {"mold", 1}}, "prepared_taco"},
     };
     for (const auto& [made, id] : cases) EXPECT_EQ(recognise_taco(made, order).id, id);
+    EXPECT_EQ(getTotalIngredientCountForTaco({{"asadameat", 2}, {"onions", 1}, {"mold", 4}}, *order.recipe), 3);
     // These are also the fillings of the enchilada, but the ordered recipe wins a tie.
     EXPECT_EQ(recognise_taco({{"asadameat", 1}, {"spicyflavorsauce", 1}},
                              taco("supertaco", {}, {"carnitasmeat", "cheese", "lettuce", "beans"}))

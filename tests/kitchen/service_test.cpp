@@ -99,6 +99,25 @@ TEST_F(Service, AWrongTacoBringsItsComplainerTheRefundAndTheIngredientsBack) {
     EXPECT_EQ(town->unhappyCustomers, Keys{"firey"});
 }
 
+TEST_F(Service, APauseDelaysAComplaintButDoesNotLengthenIt) {
+    enter({"firey", "josh"});
+    serve({"mold"});
+    pilot().key("escape");
+    pilot().wait(20s);
+    EXPECT_FALSE(see().complainer);
+    EXPECT_EQ(see().in_line, 2);
+    pilot().key("escape");
+
+    await(&KitchenSight::complainer);
+    pilot().key("escape");
+    pilot().wait(60s);
+    EXPECT_FALSE(see().complainer);
+    pilot().key("escape");
+    serve({"cheese"});
+    close_up();
+    EXPECT_EQ(held("cash"), initial_cash + 5);
+}
+
 TEST_F(Service, TheResultsWaitForTheLastComplainer) {
     enter({"firey", "josh"});
     serve({"mold"});
@@ -129,6 +148,18 @@ TEST_F(Service, OneGivesUpTheNextIsCancelledAndTheNextVisitHasATortilla) {
     serve({"cheese"});
     close_up();
     EXPECT_EQ(town->tacoDeliveredCount, 1);
+}
+
+TEST_F(Service, ADragThatOutlastsTheLastCustomerDoesNotSkipTheResults) {
+    enter({"josh"});
+    pilot().wait_until([&] { return !see().customer; }, "giving up", 37s);
+    pilot().press(see().trays.at("cheese").at);
+    EXPECT_EQ(in_tray("cheese"), kStock - 1) << "giving up does not lock the board";
+    await(&KitchenSight::results);
+    pilot().wait(500ms);
+    pilot().release();
+    close_up();
+    EXPECT_EQ(held("cheese"), kStock);
 }
 
 TEST_F(Service, DropsEndWhereTheyShould) {
@@ -319,10 +350,12 @@ TEST_F(Service, AFranticPlayerAlwaysReachesTheResultsAndTheBooksBalance) {
         await(&KitchenSight::results);
         pilot().wait(3s);
         const KitchenSight end = see();
+        const auto is_cheese = [](const Sighting& seen) { return seen.object->name == "ingredient_cheese"; };
+        const auto lying_about = std::ranges::count_if(pilot().visible(), is_cheese);
         close_up();
         EXPECT_EQ(end.register_text, money_text(game->kit.strings, held("cash") - initial_cash));
         EXPECT_EQ(held("mold") + held("onions"), 2 * kStock) << "no right taco has any";
-        EXPECT_EQ(end.trays.at("cheese").count, held("cheese"));
+        EXPECT_EQ(end.trays.at("cheese").count + lying_about, held("cheese"));
     }
 }
 

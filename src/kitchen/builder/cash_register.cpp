@@ -4,7 +4,6 @@
 
 #include "core/core.hpp"
 #include "kit/kit.hpp"
-#include "kitchen/builder/money_shows.hpp"
 #include "kitchen/builder/skin.hpp"
 
 namespace pellvane::kitchen {
@@ -48,7 +47,6 @@ void CashRegister::ring_up(int amount, Group& effects) {
         kit_.sound.lose_money();
         for (const int place : {-1, 0, 1}) release_dollar_sign(effects, place);
         count_from(old_sales);
-        show_refund(effects, kit_);
     }
 }
 
@@ -65,19 +63,19 @@ void CashRegister::launch_dollar_sign(Group& effects, int place, Callback on_ret
                  .time = 600ms,
                  .delay = start,
                  .easing = ease::out_back});
-    tween(*sign, {.x = x,
-                  .y = y,
-                  .scale = 0.1,
-                  .alpha = 0,
-                  .time = 300ms,
-                  .delay = start + 1100ms,
-                  .easing = ease::in_back,
-                  .on_start = [this] { kit_.sound.play("dollars-in"); },
-                  .on_complete =
-                      [sign, on_return = std::move(on_return)] {
-                          sign->remove();
-                          if (on_return) on_return();
-                      }});
+    sign->tween({.x = x,
+                 .y = y,
+                 .scale = 0.1,
+                 .alpha = 0,
+                 .time = 300ms,
+                 .delay = start + 1100ms,
+                 .easing = ease::in_back,
+                 .on_start = [this] { kit_.sound.play("dollars-in"); },
+                 .on_complete =
+                     [sign, on_return = std::move(on_return)] {
+                         sign->remove();
+                         if (on_return) on_return();
+                     }});
 }
 
 void CashRegister::release_dollar_sign(Group& effects, int place) {

@@ -29,14 +29,14 @@ void ComplaintDesk::hereComesAComplainer() {
     line_.set_dimmed(true);
     knocking_ = true;
     tryAndInterruptWindowSession();
-    if (knocking_) kit_.core.log.info("The window is busy, so the complainer waits.");
+    if (knocking_) kept_waiting.emit();
 }
 
 void ComplaintDesk::tryAndInterruptWindowSession() {
     if (!knocking_ || !window_is_free_()) return;
     knocking_ = false;
     complainer_ = line_.add<Complainer>(kit_, speech_layer_, line_.window, complaints_.front());
-    stay_ = scope_.after(kStay, [this] { send_away(); });
+    stay_ = complainer_->after(kStay, [this] { send_away(); });
     arrived.emit(complaints_.front());
 }
 

@@ -11,7 +11,7 @@ namespace pellvane::kitchen {
 /// window is free.
 class ComplaintDesk {
 public:
-    /// Its timers are held with `clock`.
+    /// The wait before a visit is held with `clock`; the visit itself runs its course.
     ComplaintDesk(Kit& kit, Scope& clock, CustomerLine& line, Group& speech_layer,
                   std::function<bool()> window_is_free);
 
@@ -28,6 +28,8 @@ public:
     bool visiting() const { return complainer_.alive(); }
 
     Signal<const ComplainerRecord&> arrived;
+    /// The window was busy when the wait ran out.
+    Signal<> kept_waiting;
     Signal<> left;
 
 private:

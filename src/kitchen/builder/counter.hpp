@@ -1,14 +1,13 @@
 #pragma once
 
 #include "kitchen/builder/board_items.hpp"
+#include "kitchen/builder/constants.hpp"
 
 namespace pellvane {
 struct Kit;
 }
 
 namespace pellvane::kitchen {
-
-inline constexpr std::size_t maxTacosOnCounter = 4;
 
 /// The sill under the window: a plate for each taco ordered, those served so far, and the green strip that invites
 /// more.

@@ -1,5 +1,7 @@
 #include "kitchen/builder/fittings.hpp"
 
+#include <array>
+
 #include "core/core.hpp"
 #include "kit/kit.hpp"
 #include "kitchen/builder/quest_props.hpp"
@@ -28,7 +30,7 @@ void add_backdrop(Group& room, Core& core, std::optional<Scenery> town) {
 
 Fittings::Fittings(Group& room, StageServices& services, const VisitPlan& plan, Pantry& pantry,
                    const KitchenSummary& takings)
-    : speech(room.add_group()), effects(room.add_group()) {
+    : speech(room.add_group()), effects(room.add_group()), banners(room.add_group()) {
     Kit& kit = services.kit;
     Core& core = services.core;
     add_backdrop(room, core, plan.townType);
@@ -48,7 +50,15 @@ Fittings::Fittings(Group& room, StageServices& services, const VisitPlan& plan, 
 
     speech->to_front();
     effects->to_front();
+    banners->to_front();
     name_card = room.add<NameCard>();
+}
+
+void Fittings::set_paused(bool paused) {
+    line->set_paused(paused);
+    for (Group* part : std::array<Group*, 3>{cash_register.get(), book_button.get(), banners.get()}) {
+        paused ? part->freeze() : part->thaw();
+    }
 }
 
 }  // namespace pellvane::kitchen

@@ -22,6 +22,9 @@ struct Fittings {
     Fittings(Group& room, StageServices& services, const VisitPlan& plan, Pantry& pantry,
              const KitchenSummary& takings);
 
+    /// Stops the line, the register, the book's dance and the banners. What merely finishes a movement runs on.
+    void set_paused(bool paused);
+
     Ref<CustomerLine> line;
     Ref<CashRegister> cash_register;
     Ref<Shelves> shelves;
@@ -31,7 +34,8 @@ struct Fittings {
     Ref<BookButton> book_button;
     Ref<WorkArea> work_area;
     Ref<Group> speech;   ///< For the customers' bubbles.
-    Ref<Group> effects;  ///< For what flies over everything.
+    Ref<Group> effects;  ///< For what flies over the counter.
+    Ref<Group> banners;  ///< For the big words of a tip or a refund.
     Ref<NameCard> name_card;
 };
 

@@ -11,6 +11,7 @@ namespace {
 constexpr int kBills = 3;
 constexpr Point kBillStart{-200, -50};  // From the centre of the canvas.
 constexpr Point kBillEnd{-50, -100};
+constexpr Point kBannerShadow{0, 6};
 constexpr double kLetterGap = 3;
 constexpr double kRefundRise = 100;
 
@@ -42,7 +43,7 @@ Ref<Group> createRefundLetters(Group& parent, const std::string& word) {
     for (const std::string& character : characters_of(word)) {
         const auto letter = row->add_group();
         const TextOptions glyph{.text = character, .font = game_font, .fontSize = 150};
-        letter->add_text(glyph, {.y = 6, .fill = colors::black});
+        letter->add_text(glyph, {.at = kBannerShadow, .fill = colors::black});
         letter->add_text(glyph, {.fill = Color{1, 0, 0}});
         letter->x = left + letter->width() / 2;
         left += letter->width() + kLetterGap;
@@ -70,6 +71,7 @@ void show_tip(Group& parent, Kit& kit) {
     const auto text = create_shadowed_text(
         parent, {.text = kit.strings.getString("#just-the-tip"), .font = game_font, .fontSize = 100},
         {.x = core.env.XC, .y = core.env.YC + 150, .fill = Color{0, 1, 0}});
+    text->shadow->set_position(kBannerShadow);
     text->set_scale(std::min(1.0, core.env.W / text->width()));
     text->tween({.y = core.env.YC - 200, .time = 500ms, .easing = ease::out_back});
     text->tween({.y = core.env.YC - 250,

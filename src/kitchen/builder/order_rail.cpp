@@ -52,14 +52,14 @@ void OrderRail::tearOffOrderSheet(OrderSheet& sheet) {
     std::erase(pile_, &sheet);
 }
 
-void OrderRail::tearOffOrderSheets(Callback on_done) {
+Ms OrderRail::tearOffOrderSheets() {
     Ms delay = 0ms;
     for (const auto& sheet : std::exchange(pile_, {})) {
         send_flying(*sheet, delay);
         delay += kTearInterval;
     }
     const double hanging = static_cast<double>(children().size());
-    after(kFlightTime + kTearInterval * (hanging - 1) + 50ms, std::move(on_done));
+    return kFlightTime + kTearInterval * (hanging - 1) + 50ms;
 }
 
 void OrderRail::send_flying(OrderSheet& sheet, Ms delay) {

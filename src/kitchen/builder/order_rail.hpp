@@ -13,8 +13,8 @@ public:
     /// In place of any that are left. Without `on_cancel` they have no cancel buttons.
     void createOrderSheets(const CustomerOrder& order, const OrderSheet::CancelHandler& on_cancel);
     void tearOffOrderSheet(OrderSheet& sheet);
-    /// Tears off all that are left, and calls back a moment after they have gone.
-    void tearOffOrderSheets(Callback on_done);
+    /// Tears off all that are left, and gives the time until a moment after they have gone.
+    Ms tearOffOrderSheets();
     /// Has a sheet change places with the top one.
     void reorderOrderSheets(OrderSheet& sheet);
 

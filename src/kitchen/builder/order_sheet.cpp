@@ -11,6 +11,7 @@
 namespace pellvane::kitchen {
 namespace {
 
+constexpr Size kTitle{220, 64};  // Two lines.
 constexpr double kTallestPicture = 80;
 constexpr Point kPictureInset{30, 40};
 constexpr Point kFirstLine{15, 75};
@@ -35,8 +36,10 @@ OrderSheet::OrderSheet(Group& parent, Kit& kit, const OrderedTaco& of, const Can
 
 void OrderSheet::add_heading(Kit& kit) {
     const std::string& font = kit.core.env.order_font;
-    add_text({.text = kit.strings.getString(order.recipe->name), .font = font, .fontSize = 30, .width = 220},
-             {.x = 25, .y = 13, .anchorX = 0, .anchorY = 0, .fill = colors::black});
+    const std::string title = kit.strings.getString(order.recipe->name);
+    create_fitted_text(*this,
+                       {.text = title, .font = font, .fontSize = 30, .width = kTitle.width, .height = kTitle.height},
+                       {.x = 25, .y = 13, .anchorX = 0, .anchorY = 0, .fill = colors::black});
     const std::string price = money_text(kit.strings, kit.core.prices.get_tacobuilder_price(order.recipe->id));
     add_text({.text = price, .font = font, .fontSize = 35, .width = 150, .align = Align::right},
              {.x = paper_.width - 100, .y = 35, .fill = colors::black});

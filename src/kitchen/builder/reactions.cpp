@@ -10,6 +10,8 @@ namespace {
 
 constexpr Ms kImpressedTime = 1000ms;
 constexpr Ms kTurnTime = 150ms;
+constexpr Ms kBeforeQuestion = 2500ms;
+constexpr Ms kAfterAnswer = 1000ms;
 
 void drop_heart(Group& overlay, const Portrait& left, const Portrait& right) {
     const auto heart = overlay.add_picture(taco_building_gfx + "bro_heart.png", {.x = (left.x + right.x) / 2});
@@ -47,7 +49,7 @@ void doCustomersImpressedSequence(CustomerLine& line, Kit& kit, Group& overlay, 
     front.show_face(Face::impressed);
     front.pop(has_company);
     if (has_company) join_in(*line.customers()[1], front, kit, overlay);
-    front.after(kImpressedTime, [&front, on_done = std::move(on_done)] {
+    overlay.after(kImpressedTime, [&front, on_done = std::move(on_done)] {
         front.tween({.xScale = 1, .time = 100ms});
         on_done();
     });
@@ -55,14 +57,14 @@ void doCustomersImpressedSequence(CustomerLine& line, Kit& kit, Group& overlay, 
 
 void presentQuestToPlayer(LineCustomer& customer, Progress& progress, Group& overlay, const QuestOffer& offer,
                           std::function<void(bool accepted)> on_done) {
-    const auto answered = [&customer, &progress, offer, on_done = std::move(on_done)](bool accepted) {
+    const auto answered = [&customer, &progress, &overlay, offer, on_done = std::move(on_done)](bool accepted) {
         take_answer(customer, progress, offer, accepted);
-        customer.after(1000ms, [on_done, accepted] { on_done(accepted); });
+        overlay.after(kAfterAnswer, [on_done, accepted] { on_done(accepted); });
     };
     customer.show_face(Face::neutral);
     customer.tween({.xScale = -1, .time = kTurnTime, .delay = 1000ms});
     customer.tween({.xScale = 1, .time = kTurnTime, .delay = 1500ms});
-    customer.after(2500ms, [&customer, &progress, &overlay, text = offer.text, answered] {
+    overlay.after(kBeforeQuestion, [&customer, &progress, &overlay, text = offer.text, answered] {
         customer.show_face(Face::happy);
         overlay.add<Question>(progress.kit, customer, text, answered);
     });

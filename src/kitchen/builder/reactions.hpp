@@ -9,7 +9,8 @@ struct Progress;
 
 namespace pellvane::kitchen {
 
-// The two little scenes that a well-served customer plays at the window. `overlay` lies above the counter.
+// The two little scenes that a well-served customer plays at the window. `overlay` lies above the counter and
+// keeps their time; the line must not move until they call back.
 
 /// For a second, the front customer and the one behind marvel at the taco together.
 void doCustomersImpressedSequence(CustomerLine& line, Kit& kit, Group& overlay, Callback on_done);

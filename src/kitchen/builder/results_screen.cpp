@@ -15,6 +15,7 @@ constexpr Color kTotalGreen = Color::bytes(96, 240, 72);
 constexpr double kHeaderY = 55;
 constexpr double kRowPitch = 50;
 constexpr double kHalfRowWidth = 430;
+constexpr double kLabelGap = 20;
 constexpr double kValueScale = 0.8;  // The order font has tall figures, which would touch.
 constexpr double kCardWidth = 788;
 constexpr double kCardRise = 150;
@@ -46,7 +47,7 @@ ResultsScreen::ResultsScreen(Group& parent, Kit& kit, const KitchenSummary& summ
     const Outcome reviewer = choose_reviewer(summary, kit.core.rnd);
     add_review_card(reviewer, reviews.get_random_review(reviewer.mood));
     add_progress_arrow();
-    on_touch(on_release([this] { finish(); }));
+    on_touch([this](const TouchEvent& event) { return touched(event); });
     kit.core.back_key.register_hwback_function(*this, [this] { finish(); });
 }
 
@@ -91,11 +92,12 @@ void ResultsScreen::add_figures(const KitchenSummary& summary) {
 
 void ResultsScreen::add_row(const std::string& label, const std::string& value, Color color) {
     const bool alternate = kit_.strings.using_alternate_font();
-    create_shadowed_text(*figures_, {.text = label, .font = game_font, .fontSize = 60},
-                         {.x = -kHalfRowWidth, .y = next_row_y_, .anchorX = 0, .fill = color});
-    create_shadowed_text(
+    const auto left = create_shadowed_text(*figures_, {.text = label, .font = game_font, .fontSize = 60},
+                                           {.x = -kHalfRowWidth, .y = next_row_y_, .anchorX = 0, .fill = color});
+    const auto right = create_shadowed_text(
         *figures_, {.text = value, .font = kit_.core.env.order_font, .fontSize = alternate ? 50.0 : 75.0},
         {.x = kHalfRowWidth, .y = next_row_y_ + 4, .anchorX = 1, .scale = alternate ? 1 : kValueScale, .fill = color});
+    left->xScale = std::min(1.0, (2 * kHalfRowWidth - right->content_width() - kLabelGap) / left->width());
     next_row_y_ += kRowPitch;
 }
 
@@ -132,6 +134,13 @@ void ResultsScreen::updateResults(int step) {
     figures_->isVisible = true;
     review_card_->cancel_tweens();
     review_card_->y = kit_.core.env.H - kCardRise;
+}
+
+/// Letting go of a drag that the shutter came down on must not skip the results.
+bool ResultsScreen::touched(const TouchEvent& event) {
+    if (event.began()) pressed_ = true;
+    if (event.ended() && pressed_) finish();
+    return true;
 }
 
 void ResultsScreen::finish() {

@@ -20,6 +20,7 @@ private:
     void add_row(const std::string& label, const std::string& value, Color color = colors::white);
     void add_review_card(const Outcome& reviewer, const std::string& review);
     void add_progress_arrow();
+    bool touched(const TouchEvent& event);
     void finish();
 
     Kit& kit_;
@@ -28,6 +29,7 @@ private:
     Ref<Group> figures_;
     Ref<Group> review_card_;
     double next_row_y_ = 0;
+    bool pressed_ = false;
 };
 
 }  // namespace pellvane::kitchen

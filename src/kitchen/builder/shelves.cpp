@@ -106,9 +106,14 @@ bool Shelves::is_over_a_tray(const Bounds& item) const {
     });
 }
 
+Ref<Tray> Shelves::getIngredientFromBoxedList(const std::string& id) const {
+    const auto found = std::ranges::find_if(trays_, [&](const Ref<Tray>& tray) { return tray->data.id == id; });
+    return found == trays_.end() ? nullptr : *found;
+}
+
 Point Shelves::home_of(const std::string& id, double item_width) const {
-    const auto tray = std::ranges::find_if(trays_, [&](const Ref<Tray>& each) { return each->data.id == id; });
-    return tray == trays_.end() ? Point{core_.env.W + item_width / 2, core_.env.YC} : (*tray)->box().centre();
+    const Ref<Tray> tray = getIngredientFromBoxedList(id);
+    return tray ? tray->box().centre() : Point{core_.env.W + item_width / 2, core_.env.YC};
 }
 
 }  // namespace pellvane::kitchen

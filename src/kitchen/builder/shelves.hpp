@@ -18,6 +18,8 @@ public:
     const std::vector<Ref<Tray>>& trays() const { return trays_; }
     /// No meat trays are on their way in or out.
     bool still() const { return !changing_.active(); }
+    /// Null when that ingredient has no tray out.
+    Ref<Tray> getIngredientFromBoxedList(const std::string& id) const;
     /// The frontmost tray there that has something in it; null if there is none.
     Ref<Tray> full_tray_at(Point point) const;
     /// Whether a dragged item with that box counts as being over a tray.

@@ -30,6 +30,14 @@ public:
     /// The taco under a touch that is still down, or null.
     const Ref<DisplayObject>& draggedPreparedTaco() const { return dragged_; }
 
+    /// For a screen to note that a tortilla, or an ingredient, is being put on the board.
+    void startTortillaSession() { inTortillaSession = true; }
+    void endTortillaSession() { inTortillaSession = false; }
+    void startIngredientSession() { inIngredientSession = true; }
+    void endIngredientSession() { inIngredientSession = false; }
+    bool inTortillaSession = false;
+    bool inIngredientSession = false;
+
     /// A box given from a tortilla's centre, in the board's coordinates.
     static Bounds getTortillaAABB(const Spot& tortilla, const Bounds& box) {
         return box.moved(tortilla.node->position());

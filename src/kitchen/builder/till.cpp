@@ -10,7 +10,7 @@ void Till::sell(const std::vector<IngredientCounts>& tacos, int price, int tip) 
     takings_.cashFromTacos += price;
     if (tip > 0) {
         fittings_.tip_jar->add_tip();
-        show_tip(*fittings_.effects, kit_);
+        show_tip(*fittings_.banners, kit_);
     }
     fittings_.cash_register->ring_up(price, *fittings_.effects);
 }
@@ -22,6 +22,7 @@ void Till::refund(const ComplainerRecord& complaint) {
     takings_.cashFromTacos -= paid;
     if (complaint.tipAmount > 0) fittings_.tip_jar->take_back_tip();
     fittings_.cash_register->ring_up(-paid, *fittings_.effects);
+    if (paid > 0) show_refund(*fittings_.banners, kit_);
 }
 
 }  // namespace pellvane::kitchen

@@ -107,20 +107,19 @@ void Visit::take_back_key() {
 void Visit::toggle_pause() {
     if (clock_.paused()) {
         clock_.resume();
-        room_->thaw();
     } else if (!fittings_.line->empty()) {
         cook_.drop_everything();
         clock_.pause();
-        room_->freeze();
     }
+    fittings_.set_paused(clock_.paused());
     pause_control_->show_paused(clock_.paused());
 }
 
 void Visit::on_space_bar() {
     if (space_bar_cool_down_.active()) return;
     space_bar_cool_down_ = scope_.after(kSpaceBarCoolDown, [] {});
-    if (window_.customer_waiting() && !fittings_.orders->orderSheetsAreInFlux())
-        do_order_cancel(fittings_.orders->top());
+    const OrderRail& rail = *fittings_.orders;
+    if (window_.customer_waiting() && !rail.orderSheetsAreInFlux()) do_order_cancel(rail.top());
 }
 
 void Visit::do_order_cancel(OrderSheet& sheet) {
@@ -136,19 +135,18 @@ void Visit::do_order_cancel(OrderSheet& sheet) {
 void Visit::bringUpRecipeBook() {
     if (book_is_up()) return;
     coach_.report(StepAction::clicked_recipe_button);
+    if (!book_) book_ = room_->add<RecipeBook>(kit_, book_options());
+    book_->show(fittings_.book_button->position());
+}
+
+RecipeBookOptions Visit::book_options() {
     const auto closed = [this] {
         fittings_.book_button->updateRecipeBookState();
         window_.brain().pause_wait = false;
     };
-    if (!book_) {
-        book_ =
-            room_->add<RecipeBook>(kit_, RecipeBookOptions{
-                                             .amount_of = [this](const std::string& id) { return pantry_.total(id); },
-                                             .on_put_back = [this] { take_back_key(); },
-                                             .on_closed = closed,
-                                         });
-    }
-    book_->show(fittings_.book_button->position());
+    return {.amount_of = [this](const std::string& id) { return pantry_.total(id); },
+            .on_put_back = [this] { take_back_key(); },
+            .on_closed = closed};
 }
 
 /// Both tips leave only one button to press, which an open book would refuse.
@@ -187,8 +185,9 @@ KitchenSight Visit::look() const {
     if (window_.customer_waiting()) {
         sight.customer = {window_.customer().who.id, fittings_.orders->top().order, window_.brain().getMood()};
     }
-    for (const auto& tray : fittings_.shelves->trays())
+    for (const auto& tray : fittings_.shelves->trays()) {
         sight.trays[tray->data.id] = {tray->count(), tray->box().centre()};
+    }
     sight.ready = sight.tortilla && window_.can_take_taco() && !window_.inputLock() && fittings_.shelves->still();
     return sight;
 }

@@ -28,6 +28,7 @@ private:
     void on_space_bar();
     void do_order_cancel(OrderSheet& sheet);
     void bringUpRecipeBook();
+    RecipeBookOptions book_options();
     bool book_is_up() const { return book_ && book_->hasFocus(); }
     void try_arrival_tips();
     void finishKitchenVisit();
@@ -38,7 +39,7 @@ private:
     const std::optional<Scenery> townType_;
     KitchenSummary takings_;
     Pantry pantry_;
-    Scope clock_;  ///< Stops during a pause, and so does all that is in the room.
+    Scope clock_;  ///< Stops during a pause.
     Owned<Group> room_;
     Fittings fittings_;
     Hand hand_;

@@ -23,18 +23,30 @@ WindowService::WindowService(Kitchen& kitchen, Scope& clock, Fittings& fittings,
       complaints_(kit_, clock, *fittings.line, *fittings.speech,
                   [this] { return phase_ != Phase::impressed && !fittings_.orders->orderSheetsAreInFlux(); }),
       scope_(clock) {
+    connect_complaints();
     scope_.listen(brain_.waited_too_long, [this](const std::string& words) { onCustomerWaitedTooLong(words); });
+    scope_.listen(fittings.line->moved, [this] { carry_on(); });
+    scope_.listen(fittings.work_area->folded, [this](FoldedTaco& taco) { fittings_.orders->top().show_clues(taco); });
+    scope_.listen(fittings.work_area->unfolded, [this] {
+        for (const auto& sheet : fittings_.orders->pile()) sheet->hide_clues();
+    });
+}
+
+void WindowService::connect_complaints() {
+    scope_.listen(complaints_.kept_waiting, [this] { log_busy_window(); });
     scope_.listen(complaints_.arrived, [this](const ComplainerRecord& complaint) { hear_complaint(complaint); });
     scope_.listen(complaints_.left, [this] {
         brain_.resumeBehavior();
         carry_on();
     });
-    scope_.listen(fittings.line->moved, [this] { carry_on(); });
-    scope_.listen(fittings.orders->settled, [this] { complaints_.tryAndInterruptWindowSession(); });
-    scope_.listen(fittings.work_area->folded, [this](FoldedTaco& taco) { fittings_.orders->top().show_clues(taco); });
-    scope_.listen(fittings.work_area->unfolded, [this] {
-        for (const auto& sheet : fittings_.orders->pile()) sheet->hide_clues();
-    });
+    scope_.listen(fittings_.orders->settled, [this] { complaints_.tryAndInterruptWindowSession(); });
+}
+
+void WindowService::log_busy_window() const {
+    const auto answer = [](bool yes) { return std::string(yes ? "true" : "false"); };
+    kit_.core.log.info("Failed to interrupt the window session.");
+    kit_.core.log.info("Order sheets in flux? " + answer(fittings_.orders->orderSheetsAreInFlux()));
+    kit_.core.log.info("Can deliver taco? " + answer(fittings_.line->canDeliverTaco()));
 }
 
 void WindowService::open() {
@@ -65,6 +77,7 @@ void WindowService::onCustomerAtFrontOfLine(LineCustomer& customer) {
 }
 
 void WindowService::deal_order() {
+    if (beginners_) kit_.core.log.info("IN FTUE");
     const OrderSheet::CancelHandler on_cancel = [this](OrderSheet& sheet) { cancel_pressed.emit(sheet); };
     fittings_.orders->createOrderSheets(order_, beginners_ ? nullptr : on_cancel);
     fittings_.counter->placeTacoPlates(order_.recipes.size());
@@ -140,6 +153,7 @@ void WindowService::smackTacosFromCounter() {
 void WindowService::onCustomerWaitedTooLong(const std::string& parting_words) {
     customer_->say(parting_words, 6000ms);
     lose_customer();
+    phase_ = Phase::changing;  // Giving up locks nothing, not even when nobody else is in line.
 }
 
 void WindowService::lose_customer() {
@@ -155,7 +169,7 @@ void WindowService::clear_window(Face parting_face, Callback then) {
     customer_->show_face(parting_face);
     fittings_.book_button->updateRecipeBookState();
     fittings_.counter->takeAwayPlates();
-    fittings_.orders->tearOffOrderSheets(std::move(then));
+    scope_.after(fittings_.orders->tearOffOrderSheets(), std::move(then));
     complaints_.tryAndInterruptWindowSession();
 }
 
@@ -189,6 +203,7 @@ void WindowService::hear_complaint(const ComplainerRecord& complaint) {
 void WindowService::carry_on() {
     complaints_.tryAndInterruptWindowSession();
     if (!fittings_.line->empty()) return;
+    phase_ = Phase::winding_down;
     kit_.core.log.info("Line is empty. Complainers? " + std::to_string(complaints_.count()));
     if (!complaints_.haveComplainers()) all_served.emit();
 }

@@ -47,9 +47,11 @@ private:
         waiting,
         impressed,     ///< Has the tacos, and has not paid yet.
         changing,      ///< Is leaving, and the player may get ready for the next.
-        winding_down,  ///< Was the last one.
+        winding_down,  ///< Was the last one, and the board is done with.
     };
 
+    void connect_complaints();
+    void log_busy_window() const;
     void onCustomerAtFrontOfLine(LineCustomer& customer);
     void deal_order();
     void haveCustomerTakeTacos();

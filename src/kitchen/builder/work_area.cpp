@@ -7,6 +7,7 @@
 #include "core/core.hpp"
 #include "core/display/relative_insert.hpp"
 #include "kit/kit.hpp"
+#include "kitchen/builder/constants.hpp"
 #include "road/stage/services.hpp"
 
 namespace pellvane::kitchen {
@@ -67,7 +68,7 @@ bool WorkArea::has_room_for(const Ingredient& ingredient) const {
 }
 
 void WorkArea::bringOutFreshTortillas() {
-    if (!tortillas_.empty() || !tacos_.empty()) return;
+    if (tortillas_.size() + tacos_.size() >= tortillaStackCount) return;
     tortillas_.push_back(board_->add<Tortilla>(Point()));
     plate_->serve(*tortillas_.back(), *board_);
 }

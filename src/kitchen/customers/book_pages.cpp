@@ -64,6 +64,10 @@ ItemList by_display_name(const Kit& kit, ItemList items) {
     return items;
 }
 
+Ref<Container> createTwoAndHalfDPage(Group& parent, const DisplayObject& page) {
+    return parent.add_container({page.width(), page.height()});
+}
+
 void PageWriter::buildMeatPage(Group& page) const {
     add_title(page, "#recipebook-meats", 340);
     const auto revealed = kit_.core.inv.getItem<RevealedMeats>();

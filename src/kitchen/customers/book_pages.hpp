@@ -20,6 +20,9 @@ using AmountOf = std::function<int(const std::string& id)>;
 /// In the order of their names in the current language.
 ItemList by_display_name(const Kit& kit, ItemList items);
 
+/// An empty clipping container of a page's size, to show it in while it is bent.
+Ref<Container> createTwoAndHalfDPage(Group& parent, const DisplayObject& page);
+
 /// Writes the pages of the recipe book. A page's origin is the middle of its title.
 class PageWriter {
 public:

@@ -144,6 +144,10 @@ void CustomerLine::set_dimmed(bool dimmed) {
     tween_value({.from = brightness_, .to = dimmed ? kDimmed : 1, .time = 350ms, .on_update = fade});
 }
 
+void CustomerLine::set_paused(bool paused) {
+    for (const auto& customer : customers_) paused ? customer->freeze() : customer->thaw();
+}
+
 void CustomerLine::tint_front() {
     if (!empty()) customers_.front()->fill = Color::grey(brightness_);
 }

@@ -45,6 +45,8 @@ public:
     void moveFrontCustomerOnly() { walk_off({}); }
     /// Greys out whoever is in front, as a backdrop for a complainer.
     void set_dimmed(bool dimmed);
+    /// Stills those in the queue. Their bubbles, and a visiting complainer, carry on.
+    void set_paused(bool paused);
 
     /// Makes the line endless: for each one who leaves, somebody joins at the back.
     bool wraps = false;

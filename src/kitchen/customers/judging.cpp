@@ -32,13 +32,33 @@ bool didPlayerScrewUpOrder(const std::vector<IngredientCounts>& tacos, CustomerO
     return false;
 }
 
-const ItemDefinition& recognise_taco(const IngredientCounts& taco, const OrderedTaco& order) {
-    // Every recipe that the taco resembles holds all of its fillings, so none is a closer match than the first.
-    if (resembles(taco, order)) return *order.recipe;
+std::vector<const ItemDefinition*> getAllCorrectOrdersFromTaco(const IngredientCounts& taco, const OrderedTaco& order) {
+    std::vector<const ItemDefinition*> recipes;
+    if (resembles(taco, order)) recipes.push_back(order.recipe);
     for (const ItemDefinition* recipe : catalogue().getAllDefinitionsFromCategories({Category::taco_recipe})) {
-        if (resembles(taco, {.recipe = recipe})) return *recipe;
+        if (recipe != order.recipe && resembles(taco, {.recipe = recipe})) recipes.push_back(recipe);
     }
-    return catalogue().at("prepared_taco");
+    return recipes;
+}
+
+int getTotalMatchIngredientCountForTaco(const IngredientCounts& taco, const ItemDefinition& recipe) {
+    const auto belongs = [&](const auto& filling) { return recipe.ingredients.contains(filling.first); };
+    return static_cast<int>(std::ranges::count_if(taco, belongs));
+}
+
+int getTotalIngredientCountForTaco(const IngredientCounts& taco, const ItemDefinition& recipe) {
+    int total = 0;
+    for (const auto& [id, portions] : taco) {
+        if (recipe.ingredients.contains(id)) total += portions;
+    }
+    return total;
+}
+
+const ItemDefinition& recognise_taco(const IngredientCounts& taco, const OrderedTaco& order) {
+    const auto candidates = getAllCorrectOrdersFromTaco(taco, order);
+    if (candidates.empty()) return catalogue().at("prepared_taco");
+    const auto matches = [&](const ItemDefinition* one) { return getTotalMatchIngredientCountForTaco(taco, *one); };
+    return **std::ranges::max_element(candidates, {}, matches);
 }
 
 }  // namespace pellvane::kitchen

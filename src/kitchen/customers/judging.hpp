@@ -21,8 +21,16 @@ inline bool fills_order(const IngredientCounts& taco, const OrderedTaco& order) 
 /// Whether some taco is not what was ordered. They may come in any order, but each ordered recipe is good for only one.
 bool didPlayerScrewUpOrder(const std::vector<IngredientCounts>& tacos, CustomerOrder order);
 
-/// What a folded taco looks like: the recipe that has just its kinds of filling, in whatever amounts, or else the
-/// nameless "prepared_taco". The ordered recipe may lack what the order holds, and wins a tie.
+/// The recipes of the catalogue that have just the taco's kinds of filling, in whatever amounts. The ordered recipe
+/// may lack what the order holds, and comes first.
+std::vector<const ItemDefinition*> getAllCorrectOrdersFromTaco(const IngredientCounts& taco, const OrderedTaco& order);
+/// How many of the recipe's kinds of ingredient the taco holds.
+int getTotalMatchIngredientCountForTaco(const IngredientCounts& taco, const ItemDefinition& recipe);
+/// How many portions of them it holds.
+int getTotalIngredientCountForTaco(const IngredientCounts& taco, const ItemDefinition& recipe);
+
+/// What a folded taco looks like: the closest of those recipes, the first in a tie, or else the nameless
+/// "prepared_taco".
 const ItemDefinition& recognise_taco(const IngredientCounts& taco, const OrderedTaco& order);
 
 }  // namespace pellvane::kitchen

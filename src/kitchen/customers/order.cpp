@@ -70,8 +70,18 @@ std::vector<std::string> OrderedTaco::ingredients() const {
     return ids;
 }
 
+CustomerOrder::ChangeCounts CustomerOrder::getOrderExtraAndHoldCounts() const {
+    ChangeCounts counts;
+    for (const OrderedTaco& taco : recipes) {
+        counts.extras += taco.extras.size();
+        counts.holds += taco.holds.size();
+    }
+    return counts;
+}
+
 bool CustomerOrder::hasModifications() const {
-    return std::ranges::any_of(recipes, &OrderedTaco::modified);
+    const auto [extras, holds] = getOrderExtraAndHoldCounts();
+    return extras + holds > 0;
 }
 
 std::vector<std::string> CustomerOrder::ingredients(std::optional<ItemType> type) const {

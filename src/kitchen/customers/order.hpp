@@ -19,7 +19,6 @@ struct OrderedTaco {
     std::set<std::string> extras;  ///< Wanted twice.
     std::set<std::string> holds;   ///< To be left out.
 
-    bool modified() const { return !extras.empty() || !holds.empty(); }
     /// How many of an ingredient belong in the taco.
     int expected(const std::string& ingredient) const;
     /// The recipe's ingredients, held ones too.
@@ -30,6 +29,13 @@ struct OrderedTaco {
 struct CustomerOrder {
     std::vector<OrderedTaco> recipes;
 
+    struct ChangeCounts {
+        std::size_t extras = 0;
+        std::size_t holds = 0;
+    };
+
+    /// Distinct ingredients, summed over the recipes.
+    ChangeCounts getOrderExtraAndHoldCounts() const;
     bool hasModifications() const;
     /// Of all its recipes, each once; with a type, only the meats or only the toppings.
     std::vector<std::string> ingredients(std::optional<ItemType> type = {}) const;
