@@ -56,6 +56,19 @@ TEST_F(Customers, TheLineMovesUpOneAfterTheOtherAndQueuesOneRequest) {
     EXPECT_TRUE(line->canDeliverTaco());
 }
 
+TEST_F(Customers, AComplainerSpeaksTheLanguageOfTheMoment) {
+    const ComplainerRecord complaint{&customer_data().front(), {{taco("cheesetaco")}}, {{{"mold", 1}}}};
+    Strings& strings = game->kit.strings;
+    for (const char* language : {en_US, en_ES}) {
+        strings.setLanguage(language);
+        std::set<std::string> texts;
+        while (auto text = strings.find("#complainer-speech-" + std::to_string(texts.size() + 1))) texts.insert(*text);
+        const Owned<Complainer> complainer = root().add<Complainer>(game->kit, root(), Point{300, 200}, complaint);
+        pilot().wait(1s);
+        EXPECT_TRUE(texts.contains(bubble_text())) << language << ": " << bubble_text();
+    }
+}
+
 TEST_F(Customers, AWrappingLineNeverShortens) {
     const auto line = line_of(2);
     line->wraps = true;
