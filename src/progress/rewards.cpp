@@ -91,6 +91,7 @@ Ref<Group> show_decal(Kit& kit, const Unlockable& decal, DecalShow kind) {
     text->place(launch_place(env, kStartScale));
     fly_in(*text, {.y = low ? env.H - text->height() / 2 : 400, .scale = 1});
     fly_out(*text, {.y = low ? env.H + text->height() : kTextExitY,
+                    .alpha = low ? 0 : 1,
                     .delay = kTextLeaves,
                     .on_complete = [group = show.get()] { group->remove(); }});
     return show;
@@ -164,6 +165,10 @@ void Rewards::do_decal_unlock(std::string_view unlock_id, DecalShow show) {
     decal_show_.discard();
     const Unlockable* unlock = unlockable_data().find(unlock_id);
     if (show != DecalShow::silent && unlock && !unlock->img.empty()) decal_show_ = show_decal(kit_, *unlock, show);
+}
+
+void Rewards::lift_decal_show(double height, Ms time) {
+    if (decal_show_) decal_show_->tween({.y = -height, .time = time, .easing = ease::out_quad});
 }
 
 void Rewards::do_quest_reward(Currency kind, int amount, std::optional<Gender> passenger) {

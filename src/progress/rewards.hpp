@@ -21,6 +21,8 @@ public:
 
     /// Unlocks the id for good and saves that. What is already owned is not shown again.
     void do_decal_unlock(std::string_view unlock_id, DecalShow show = DecalShow::normal);
+    /// Moves a sticker's show, if one is running, up out of the way of something that rises from the bottom edge.
+    void lift_decal_show(double height, Ms time);
     /// Pays at once; the inventory is not written. A passenger, if there is one, cheers.
     void do_quest_reward(Currency kind, int amount, std::optional<Gender> passenger = {});
 

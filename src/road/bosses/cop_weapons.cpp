@@ -70,6 +70,7 @@ constexpr int kPellets = 4;
 constexpr double kPelletSpread = 20;
 constexpr double kMissX = -60;
 constexpr double kBlastScale = 1.5;
+constexpr double kBlastDrop = 80;
 constexpr Ms kRocketTime = 300ms;
 constexpr double kRocketDepth = 60;
 
@@ -92,7 +93,8 @@ struct Shot {
     }
 
     void explode(Picture& shell, std::string_view sound) const {
-        spawn_explosion(stage, shell.position(), kBlastScale);
+        // An explosion stands on its point, which for a rocket is as high as the truck's roof.
+        spawn_explosion(stage, {shell.x, std::min(shell.y + kBlastDrop, stage.lane(lane).y)}, kBlastScale);
         shell.remove();
         stage.services.kit.sound.play(sound);
         hurt_truck();

@@ -59,7 +59,9 @@ ChickenCorpse::ChickenCorpse(Group& lane_group, ScriptedBoss& chicken, std::func
 
 void ChickenCorpse::bleed(int wound) {
     const Point on_body{kWounds[wound].x * facing_, kWounds[wound].y};
-    const Ref<Emitter> spurt = stage_.services.effects.blood_spurt(*stage_.foreground, local_to_content(on_body));
+    const Ref<Emitter> spurt = stage_.services.effects.blood_spurt(*parent(), local_to_content(on_body));
+    // Three spurts in front of it would hide it altogether.
+    to_front();
     spurt->params.duration = kBleedingSeconds - wound;
     spurt->each_frame([this, on_body, &spurt = *spurt] { spurt.set_position(local_to_content(on_body)); });
     spurt->listen(finalize(), [&spurt = *spurt] { spurt.remove(); });

@@ -93,6 +93,14 @@ Bounds DevilSon::hit_box() const {
     return Entity::hit_box().united(image->content_bounds());
 }
 
+void DevilSon::pause() {
+    if (view) view->pause_tweens();
+}
+
+void DevilSon::resume() {
+    if (view) view->resume_tweens();
+}
+
 void DevilSon::lie_in_egg() {
     can_kill = false;
     image->set_scale(kUnhatchedScale);

@@ -24,6 +24,8 @@ public:
     void stop_active_projectile();
 
     Bounds hit_box() const override;
+    void pause() override;
+    void resume() override;
 
 private:
     void custom_init() override;

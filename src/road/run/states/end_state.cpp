@@ -2,6 +2,7 @@
 
 #include "core/core.hpp"
 #include "kit/kit.hpp"
+#include "progress/progress.hpp"
 #include "road/run/run.hpp"
 #include "road/run/states/grade_card.hpp"
 
@@ -22,6 +23,8 @@ void EndState::on_transition_to(const StateChange& change) {
 void EndState::update(Ms) {
     if (card_ || handed_over_ || run_.stage->entities.get_tracked_entity_count() > 0) return;
     card_ = run_.view->add<GradeCard>(run_.kit, run_.stage->entities.action_stats);
+    // The last kill, a boss's above all, may just have earned a sticker.
+    run_.services.stage.progress.rewards.lift_decal_show(GradeCard::kRise, GradeCard::kRiseTime);
     if (take_reminder()) {
         scope_.after(kReminderDelay, [this] { show_reminder(); });
     } else {

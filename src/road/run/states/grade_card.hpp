@@ -17,6 +17,10 @@ std::string_view grade_of(int percentage);
 /// The card that rises at the end of a route, on which the kills and then their grade are stamped.
 class GradeCard : public Group {
 public:
+    /// How far it comes up from the bottom edge, and in what time.
+    static constexpr double kRise = 150;
+    static constexpr Ms kRiseTime = 400ms;
+
     GradeCard(Group& parent, Kit& kit, ActionStats stats);
 
 private:
