@@ -11,6 +11,8 @@ namespace {
 constexpr int kSmallTank = 3;
 constexpr Ms kTimePerCan = 2000ms;
 constexpr Ms kCanFlight = 600ms;
+/// The pump's sound runs its course once a fill has gone on this long.
+constexpr Ms kSoundHold = 9000ms;
 constexpr char kPumpSound[] = "gas-pump";
 
 }  // namespace
@@ -119,6 +121,8 @@ void GasPump::decline() {
 
 void GasPump::fill() {
     sound_channel_ = visit_.kit.sound.play(kPumpSound);
+    sound_hold_.cancel();
+    sound_hold_ = scope_.after(kSoundHold, [this] { sound_channel_ = 0; });
     visit_.hud.update();
     visit_.progress.analyze.bought_gas(tank_size());
     fill_ = scope_.every(kTimePerCan, [this] { pour(); });
@@ -150,7 +154,7 @@ void GasPump::finish_at_once() {
 }
 
 void GasPump::stop() {
-    if (gassing_up()) visit_.kit.sound.stop(kPumpSound, sound_channel_);
+    if (gassing_up() && sound_channel_ != 0) visit_.kit.sound.stop(kPumpSound, std::exchange(sound_channel_, 0));
     fill_.cancel();
 }
 
