@@ -14,6 +14,8 @@ constexpr Ms kCanFlight = 600ms;
 /// The pump's sound runs its course once a fill has gone on this long.
 constexpr Ms kSoundHold = 9000ms;
 constexpr char kPumpSound[] = "gas-pump";
+/// Its three lines wrap apart at the size of the other bubbles.
+constexpr double kShortfallTextSize = 32;
 
 }  // namespace
 
@@ -74,7 +76,7 @@ void GasPump::say_too_dear(Point origin) {
     visit_.kit.ui.dialog(*bubble_host_, {.speechText = visit_.kit.strings.getStringWithArguments(id, shortfall),
                                          .position = origin - Point{200, 60},
                                          .width = 420,
-                                         .fontSize = 32,
+                                         .fontSize = kShortfallTextSize,
                                          .notail = true,
                                          .eat_clicks = true});
 }
