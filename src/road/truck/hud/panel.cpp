@@ -78,7 +78,10 @@ void HudPanel::slide_in() {
 }
 
 void HudPanel::slide_out() {
-    if (plate) plate->kill();
+    if (plate) {
+        core_.log.info("HUD: cleaning up TOWN FACT");
+        plate->kill();
+    }
     in_ = false;
     hidden.clear();
     slide_.cancel();
