@@ -55,8 +55,11 @@ Sampler::Sampler() {
 Samples Sampler::play(const Instrument& instrument, const Notes& notes) {
     const int channel = instrument.drum_key ? drum_channel : melody_channel;
     fluid_synth_program_change(synth_.get(), channel, instrument.program);
+    const std::vector<KeyEvent> events = key_events(instrument, notes);
     Samples samples;
-    for (const KeyEvent& event : key_events(instrument, notes)) {
+    // Growing the track a note at a time would copy it over and over.
+    if (!events.empty()) samples.reserve(events.back().time + to_samples(longest_ring_seconds + 0.1));
+    for (const KeyEvent& event : events) {
         render_until(samples, event.time);
         fluid_synth_noteon(synth_.get(), channel, event.key, event.velocity);
     }
