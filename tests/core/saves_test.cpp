@@ -74,6 +74,48 @@ TEST_F(Saves, AFailedWriteSaysSo) {
     EXPECT_EQ(core.saves.writes(), 0);
 }
 
+TEST_F(Saves, EveryDamagedFileReadsAsDefaults) {
+    std::string noise;
+    for (int i = 0; i < 400; ++i) noise += static_cast<char>(core.rnd(0, 255));
+    ASSERT_TRUE(core.profile.settings_write());
+    const std::string cut = file(file_save_settings).substr(0, 60);
+    const std::string damaged[] = {"", cut, noise, "null", R"(["volume_music",0.1])", R"({"meta":{},"data":"x"})"};
+    for (const std::string& content : damaged) {
+        for (const char* name : {file_save_settings, file_player_data}) put_file(name, content);
+        core.settings.volume_music = 0.2;
+        core.profile.settings_read();
+        core.profile.player_data_load();
+        EXPECT_EQ(core.settings.volume_music, 0.2);
+        EXPECT_TRUE(core.player_data.owns("flamethrower"));
+        EXPECT_TRUE(core.player_data.achievements.empty() && !core.player_data.highscore);
+    }
+    EXPECT_EQ(sandbox.logged("ERROR: JSON Error: "), 2 * std::ssize(damaged));
+}
+
+TEST_F(Saves, AWriteThatFailsOrIsCutOffLeavesTheLastGoodFile) {
+    core.settings.volume_music = 0.3;
+    ASSERT_TRUE(core.profile.settings_write());
+    const std::string good = file(file_save_settings);
+
+    // The draft beside the file cannot be written, as on a full disk.
+    const std::string draft = std::string(file_save_settings) + ".new";
+    block_file(draft);
+    core.settings.volume_music = 0.9;
+    EXPECT_FALSE(core.profile.settings_write());
+    EXPECT_EQ(file(file_save_settings), good);
+    std::filesystem::remove_all(sandbox.saves() / draft);
+
+    // A crash in mid-write leaves half a draft, which neither the next read nor the next write minds.
+    put_file(draft, good.substr(0, good.size() / 2));
+    core.profile.settings_read();
+    EXPECT_EQ(core.settings.volume_music, 0.3);
+    core.settings.volume_music = 0.9;
+    EXPECT_TRUE(core.profile.settings_write());
+    core.profile.settings_read();
+    EXPECT_EQ(core.settings.volume_music, 0.9);
+    EXPECT_EQ(engine.log.error_count(), 1);
+}
+
 TEST_F(Saves, SavedSettingsReplaceTheDefaultsButVolumesStayUsable) {
     put_file(file_save_settings,
              R"({"volume_music":7,"volume_sfx":"loud","difficulty":"brutal","story_on":true,"new":1})");

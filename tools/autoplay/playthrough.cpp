@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drive/timings.hpp"
 #include "road/run/run.hpp"
 #include "road/truck/current_truck.hpp"
 #include "town/visit.hpp"
@@ -18,13 +19,6 @@ constexpr Ms kShotInterval = 20s;
 
 double minutes(Ms time) {
     return time / 1min;
-}
-
-Ms percentile(std::vector<Ms>& times, std::size_t percent) {
-    if (times.empty()) return {};
-    const auto place = times.begin() + static_cast<std::ptrdiff_t>(times.size() * percent / 100);
-    std::ranges::nth_element(times, place);
-    return *place;
 }
 
 bool lies_dead(const Game& game) {

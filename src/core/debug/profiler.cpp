@@ -2,13 +2,13 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <set>
 
 #include "core/constants.hpp"
 #include "core/debug/aids.hpp"
 #include "engine/display/sprite.hpp"
 #include "engine/engine.hpp"
+#include "engine/platform/process.hpp"
 #include "engine/render/texture.hpp"
 
 namespace pellvane {
@@ -19,17 +19,6 @@ constexpr Ms kAveragingWindow = 500ms;
 constexpr double kBytesPerMegabyte = 1e6;
 constexpr double kBytesPerPixel = 4;
 const Place kTopLeft{.anchorX = 0, .anchorY = 0};
-
-/// 0 on a system that does not tell.
-double resident_megabytes() {
-    constexpr double kKilobytesPerMegabyte = 1024;
-    std::ifstream status("/proc/self/status");
-    double kilobytes = 0;
-    for (std::string word; status >> word;) {
-        if (word == "VmRSS:" && status >> kilobytes) break;
-    }
-    return kilobytes / kKilobytesPerMegabyte;
-}
 
 struct Census {
     int everything = 0;
@@ -98,7 +87,7 @@ void Profiler::show(const std::string& report) {
 
 std::string Profiler::report(Ms frame_time) const {
     const Census census = take_census(engine().display.root());
-    return fmt::format("{:.2f}MB\n{:.2f}MB\n{:.0f} ({:.1f})\n{} ({})\n{} / {}", resident_megabytes(),
+    return fmt::format("{:.2f}MB\n{:.2f}MB\n{:.0f} ({:.1f})\n{} ({})\n{} / {}", resident_mebibytes(),
                        census.texture_bytes / kBytesPerMegabyte, 1s / frame_time, frame_time.count(), census.everything,
                        census.without_groups, saves_.reads(), saves_.writes());
 }

@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "core/catalogue.hpp"
+#include "core/inventory.hpp"
 #include "core/scene_params.hpp"
 #include "drive/commands/commands.hpp"
 #include "drive/driver.hpp"
@@ -51,6 +54,16 @@ void describe(const KitchenSight& sight, Driver::Json& state) {
     }
 }
 
+/// The owned recipes whose pages the player has not seen yet, on any screen.
+Driver::Json new_recipes(const Inventory& inv) {
+    std::vector<std::string> ids;
+    for (const auto& recipe : inv.getAllItemsFromCategory(Category::taco_recipe)) {
+        if (!recipe->discovered) ids.push_back(recipe->data.id);
+    }
+    std::ranges::sort(ids);
+    return ids;
+}
+
 }  // namespace
 
 void add_kitchen_commands(Driver& driver) {
@@ -59,6 +72,7 @@ void add_kitchen_commands(Driver& driver) {
     driver.add_scene_params(scene_id::tacobuilder, read_params);
     driver.add_state([&driver](Driver::Json& state) {
         if (const auto sight = driver.game().kitchen.look()) describe(*sight, state["kitchen"]);
+        state["new_recipes"] = new_recipes(driver.game().core.inv);
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "drive/commands/commands.hpp"
 #include "drive/driver.hpp"
+#include "kit/audio/channels.hpp"
 
 namespace pellvane {
 
@@ -44,6 +45,17 @@ void report_engine(const Engine& engine, Json& state) {
     state["exit_requested"] = engine.exit_requested();
 }
 
+/// The music channels that hold a stream: file, whether it is paused, and volume.
+Json report_music(const Audio& audio) {
+    Json channels = Json::object();
+    for (int channel = 1; channel <= channels::kMusicCount; ++channel) {
+        if (!audio.active(channel)) continue;
+        channels[std::to_string(channel)] = {
+            {"file", audio.path_on(channel)}, {"paused", audio.paused(channel)}, {"volume", audio.volume(channel)}};
+    }
+    return channels;
+}
+
 }  // namespace
 
 void add_report_commands(Driver& driver) {
@@ -60,7 +72,10 @@ void add_report_commands(Driver& driver) {
     driver.add_command("help", [&driver](Words&) {
         for (const std::string& usage : driver.usages()) driver.print(usage);
     });
-    driver.add_state([&driver](Json& state) { report_engine(driver.engine(), state); });
+    driver.add_state([&driver](Json& state) {
+        report_engine(driver.engine(), state);
+        state["music"] = report_music(driver.engine().audio);
+    });
 }
 
 }  // namespace pellvane
