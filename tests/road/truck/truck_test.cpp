@@ -85,6 +85,12 @@ TEST_F(TruckTest, StickersKeepTheirPlacesAndOnlyRealOnesAreShown) {
     truck->decals.remove_decal(skull);
     EXPECT_FALSE(shows(skull));
     EXPECT_EQ(spots_of(panda), panda_spot);
+
+    core.player_data.custom_decals.positions.back() = DecalPosition{.x = 1e6};
+    set_out();
+    const auto redrawn = spots_of(panda);
+    ASSERT_EQ(redrawn.size(), 1u);
+    EXPECT_LT(std::abs(redrawn[0].x), truck->chassis_width());
 }
 
 TEST_F(TruckTest, AMarkOnTheHatchSlidesAwayWithTheShutter) {
@@ -338,9 +344,11 @@ TEST_F(TruckTest, MarksAppearAtTheirThresholdsAndReturnInTheSamePlaces) {
     set_out();
     EXPECT_EQ(spots_of("truck_damage"), spots);
 
-    inv.getItem<DamageDecalPositions>()->positions = {{.img = 99}, {.rect_i = 0}};
+    inv.getItem<DamageDecalPositions>()->positions = {{.img = 99}, {.rect_i = 0}, {.x = 1e6}, {.y = 1e6}};
     set_out();
-    EXPECT_EQ(spots_of("truck_damage").size(), 8u);
+    const auto redrawn = spots_of("truck_damage");
+    EXPECT_EQ(redrawn.size(), 8u);
+    for (const Point spot : redrawn) EXPECT_LT(std::max(std::abs(spot.x), std::abs(spot.y)), truck->chassis_width());
 }
 
 TEST_F(TruckTest, OtherVehiclesLeaveThePlayersSaveAlone) {
