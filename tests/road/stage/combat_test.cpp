@@ -39,6 +39,29 @@ TEST_F(Attacks, HurtOnlyATruckThatStaysInTheLane) {
     EXPECT_EQ(truck->killer, "#modcat");
 }
 
+TEST_F(Attacks, AimedAtALaneThatIsNotThereLaunchNothing) {
+    // Of these, only the fireballs and the level acid ball have always just noted it.
+    const std::vector<std::pair<Launch, bool>> launches{
+        {attacks::create_dynamite, true},
+        {attacks::create_fireball, false},
+        {[](Stage& on, const EnemyAttack& attack) { return attacks::create_strafe_fireball(on, attack); }, false},
+        {attacks::create_line_fireball, true},
+        {attacks::create_devilson_egg, true},
+        {[](Stage& on, const EnemyAttack& attack) { return attacks::create_eggbomb(on, attack); }, true},
+        {[](Stage& on, const EnemyAttack& attack) { return attacks::create_stream_acidball(on, attack, false, {}); },
+         true},
+        {attacks::create_acidball, false},
+    };
+    EnemyAttack astray = aimed;
+    astray.lane = 12;
+    for (const auto& [launch, is_error] : launches) {
+        const int errors = engine.log.error_count();
+        EXPECT_FALSE(launch(*stage, astray));
+        EXPECT_EQ(engine.log.error_count() - errors, is_error ? 1 : 0);
+    }
+    expected_errors = 5;
+}
+
 TEST_F(Attacks, PushAWreckInsteadOfHurtingIt) {
     truck->destroyed = true;
     attacks::create_melee(*stage, aimed);
