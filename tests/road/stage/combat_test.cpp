@@ -137,7 +137,7 @@ TEST_F(Attacks, DarkMatterWobblesTheTruckUntilStopped) {
 class Shots : public OnTheRoad {
 protected:
     void fire(ProjectileKind kind, Point to) {
-        projectile::fire(*stage, {.kind = kind, .from = {360, 340}, .to = to, .damage = {10, 10}});
+        projectile::fire(*stage, {.kind = kind, .from = {360, 340}, .to = to, .damage = DamageRange{10, 10}});
     }
 };
 
@@ -162,6 +162,21 @@ TEST_F(Shots, ShellsExplodeOnTheGroundAndFlyOnThroughEmptyAir) {
             EXPECT_EQ(showing("explosion"), to.y > 300);
             engine.advance(600ms);
         }
+    }
+}
+
+TEST_F(Shots, WithoutTheGunsDamageHitAsHardAsTheirKind) {
+    for (const auto& [kind, low, high] : {std::tuple{ProjectileKind::bullet, 10, 30},
+                                          {ProjectileKind::grenade, 30, 100},
+                                          {ProjectileKind::rpg, 10, 30},
+                                          {ProjectileKind::bazooka, 10, 30}}) {
+        const Ref<Entity> target = spawn_still(5, 900);
+        target->health = target->max_health = 1000;
+        projectile::fire(*stage, {.kind = kind, .from = {360, 340}, .to = target->hit_box().centre()});
+        EXPECT_TRUE(until([&] { return target->health < 1000; }, 1s));
+        EXPECT_LE(1000 - target->health, high);
+        EXPECT_GE(1000 - target->health, low);
+        target->remove();
     }
 }
 
