@@ -40,7 +40,7 @@ TEST_F(Attacks, HurtOnlyATruckThatStaysInTheLane) {
 }
 
 TEST_F(Attacks, AimedAtALaneThatIsNotThereLaunchNothing) {
-    // Of these, only the fireballs and the level acid ball have always just noted it.
+    // The fireballs and the level acid ball note it without an error.
     const std::vector<std::pair<Launch, bool>> launches{
         {attacks::create_dynamite, true},
         {attacks::create_fireball, false},
