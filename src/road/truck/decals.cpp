@@ -51,6 +51,10 @@ void TruckDecals::apply_damage_decal(bool flame) {
 DamageDecal TruckDecals::next_entry(bool flame) {
     if (truck_.kind != TruckKind::player) return draw_entry(flame);
     auto& saved = truck_.core.inv.ensure<DamageDecalPositions>()->positions;
+    if (saved.size() < marks_.size()) {
+        truck_.core.log.warning(
+            "There are more decals than decal positions! This should not happen, something went wrong.");
+    }
     while (saved.size() <= marks_.size()) saved.push_back(draw_entry(flame));
 
     DamageDecal& entry = saved[marks_.size()];
