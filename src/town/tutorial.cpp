@@ -77,7 +77,9 @@ std::optional<Tutorial::Arrow> Tutorial::arrow() const {
 }
 
 void Tutorial::set_up() {
-    if (step() == Step::drive_on) visit_.world.give_second_ingredients();
+    // The step first shows on the way back from the first kitchen, and only then hands them out: not again after a
+    // visit to the garage or a run of the credits.
+    if (step() == Step::drive_on && visit_.params.fromTruck) visit_.world.give_second_ingredients();
     if (RecipeCard* card = visit_.arrival.recipe_card(); card && step() != Step::new_recipes) card->to_front();
     if (step() != Step::farewell) return;
     scope_.listen(visit_.engine.input.touch_seen, [this](const TouchEvent& event) {

@@ -1,6 +1,7 @@
 #include <sndfile.h>
 
 #include "bake/audio/mastering.hpp"
+#include "bake/audio/sampler.hpp"
 #include "bake/music/arranger.hpp"
 #include "bake/music/melody.hpp"
 #include "bake/music/score.hpp"
@@ -93,6 +94,31 @@ TEST_F(Studio, MistakesInPatchesNameTheirLine) {
     for (const Mistake& mistake : mistakes) {
         EXPECT_THAT([&] { effects(mistake.source); }, ThrowsMessage<SourceError>(HasSubstr(mistake.message)));
     }
+}
+
+TEST_F(Studio, ABusyPartIsSharedOutWholeAndNeverWhileAKeyIsHeld) {
+    // 192 strokes of a three-note chord, and the 64th C held into the next.
+    Notes part;
+    for (int stroke = 0; stroke < 192; ++stroke) {
+        for (const int key : {60, 64, 67}) part.push_back({.start = stroke * 0.25, .length = 0.2, .key = key});
+    }
+    part[63 * 3].length = 1;
+    const auto keys_and_starts = [](const std::vector<Notes>& shares) {
+        std::vector<std::pair<int, double>> notes;
+        for (const Notes& share : shares)
+            for (const Note& note : share) notes.emplace_back(note.key, note.start);
+        std::ranges::sort(notes);
+        return notes;
+    };
+    const Instrument guitar = find_instrument("steel-guitar");
+    const std::vector<Notes> shares = share_out(guitar, part);
+    EXPECT_GT(shares.size(), 3u);
+    EXPECT_EQ(keys_and_starts(shares), keys_and_starts({part}));
+    const auto has = [](const Notes& share, double start) {
+        return std::ranges::any_of(share, [&](const Note& note) { return note.key == 60 && note.start == start; });
+    };
+    for (const Notes& share : shares) EXPECT_EQ(has(share, 63 * 0.25), has(share, 16)) << "the held C is cut off";
+    EXPECT_EQ(share_out(find_instrument("snare"), part).size(), 1u);
 }
 
 TEST_F(Studio, PlayersFollowThePlayingOrderAndTheChords) {

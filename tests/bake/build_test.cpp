@@ -81,8 +81,10 @@ TEST_F(Builds, ABadSourceKeepsItsLastOutputsAndStopsNoOther) {
     write("src/c.svg", sprite("c.png b.png"));
     write("src/d.svg", sprite("../d.png"));
     write("src/e.import", "# fonts\nfont.ttf /nowhere/font.otf fonts-nowhere\n");
+    const BuildReport report = run();
+    EXPECT_EQ(report.baked, 1);
     EXPECT_THAT(
-        run().errors,
+        report.errors,
         ElementsAre(HasSubstr("a.svg:2: unknown colour"), HasSubstr("c.svg:2: \"b.png\" is also made by b.svg:2"),
                     HasSubstr("d.svg:2: \"../d.png\" is not a plain path"),
                     HasSubstr("e.import:2: /nowhere/font.otf is missing: install fonts-nowhere")));

@@ -29,16 +29,21 @@ TEST_F(TownRules, ASavedRecordIsMended) {
         std::vector<int> dead;
         Keys living;
         std::vector<int> mended;
+        Keys dead_keys;
     };
     for (const Case& each : std::vector<Case>{
              {{}, {1, 2}, {}, {}},
-             {{"josh"}, {3, 4}, {}, {3}},
-             {{"josh", "zoey", "firey"}, {0, 9, 8}, {"zoey", "firey"}, {8}},
-             {{"nobody", "josh", "ghost", "zoey"}, {2, 5}, {"zoey"}, {5}},
+             {{"josh"}, {3, 4}, {}, {3}, {"josh"}},
+             {{"josh", "zoey", "firey"}, {0, 9, 8}, {"josh", "zoey"}, {8}, {"firey"}},
+             {{"josh", "zoey", "firey"}, {8, -1}, {"zoey", "firey"}, {8}, {"josh"}},
+             {{"nobody", "josh", "ghost", "zoey"}, {2, 5}, {"zoey"}, {5}, {"josh"}},
          }) {
         record() = {.current_customers = each.keys, .dead = each.dead};
         EXPECT_EQ(census().living(), each.living);
         EXPECT_EQ(record().dead, each.mended);
+        Keys dead_keys;
+        for (const Census::Grave& grave : census().graves()) dead_keys.push_back(grave.key);
+        EXPECT_EQ(dead_keys, each.dead_keys);
     }
 }
 

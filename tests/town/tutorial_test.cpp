@@ -119,7 +119,7 @@ TEST_F(TownTutorial, EveryStepIsTakenUpAgainAfterQuitting) {
     }
 }
 
-TEST_F(TownTutorial, ItKeepsAngryCustomersAndSurvivesAChangeOfLanguage) {
+TEST_F(TownTutorial, TheSecondStepKeepsAngryCustomersAndHandsOutToppingsOnce) {
     step() = 2;
     show({.fromTruck = true, .unhappyCustomers = {"josh"}});
     EXPECT_EQ(record().current_customers.size(), 3u);
@@ -129,6 +129,12 @@ TEST_F(TownTutorial, ItKeepsAngryCustomersAndSurvivesAChangeOfLanguage) {
     wait(1s);
     EXPECT_TRUE(shows_step(2));
     EXPECT_EQ(count("cheese"), 1);
+
+    for (const TownParams& again : {TownParams{.fromCredits = true}, TownParams{.fromStore = true}}) {
+        show(again);
+        EXPECT_TRUE(shows_step(2));
+        EXPECT_EQ(count("cheese"), 1) << "they are handed out once";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,10 @@
+#include <fmt/format.h>
+
 #include <set>
 
+#include "engine/display/picture.hpp"
+#include "engine/text/text.hpp"
+#include "kit/text/strings.hpp"
 #include "worldmap/fixture.hpp"
 #include "worldmap/trip_rules.hpp"
 
@@ -71,17 +76,47 @@ TEST_F(Map, TheTruckAndTheTownButtonLeadBackIntoTown) {
 TEST_F(Map, EverySignOfEveryCityIsOnScreenAndTakesItsOwnClick) {
     new_game();
     const Bounds canvas{0, 0, core().env.W, core().env.H};
-    for (const CityRecord& city : world().get_data()) {
-        if (city.destroyed || city.index == winnipeg_city) continue;
-        world().set_city(city.index);
+    for (const std::string_view language : language_ids) {
+        game->kit.strings.setLanguage(language);
+        for (const CityRecord& city : world().get_data()) {
+            if (city.destroyed || city.index == winnipeg_city) continue;
+            world().set_city(city.index);
+            show(scene_id::worldmap);
+            for (const SignOnShow& sign : map().signs_on_show()) {
+                SCOPED_TRACE(testing::Message() << city.name << " to " << sign.city << " in " << language);
+                EXPECT_EQ(canvas.united(sign.area), canvas);
+                EXPECT_EQ(sign.gas, city.link_to(sign.city)->gas);
+                const auto under = objects_under(engine().display.root(), sign.area.centre());
+                const auto taker =
+                    std::ranges::find_if(under, [](const auto& object) { return object->hears_touches(); });
+                EXPECT_EQ((*taker)->name, "sign-" + std::to_string(sign.city));
+            }
+        }
+    }
+}
+
+TEST_F(Map, InEveryLanguageTheGasKeepsClearOfTheIcons) {
+    constexpr int kNewYork = 20;  // Its neighbours have short names.
+    new_game();
+    inv().ensure<TownActionData>()->towns["#albany"];  // Nobody lives there, so its sign shows a skull.
+    world().set_city(kNewYork);
+    for (const std::string_view language : language_ids) {
+        game->kit.strings.setLanguage(language);
+        show(scene_id::town);
         show(scene_id::worldmap);
-        for (const SignOnShow& sign : map().signs_on_show()) {
-            SCOPED_TRACE(testing::Message() << city.name << " to " << sign.city);
-            EXPECT_EQ(canvas.united(sign.area), canvas);
-            EXPECT_EQ(sign.gas, city.link_to(sign.city)->gas);
-            const auto under = objects_under(engine().display.root(), sign.area.centre());
-            const auto taker = std::ranges::find_if(under, [](const auto& object) { return object->hears_touches(); });
-            EXPECT_EQ((*taker)->name, "sign-" + std::to_string(sign.city));
+        for (const Link& road : world().get_city(kNewYork).connect) {
+            SCOPED_TRACE(fmt::format("{} in {}", road.city, language));
+            const auto sign = static_cast<Group*>(find(fmt::format("sign-{}", road.city)).get());
+            std::vector<Bounds> icons;
+            std::optional<Bounds> gas;
+            for (const Ref<DisplayObject>& part : sign->children()) {
+                if (dynamic_cast<Picture*>(part.get())) icons.push_back(part->content_bounds());
+                const auto* text = dynamic_cast<Text*>(part.get());
+                if (text && text->text().ends_with(game->kit.strings.getString("#gas"))) gas = text->content_bounds();
+            }
+            ASSERT_TRUE(gas);
+            EXPECT_FALSE(icons.empty());
+            for (const Bounds& icon : icons) EXPECT_LT(icon.xMax, gas->xMin);
         }
     }
 }

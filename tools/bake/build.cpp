@@ -67,12 +67,14 @@ private:
 
     void gather(Result& result) {
         ++report_.sources;
-        report_.baked += result.baked;
         if (result.error.empty() && kind_of(result.name)) result.error = clash(result);
         if (!result.error.empty()) {
             report_.errors.push_back(result.error);
             return folder_.spare(result.name);
         }
+        report_.baked += result.baked;
+        if (kind_of(result.name))
+            for (const Output& output : result.outputs) makers_.emplace(output.path, Maker{result.name, output.line});
         for (Output& output : result.outputs)
             if (!folder_.has(output.path)) folder_.add(result.name, std::move(output));
     }
@@ -80,8 +82,8 @@ private:
     /// The error if another source has already made one of these outputs.
     std::string clash(const Result& result) {
         for (const Output& output : result.outputs) {
-            const auto [maker, first] = makers_.emplace(output.path, Maker{result.name, output.line});
-            if (first) continue;
+            const auto maker = makers_.find(output.path);
+            if (maker == makers_.end()) continue;
             const std::string reason =
                 fmt::format("\"{}\" is also made by {}:{}", output.path, maker->second.name, maker->second.line);
             return SourceError(options_.sources / result.name, output.line, reason).what();

@@ -173,7 +173,7 @@ int bench_scenes(int frames) {
         fmt::print("{}\n", meter.take().to_json(setting.name));
         std::fflush(stdout);
     }
-    return driver.state()["errors"].empty() ? 0 : 1;
+    return driver.engine().log.error_count() == 0 ? 0 : 1;
 }
 
 int bench_laps(int laps) {
@@ -199,7 +199,7 @@ int bench_laps(int laps) {
                    round, resident_mebibytes(), state["objects"].dump(), state["tasks"].dump());
         std::fflush(stdout);
     }
-    return driver.state()["errors"].empty() ? 0 : 1;
+    return driver.engine().log.error_count() == 0 ? 0 : 1;
 }
 
 }  // namespace pellvane

@@ -24,6 +24,7 @@ void add_general_rows(ItemRows& rows) {
                     .category = Category::shop_item,
                     .name = "#golden-fan",
                     .img = "_gfx/shop/pvln_shop_fan_gold.png",
+                    .shelf_scale = 0.75,  // The ceiling fan's own picture, made to fit a shop's packet.
                     .no_cover = true});
 
     add_records<CurrentTruck, Ftue, ActionFtue, ShopFtue, GarageFtue, WorldFtue, TownFtue, SlotFtue, SavedPlayerOnce,

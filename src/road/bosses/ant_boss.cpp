@@ -239,10 +239,17 @@ void AntBoss::spray(Pictures images, int count, Ms interval, int times) {
     every(interval, shower, times);
 }
 
+/// The stage does not book it, as it has left the stage's list.
+void AntBoss::book_kill() {
+    Inventory& inv = services.core.inv;
+    if (!inv.getItem<Statistics>()) services.core.log.warning("Time to add some stats!");
+    ++inv.ensure<Statistics>()->kills[id()];
+}
+
 void AntBoss::collapse() {
     stage().entities.spawn_entity(kPitId, lane, x - 4, y)->no_update = true;
     // The truck's death has erased the game that the kill would count for.
-    if (stage().truck_intact()) ++services.core.inv.ensure<Statistics>()->kills[id()];
+    if (stage().truck_intact()) book_kill();
     spawn_bit_explosion(*this, {x, y - image->content_height()});
     cleanup();
     if (death_notify) death_notify();

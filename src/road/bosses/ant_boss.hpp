@@ -43,6 +43,7 @@ private:
 
     void spray(std::vector<std::string> images, int count, Ms interval, int times);
     void collapse();
+    void book_kill();
 };
 
 }  // namespace pellvane

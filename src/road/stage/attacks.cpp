@@ -77,10 +77,19 @@ private:
     DamageRange damage_;
 };
 
+/// How loudly a kind of attack complains of a lane that is not there.
+enum class Complaint { error, note };
+
 /// The group of the attack's lane; null, with the complaint and the lane in the log, when there is none.
-Group* lane_of(Stage& stage, const EnemyAttack& attack, std::string_view complaint) {
+Group* lane_of(Stage& stage, const EnemyAttack& attack, std::string_view complaint,
+               Complaint level = Complaint::error) {
     if (const StageLane* lane = stage.find_lane(attack.lane)) return lane->group.get();
-    stage.engine().log.error(fmt::format("{} {}", complaint, attack.lane));
+    const std::string line = fmt::format("{} {}", complaint, attack.lane);
+    if (level == Complaint::error) {
+        stage.engine().log.error(line);
+    } else {
+        stage.engine().log.info(line);
+    }
     return nullptr;
 }
 
@@ -182,7 +191,7 @@ Ref<DisplayObject> create_dynamite(Stage& stage, const EnemyAttack& attack) {
 }
 
 Ref<DisplayObject> create_fireball(Stage& stage, const EnemyAttack& attack) {
-    Group* lane = lane_of(stage, attack, "Unable to create fireball. Invalid lane index");
+    Group* lane = lane_of(stage, attack, "Unable to create fireball. Invalid lane index", Complaint::note);
     if (!lane) return nullptr;
     Core& core = stage.services.core;
     const Ref<Sprite> ball = add_fireball(*lane, {.at = attack.from, .name = kShotName});
@@ -199,7 +208,7 @@ Ref<DisplayObject> create_fireball(Stage& stage, const EnemyAttack& attack) {
 }
 
 Ref<DisplayObject> create_strafe_fireball(Stage& stage, const EnemyAttack& attack, double factor) {
-    Group* lane = lane_of(stage, attack, "Unable to create fireball. Invalid lane index");
+    Group* lane = lane_of(stage, attack, "Unable to create fireball. Invalid lane index", Complaint::note);
     if (!lane) return nullptr;
     return add_straight_fireball(*lane, attack, factor, [&stage](Sprite& ball) {
         stage.move_with_stage(ball);
@@ -257,7 +266,7 @@ Ref<DisplayObject> create_stream_acidball(Stage& stage, const EnemyAttack& attac
 }
 
 Ref<DisplayObject> create_acidball(Stage& stage, const EnemyAttack& attack) {
-    Group* lane = lane_of(stage, attack, "Unable to create acid ball, invalid lane index");
+    Group* lane = lane_of(stage, attack, "Unable to create acid ball, invalid lane index", Complaint::note);
     if (!lane) return nullptr;
     const double target = acid_target(attack).x;
     const Ref<Picture> ball = lane->add_picture(kAcidBall, {.at = attack.from, .scale = 1.75, .name = kShotName});

@@ -68,8 +68,9 @@ void BehaviorRunner::next_behavior() {
     queue_.pop_front();
     current_ = &module_->at(current_name_);
     current_default = current_->default_next;
+    if (!run(current_->pre, kEveryEvent)) return;
     log.info(fmt::format("Next behavior for {}: {}", entity_.name, current_name_));
-    if (run(current_->pre, kEveryEvent)) advance_behavior();
+    advance_behavior();
 }
 
 void BehaviorRunner::advance_behavior() {

@@ -137,8 +137,9 @@ void Bits::settle(StageBit& bit) {
 void Bits::count_rest(StageBit& bit) {
     const Bounds box = bit.object->content_bounds();
     const Bounds below = Bounds::around({box.centre().x, box.yMax + 1}, {4, 2});
-    const bool resting = std::ranges::any_of(stage_.engine().physics.query_region(below), is_lane_collider);
-    bit.resting_frames = resting ? bit.resting_frames + 1 : 0;
+    // Where two strips meet, lying on both counts double.
+    const auto strips = std::ranges::count_if(stage_.engine().physics.query_region(below), is_lane_collider);
+    bit.resting_frames = strips > 0 ? bit.resting_frames + static_cast<int>(strips) : 0;
     if (bit.resting_frames > kFramesToRest) bit.remove_body = true;
 }
 

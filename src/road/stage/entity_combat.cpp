@@ -2,6 +2,7 @@
 
 #include "core/core.hpp"
 #include "core/numbers.hpp"
+#include "kit/audio/sound_table.hpp"
 #include "road/stage/attacks.hpp"
 #include "road/stage/entity.hpp"
 #include "road/stage/gibs.hpp"
@@ -158,7 +159,9 @@ bool Entity::take_damage(DamageAmount amount, const HitOptions& options) {
 void Entity::play_hit_sound() {
     if (definition.hit_sound.empty() || engine().now() < next_hit_sound_) return;
     next_hit_sound_ = engine().now() + kHitSoundGap;
-    const bool alternative = !definition.hit_sound_alt.empty() && services.core.rnd(1, 100) <= 50;
+    // Only a plain sound id has an alternative; a themed routine picks its own sound.
+    const bool alternative = !definition.hit_sound_alt.empty() && audio_files().contains(definition.hit_sound) &&
+                             services.core.rnd(1, 100) <= 50;
     if (alternative) engine().log.info("PLAYING ALT HIT SOUND EFFECT");
     play_sound(alternative ? definition.hit_sound_alt : definition.hit_sound);
 }

@@ -67,8 +67,12 @@ void squash(Stage& stage, const EntityDefinition& kind, DisplayObject& piece, in
     StageServices& services = stage.services;
     Random& rnd = services.core.rnd;
     const Point at = piece.position();
-    for (int left = rnd(2, 4); left > 0; --left) {
-        throw_gib(stage, kind, {.lane = lane, .at = at + scatter(rnd, {-30, -20}, {60, 20})});
+    if (stage.find_lane(lane)) {
+        for (int left = rnd(2, 4); left > 0; --left) {
+            throw_gib(stage, kind, {.lane = lane, .at = at + scatter(rnd, {-30, -20}, {60, 20})});
+        }
+    } else {
+        services.engine.log.error(fmt::format("Invalid lane id {}", lane));
     }
     drift_away(*services.effects.get_particle_only(*stage.foreground, shows_toys(stage, kind) ? "glitz" : "blood", at));
     services.kit.sound.gib();
@@ -129,6 +133,7 @@ std::set<std::string> death_pictures_of(const Stage& stage, const ZoneRecord& zo
     add(gentle ? joined({{kConfettiSplat}, confetti(), toys()}) : default_guts());
     for (const EntityDefinition* kind : kinds_in(stage, zone)) {
         stage.engine().log.info("Preloading bits for entity " + kind->id);
+        stage.engine().log.info("Preloading bits for entity " + stage.services.kit.strings.getStringEN(kind->name_id));
         if (!gentle) add(joined({kind->gibs, kind->unique_gibs}));
         for (const DeathBit& drop : kind->death_bits) paths.insert(picture_of(drop));
     }
@@ -174,11 +179,17 @@ void spawn_bit_explosion(const Entity& entity, Point at) {
 
 void throw_shell_pieces(Stage& stage, int lane, Point at, double scale) {
     for (int number = 1; number <= kShellPieces; ++number) {
-        stage.bits.throw_piece(
+        const BitRef piece = stage.bits.throw_piece(
             {.image = fmt::format("_gfx/entities/mutants/vulturebomb/vulture_bomb_piece{}.png", number),
              .lane = lane,
              .at = near_burst(stage.services.core.rnd, at - Point{0, 32}),
              .scale = scale});
+        // It stays on the road as a plain picture.
+        if (piece && !piece->object->body()) {
+            stage.engine().log.error(
+                "Unable to create bits from egg. This possibly occurred upon truck death or action restart while an "
+                "egg was falling.");
+        }
     }
 }
 

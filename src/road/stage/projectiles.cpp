@@ -1,5 +1,7 @@
 #include "road/stage/projectiles.hpp"
 
+#include <fmt/format.h>
+
 #include "core/collision.hpp"
 #include "core/core.hpp"
 #include "kit/kit.hpp"
@@ -12,6 +14,7 @@ namespace pellvane {
 namespace {
 
 constexpr Color kTracerColor{0.8, 0.75, 0};
+constexpr DamageRange kBulletDamage{10, 30};
 constexpr int kPellets = 4;
 constexpr double kPelletSpread = 20;
 constexpr Size kBlast{200, 200};
@@ -30,28 +33,38 @@ constexpr double kHammerFar = 130;
 
 struct ShellKind {
     const char* image;
-    double speed;  ///< Px per ms, on average.
+    DamageRange damage;  ///< Unless the gun gives its own.
+    double speed;        ///< Px per ms, on average.
     /// The last twentieth of this curve gives the speed at which a shell that met nothing flies on.
     Easing exit_curve;
     const char* sound;
     double explosion_scale;
 };
 
-constexpr ShellKind kGrenade{"_gfx/guns/pvln_truck_weapon_grenadelauncher_projectile.png", 1.4, ease::in_quad,
-                             "grenade-exp", 1.5};
-constexpr ShellKind kRpg{"_gfx/guns/pvln_truck_weapon_rpg_projectile.png", 1.5, ease::in_expo, "grenade-exp", 1.2};
-constexpr ShellKind kBazooka{"_gfx/guns/pvln_truck_weapon_bazooka_projectile.png", 1.5, ease::in_expo, "vulture-bomb",
-                             1.2};
+constexpr ShellKind kGrenade{
+    "_gfx/guns/pvln_truck_weapon_grenadelauncher_projectile.png", {30, 100}, 1.4, ease::in_quad, "grenade-exp", 1.5};
+constexpr ShellKind kRpg{
+    "_gfx/guns/pvln_truck_weapon_rpg_projectile.png", {10, 30}, 1.5, ease::in_expo, "grenade-exp", 1.2};
+constexpr ShellKind kBazooka{
+    "_gfx/guns/pvln_truck_weapon_bazooka_projectile.png", {10, 30}, 1.5, ease::in_expo, "vulture-bomb", 1.2};
 
-/// Hurts every entity and bursts every bit in the box, and gives whether there was any.
-bool hit_all_within(Stage& stage, const Bounds& box, DamageRange damage, const HitOptions& options = {}) {
-    const auto entities = stage.entities.get_entities_within_bounds(box);
-    const auto bits = stage.bits.get_bits_within_bounds(box);
-    for (const Ref<Entity>& entity : entities)
-        entity->take_damage(stage.services.core.rnd(damage.min, damage.max), options);
-    hit_bits(bits);
-    return !entities.empty() || !bits.empty();
-}
+/// What a shot finds in a box, in any lane.
+struct Targets {
+    Targets(const Stage& stage, const Bounds& box)
+        : entities(stage.entities.get_entities_within_bounds(box)), bits(stage.bits.get_bits_within_bounds(box)) {}
+
+    bool any() const { return !entities.empty() || !bits.empty(); }
+
+    /// Each entity takes a roll of its own, and each bit that reacts to hits bursts.
+    void hit(Stage& stage, DamageRange damage, const HitOptions& options = {}) const {
+        for (const Ref<Entity>& entity : entities)
+            entity->take_damage(stage.services.core.rnd(damage.min, damage.max), options);
+        hit_bits(bits);
+    }
+
+    std::vector<Ref<Entity>> entities;
+    std::vector<BitRef> bits;
+};
 
 void blow_up(Stage& stage, DisplayObject& shell, const char* sound, double scale) {
     stage.services.kit.sound.play(sound);
@@ -61,13 +74,15 @@ void blow_up(Stage& stage, DisplayObject& shell, const char* sound, double scale
 
 void create_bullet(Stage& stage, Point from, Point to, DamageRange damage) {
     draw_tracer(stage, *stage.floor, from, to);
-    const bool hit = hit_all_within(stage, {to.x, to.y, to.x + 1, to.y + 1}, damage, {.hit_point = to});
-    if (hit || doesAABBContainPoint(to, stage.ground_bounds)) spawn_bullet_impact(stage, to);
+    const Targets found(stage, {to.x, to.y, to.x + 1, to.y + 1});
+    if (found.any() || doesAABBContainPoint(to, stage.ground_bounds)) spawn_bullet_impact(stage, to);
+    found.hit(stage, damage, {.hit_point = to});
 }
 
 void create_shotgun(Stage& stage, const GunShot& shot) {
+    const DamageRange damage = shot.damage.value_or(kBulletDamage);
     for (int pellet = 0; pellet < kPellets; ++pellet) {
-        create_bullet(stage, shot.from, shot.to + scatter(stage.services.core.rnd, kPelletSpread), shot.damage);
+        create_bullet(stage, shot.from, shot.to + scatter(stage.services.core.rnd, kPelletSpread), damage);
     }
 }
 
@@ -86,8 +101,9 @@ Ref<Picture> create_shell(Stage& stage, const GunShot& shot, const ShellKind& ki
     const Ref<Picture> shell =
         stage.floor->add_picture(kind.image, {.at = shot.from, .rotation = angleBetween(shot.from, shot.to)});
     const auto arrive = [&stage, &shell = *shell, &kind, shot] {
-        const bool hit = hit_all_within(stage, Bounds::around(shot.to, kBlast), shot.damage);
-        if (hit || doesAABBContainPoint(shot.to, stage.ground_bounds))
+        const Targets found(stage, Bounds::around(shot.to, kBlast));
+        found.hit(stage, shot.damage.value_or(kind.damage));
+        if (found.any() || doesAABBContainPoint(shot.to, stage.ground_bounds))
             return blow_up(stage, shell, kind.sound, kind.explosion_scale);
         fly_on(shell, kind, shot.to - shot.from, stage.services.core.env.W);
     };
@@ -109,7 +125,8 @@ void create_grenade(Stage& stage, const GunShot& shot) {
 
 void projectile::fire(Stage& stage, const GunShot& shot) {
     switch (shot.kind) {
-        case ProjectileKind::bullet: return create_bullet(stage, shot.from, shot.to, shot.damage);
+        case ProjectileKind::bullet:
+            return create_bullet(stage, shot.from, shot.to, shot.damage.value_or(kBulletDamage));
         case ProjectileKind::shotgun: return create_shotgun(stage, shot);
         case ProjectileKind::grenade: return create_grenade(stage, shot);
         case ProjectileKind::rpg: return create_shell(stage, shot, kRpg)->to_back();
@@ -173,7 +190,9 @@ void Flame::burn() {
     if (!stage || !stage->truck()) return;
     for (const Ref<Entity>& entity :
          stage->entities.get_entities_within_bounds(content_bounds(), stage->truck()->current_lane)) {
-        entity->take_damage(services_.core.rnd.pick(kFlameShares), {.flame = true});
+        const double share = services_.core.rnd.pick(kFlameShares);
+        services_.engine.log.info(fmt::format("Flame damage: {}", share));
+        entity->take_damage(share, {.flame = true});
     }
     if (!stage->run.do_credits) use_propane(*stage->truck());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/weapons.hpp"
 #include "engine/display/sprite.hpp"
 
@@ -13,7 +15,7 @@ struct GunShot {
     ProjectileKind kind = ProjectileKind::bullet;
     Point from;
     Point to;
-    DamageRange damage{10, 30};
+    std::optional<DamageRange> damage;  ///< By default that of the kind of shot.
 };
 
 namespace projectile {

@@ -26,6 +26,8 @@ bool is_place(std::optional<double> coordinate) {
 }  // namespace
 
 void save_stains(Stage& stage) {
+    const StageLane* first = stage.checked_lane(1);
+    if (!first) return;
     JsonDocument file;
     file.slot().start_list();
     for (const BitRef& bit : stage.bits.all()) {
@@ -33,7 +35,7 @@ void save_stains(Stage& stage) {
         JsonSlot record = file.slot().append();
         record["img"].set_text(bit->save);
         record["x"].set_number(bit->object->x);
-        record["y"].set_number(bit->object->y - stage.lane(1).y);
+        record["y"].set_number(bit->object->y - first->y);
     }
     Engine& engine = stage.engine();
     const WriteResult written = engine.files.write(Folder::documents, file_save_stage, file.dump());
@@ -41,6 +43,8 @@ void save_stains(Stage& stage) {
 }
 
 void load_stains(Stage& stage) {
+    const StageLane* first = stage.checked_lane(1);
+    if (!first) return;
     const Files& files = stage.engine().files;
     std::string error;
     const auto file = JsonDocument::parse(files.read(Folder::documents, file_save_stage).value_or(""), error);
@@ -50,7 +54,7 @@ void load_stains(Stage& stage) {
         const auto x = record["x"].number();
         const auto y = record["y"].number();
         if (!path || !is_picture(files, *path) || !is_place(x) || !is_place(y)) continue;
-        const Ref<Picture> stain = stage.floor->add_picture(*path, {.x = *x, .y = *y + stage.lane(1).y});
+        const Ref<Picture> stain = stage.floor->add_picture(*path, {.x = *x, .y = *y + first->y});
         stage.bits.add({.object = stain, .save = *path, .road_bound = true});
     }
 }

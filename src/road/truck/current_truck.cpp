@@ -77,11 +77,11 @@ int get_current_max_health(Core& core) {
 
 void set_truck_plating(Core& core, std::string_view panel) {
     if (!check_panel(core, panel)) return;
+    const int missing = get_current_max_health(core) - core.inv.getWholeCount("health");
+    remove_truck_plating(core);
     const auto truck = core.inv.getItem<CurrentTruck>();
     if (!truck) return core.log.error(kNothingToPlate);
 
-    const int missing = get_current_max_health(core) - core.inv.getWholeCount("health");
-    remove_truck_plating(core);
     truck->parts.emplace_back(panel);
     core.inv.setItemCount("health", std::max(1, get_current_max_health(core) - missing));
 }

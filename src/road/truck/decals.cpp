@@ -23,6 +23,11 @@ bool is_place_in(const List& list, int place) {
     return place >= 1 && place <= std::ssize(list);
 }
 
+/// Where a picture lies within its rectangle, as saved: each share from 0 to 1.
+bool is_spot(double x, double y) {
+    return x >= 0 && x <= 1 && y >= 0 && y <= 1;
+}
+
 bool is_sticker(const std::string& path) {
     return std::ranges::any_of(unlockable_data().data, [&](const Unlockable& unlockable) {
         return unlockable.type == UnlockType::decal && unlockable.decal_path() == path;
@@ -46,11 +51,16 @@ void TruckDecals::apply_damage_decal(bool flame) {
 DamageDecal TruckDecals::next_entry(bool flame) {
     if (truck_.kind != TruckKind::player) return draw_entry(flame);
     auto& saved = truck_.core.inv.ensure<DamageDecalPositions>()->positions;
+    if (saved.size() < marks_.size()) {
+        truck_.core.log.warning(
+            "There are more decals than decal positions! This should not happen, something went wrong.");
+    }
     while (saved.size() <= marks_.size()) saved.push_back(draw_entry(flame));
 
     DamageDecal& entry = saved[marks_.size()];
     const TruckData& data = truck_.data;
-    if (!is_place_in(data.damage_decals, entry.img) || !is_place_in(data.decal_rects, entry.rect_i)) {
+    if (!is_place_in(data.damage_decals, entry.img) || !is_place_in(data.decal_rects, entry.rect_i) ||
+        !is_spot(entry.x, entry.y)) {
         entry = draw_entry(flame);
     }
     return entry;
@@ -126,7 +136,7 @@ void TruckDecals::refresh_decals() {
 void TruckDecals::add_sticker(const std::string& image, std::optional<DecalPosition>& position) {
     const auto& rects = truck_.data.decal_rects;
     Random& rnd = truck_.core.rnd;
-    if (!position || !is_place_in(rects, position->i)) {
+    if (!position || !is_place_in(rects, position->i) || !is_spot(position->x, position->y)) {
         truck_.core.log.info("NEW POSITION");
         position = {.i = rnd(rects.size()), .x = rnd(), .y = rnd()};
     }

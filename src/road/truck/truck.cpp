@@ -48,7 +48,7 @@ Truck::Truck(Group& parent, StageServices& of_services, const TruckData& of_data
     for (const std::string& part : options.parts) upgrades.add_upgrade(part);
     if (in_town) hatch = look.chassis_group->add<TruckHatch>(look.to_whole_pixels(data.shutter_pos), look.art.shutter);
     decals.refresh_decals();
-    if (kind == TruckKind::player) {
+    if (kind == TruckKind::player && !options.still) {
         core.messages.add_message<msg::WeaponRefresh>(*this,
                                                       [this] { gun.init_weapon(get_current_truck_weapon(core)); });
     }
@@ -294,6 +294,7 @@ Truck* truck_of(const Stage& stage) {
 Ref<Snapshot> new_truck_snapshot(StageServices& services, Group& parent, const TruckData& data, Size size,
                                  std::optional<TruckOptions> options) {
     if (!options) options = {.weapon = data.weapon, .parts = get_current_truck_parts(services.core)};
+    options->still = true;
     const auto snapshot = parent.add<Snapshot>(size);
     const auto truck = snapshot->group().add<Truck>(services, data, *options);
     const Bounds box = truck->local_bounds();

@@ -34,6 +34,7 @@ struct TruckOptions {
     bool in_town = false;  ///< Draws it in the town's larger art, with a serving hatch.
     std::string weapon;    ///< Empty for none.
     std::vector<std::string> parts;
+    bool still = false;  ///< Only a picture: it keeps the gun it was built with.
 };
 
 /// Any vehicle that drives on a stage. Its origin is the bottom left corner of its body, and removing it shuts it down.

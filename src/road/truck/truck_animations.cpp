@@ -40,13 +40,14 @@ FrameNames slam() {
     return poses("slamfist", {1, 2, 3, 4, 3, 2, 1});
 }
 
-/// Adds the gestures that are the same on the road and in town.
-AnimationRecord driver(const std::string& image, std::vector<Sequence> sequences) {
+/// Adds the gestures that are the same on the road and in town, around the fist, which is not.
+AnimationRecord driver(const std::string& image, std::vector<Sequence> sequences, Sequence slam_fist) {
     sequences.insert(
         sequences.end(),
         {gesture("scratch_head", poses("scratchhead", {1, 2, 3, 4, 5, 6, 5, 4, 5, 6, 5, 4, 5, 6, 5, 4, 3, 2, 1}),
                  1100ms),
          gesture("scratch_chin", poses("scratchchin", {1, 2, 3, 4, 5, 4, 5, 4, 5, 4, 5, 4, 3, 2, 1}), 1100ms),
+         std::move(slam_fist),
          gesture("point", poses("pointing", {1, 2, 3, 4, 5, 4, 3, 4, 5, 4, 3, 4, 5, 4, 3, 2, 1}), 1100ms),
          gesture("stretch", poses("slamfist", {1, 2, 3, 3, 3, 3, 3, 2, 1}), 600ms)});
     return {image, std::move(sequences)};
@@ -68,12 +69,12 @@ AnimationRecord truck_wheels(const std::string& image) {
 }  // namespace
 
 const AnimationRecord& road_driver_animations() {
-    static const AnimationRecord record =
-        driver("_gfx/road/road_driver_atlas.png", {{"normal", {kAtRest}},
-                                                   cthulhu(1, 1000ms),
-                                                   gesture("eating", poses("eating", 1, 9), 750ms),
-                                                   fall_back(5, 750ms),
-                                                   {"slam_fist", joined({{kAtRest}, slam()}), 600ms}});
+    static const AnimationRecord record = driver("_gfx/road/road_driver_atlas.png",
+                                                 {{"normal", {kAtRest}},
+                                                  cthulhu(1, 1000ms),
+                                                  gesture("eating", poses("eating", 1, 9), 750ms),
+                                                  fall_back(5, 750ms)},
+                                                 {"slam_fist", joined({{kAtRest}, slam()}), 600ms});
     return record;
 }
 
@@ -85,8 +86,8 @@ const AnimationRecord& town_driver_animations() {
                 cthulhu(2, 2000ms),
                 gesture("eating", poses("eating", 1, 9), 1300ms, 2),
                 fall_back(20, 2000ms),
-                {"fall_to_back", joined({{kAtRest}, poses("fallback", 1, 7)}), 500ms, 1},
-                gesture("slam_fist", slam(), 400ms)});
+                {"fall_to_back", joined({{kAtRest}, poses("fallback", 1, 7)}), 500ms, 1}},
+               gesture("slam_fist", slam(), 400ms));
     return record;
 }
 

@@ -156,7 +156,7 @@ void TruckUpgrades::toggle_upgrade(std::string_view id, std::optional<bool> on) 
     } else if (id == kSupercharger) {
         boost();
     } else if (on.value_or(false)) {
-        truck_.core.log.print(fmt::format("Nothing to do to enable the {}", id));
+        truck_.core.log.print(fmt::format("Nothing to do to enable the {}{}", id, id == kMonsterScoop ? "." : ""));
     } else if (part->item->stats.armor > 0) {
         shed(take_off(*part));
     }

@@ -56,9 +56,16 @@ int TruckVitals::saved_health() {
 void TruckVitals::count_armor() {
     Inventory& inv = truck_.core.inv;
     armor_ = truck_.stats.max_armor = 0;
-    for (const std::string& id : truck_.upgrades.armor_queue) {
+    auto& queue = truck_.upgrades.armor_queue;
+    for (const std::string& id : std::vector(queue)) {
         if (inv.getItemCount(id) == 0) inv.addItem(id);
         const auto item = inv.getItem(id);
+        if (!item) {
+            // Nor can it take a hit.
+            truck_.core.log.error("Unable to initialize armor for armored item: " + id);
+            std::erase(queue, id);
+            continue;
+        }
         armor_ += item->current_armor;
         truck_.stats.max_armor += item->data.stats.armor;
     }

@@ -34,7 +34,7 @@ protected:
     virtual int tutorial_step() const = 0;
     virtual void leave_empty_handed() = 0;
     virtual void dump_cart() = 0;
-    /// Moves what shows the player's money out of the slot machine's way.
+    /// As the slot machine opens: moves what shows the player's money out of its way.
     virtual void put_money_away() = 0;
 
     /// For the no of a question that leaves everything as it was.

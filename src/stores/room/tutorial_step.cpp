@@ -12,7 +12,11 @@ Ref<Group> show_tutorial_step(Group& parent, Kit& kit, const StepOptions& option
                           .fontSize = 30,
                           .notail = true,
                           .persistent = options.persistent,
-                          .onDone = options.done,
+                          .onDone =
+                              [shown = step.get(), done = options.done] {
+                                  if (done) done();
+                                  shown->remove();
+                              },
                           .check_before_killing = [stays = options.persistent] { return !stays; }});
     if (options.point_at) {
         create_tutorial_arrow(*step, *options.point_at, {.rotation = options.rotation, .offset = {0, -40}});

@@ -18,7 +18,8 @@ struct StepOptions {
     Callback done;                  ///< When the bubble has faded.
 };
 
-/// The bubble and the arrow of one step of a tutorial. Removing the group ends the step.
+/// The bubble and the arrow of one step of a tutorial. Removing the group ends the step, and so does the going of a
+/// bubble that is not persistent.
 Ref<Group> show_tutorial_step(Group& parent, Kit& kit, const StepOptions& options);
 
 /// The tutorial whose progress is kept in that record is still to be played in this game.

@@ -26,7 +26,10 @@ private:
     int tutorial_step() const override { return tutorial_.index(); }
     void leave_empty_handed() override;
     void dump_cart() override;
-    void put_money_away() override { cash_->slide_out(); }
+    void put_money_away() override {
+        kit_.sound.play("click");
+        cash_->slide_out();
+    }
     void back_button_confirm() override;
 
     void furnish();

@@ -1,7 +1,6 @@
 #include "stores/slots/reel.hpp"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "core/catalogue.hpp"
 #include "core/core.hpp"
@@ -44,7 +43,8 @@ int Reel::get_active_index() const {
 
 const std::string& Reel::get_icon_at(int position) const {
     if (position <= kRepeated || position > kPositions) {
-        throw std::logic_error("Roll index (" + std::to_string(position) + ") out of bounds!");
+        kit_.core.log.error("Roll index (" + std::to_string(position) + ") out of bounds!");
+        position = std::clamp(position, kRepeated + 1, kPositions);
     }
     return selected_[static_cast<std::size_t>(position - kRepeated - 1)];
 }
@@ -58,7 +58,8 @@ void Reel::show_symbol(int position, const std::string& symbol) {
 
 void Reel::move_to(int position, Callback arrived) {
     if (position < 1 || position > kPositions) {
-        throw std::logic_error("Index (" + std::to_string(position) + ") out of bounds for roll transition operation!");
+        kit_.core.log.error("Index (" + std::to_string(position) + ") out of bounds for roll transition operation!");
+        position = std::clamp(position, 1, kPositions);
     }
     const double offset = (position - 1) * kSymbolHeight;
     movement_.cancel();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <numeric>
-#include <stdexcept>
 
 #include "core/catalogue.hpp"
 
@@ -33,9 +32,9 @@ Symbols draw_jackpots(Random& rnd) {
     return rnd.chooseN(pool, kJackpots);
 }
 
-Symbols draw_reel(Random& rnd, const Symbols& jackpots, int length) {
-    if (length <= 5) throw std::logic_error("There must be at least 6 objects in a slot machine roll.");
-    Symbols reel = rnd.chooseNR(catalogue().getAllIDsFromItemType(ItemType::toppings), length);
+Symbols draw_reel(Random& rnd, const Symbols& jackpots) {
+    static_assert(kSymbolsToAReel > 5, "There must be at least 6 objects in a slot machine roll.");
+    Symbols reel = rnd.chooseNR(catalogue().getAllIDsFromItemType(ItemType::toppings), kSymbolsToAReel);
     std::vector<std::size_t> places(reel.size());
     std::iota(places.begin(), places.end(), 0);
     auto jackpot = jackpots.begin();

@@ -35,7 +35,7 @@ constexpr bool is_big_win(Currency stake, int prize) {
 /// The jackpots of one opening of the machine.
 Symbols draw_jackpots(Random& rnd);
 /// Toppings, with each jackpot once among them.
-Symbols draw_reel(Random& rnd, const Symbols& jackpots, int length = kSymbolsToAReel);
+Symbols draw_reel(Random& rnd, const Symbols& jackpots);
 bool is_jackpot(const std::string& symbol);
 
 struct Win {

@@ -33,9 +33,16 @@ Census::Census(Inventory& inv, Random& rnd, const std::string& city_id, Zone zon
 void Census::mend() {
     std::vector<std::string>& keys = record_.current_customers;
     if (record_.dead) {
-        std::erase_if(*record_.dead, [](int waypoint) { return waypoint < 1 || waypoint > kLastGraveWaypoint; });
-        record_.dead->resize(std::min(record_.dead->size(), keys.size()));
-        for (std::size_t i = record_.dead->size(); i-- > 0;) {
+        std::vector<int>& dead = *record_.dead;
+        dead.resize(std::min(dead.size(), keys.size()));
+        for (std::size_t i = dead.size(); i-- > 0;) {
+            if (dead[i] >= 1 && dead[i] <= kLastGraveWaypoint) continue;
+            // Nobody lies nowhere: this one is among the living, who follow the dead.
+            dead.erase(dead.begin() + static_cast<std::ptrdiff_t>(i));
+            const auto key = keys.begin() + static_cast<std::ptrdiff_t>(i);
+            std::rotate(key, key + 1, keys.begin() + std::ssize(dead) + 1);
+        }
+        for (std::size_t i = dead.size(); i-- > 0;) {
             if (!find_customer(keys[i])) remove_grave(i);
         }
     }

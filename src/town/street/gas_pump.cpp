@@ -11,7 +11,11 @@ namespace {
 constexpr int kSmallTank = 3;
 constexpr Ms kTimePerCan = 2000ms;
 constexpr Ms kCanFlight = 600ms;
+/// The pump's sound runs its course once a fill has gone on this long.
+constexpr Ms kSoundHold = 9000ms;
 constexpr char kPumpSound[] = "gas-pump";
+/// Its three lines wrap apart at the size of the other bubbles.
+constexpr double kShortfallTextSize = 32;
 
 }  // namespace
 
@@ -72,7 +76,7 @@ void GasPump::say_too_dear(Point origin) {
     visit_.kit.ui.dialog(*bubble_host_, {.speechText = visit_.kit.strings.getStringWithArguments(id, shortfall),
                                          .position = origin - Point{200, 60},
                                          .width = 420,
-                                         .fontSize = 32,
+                                         .fontSize = kShortfallTextSize,
                                          .notail = true,
                                          .eat_clicks = true});
 }
@@ -119,6 +123,8 @@ void GasPump::decline() {
 
 void GasPump::fill() {
     sound_channel_ = visit_.kit.sound.play(kPumpSound);
+    sound_hold_.cancel();
+    sound_hold_ = scope_.after(kSoundHold, [this] { sound_channel_ = 0; });
     visit_.hud.update();
     visit_.progress.analyze.bought_gas(tank_size());
     fill_ = scope_.every(kTimePerCan, [this] { pour(); });
@@ -150,7 +156,7 @@ void GasPump::finish_at_once() {
 }
 
 void GasPump::stop() {
-    if (gassing_up()) visit_.kit.sound.stop(kPumpSound, sound_channel_);
+    if (gassing_up() && sound_channel_ != 0) visit_.kit.sound.stop(kPumpSound, std::exchange(sound_channel_, 0));
     fill_.cancel();
 }
 

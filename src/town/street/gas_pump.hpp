@@ -44,7 +44,9 @@ private:
     Ref<Group> bubble_host_;
     Handle question_watch_;
     Handle fill_;
+    /// 0 once the fill has let go of its sound.
     int sound_channel_ = 0;
+    Handle sound_hold_;
     Scope scope_;
 };
 

@@ -33,7 +33,9 @@ void write_shop_name(Group& sign, const std::string& name) {
     const auto text = sign.add_text(lettering(name, hud_font_size));
     if (text->width() <= kLongestShopLine) return;
     text->set_wrap_width(kWrappedShopSign.width);
-    if (text->height() > kWrappedShopSign.height) text->set_font_size(hud_font_size - 8);
+    if (text->height() > kWrappedShopSign.height || text->width() > kWrappedShopSign.width) {
+        text->set_font_size(hud_font_size - 8);
+    }
 }
 
 void write_garage_name(Group& sign, const std::string& name) {

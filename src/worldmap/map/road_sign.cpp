@@ -24,6 +24,7 @@ constexpr double kLowerRowY = 15;
 constexpr double kLowerRowShift = 10;
 constexpr double kSkullShift = 22;
 constexpr Size kIconSize{20, 20};
+constexpr double kIconGap = 6;  ///< Between the icons and the gas.
 constexpr Size kFrameInset{4, 6};
 constexpr double kFrameRadius = 5;
 constexpr double kFrameWidth = 2;
@@ -48,14 +49,23 @@ RoadSign::RoadSign(Group& parent, World& world, int of_city, int for_gas)
     place({.alpha = 0, .name = fmt::format("sign-{}", city)});
     const auto label =
         add_text({.text = world.get_specific_city_name(city), .font = game_font, .fontSize = kNameSize}, {.y = kNameY});
-    const double inner = std::max(label->width(), kNarrowestName);
+    const Ref<Text> cost = add_gas(world);
+    // A long word for gas must not run into the icons.
+    const double lower_row = icons_width(world) + kIconGap + cost->width() - kLowerRowShift;
+    const double inner = std::max({label->width(), kNarrowestName, lower_row});
     plate_size_ = {inner + kPlatePadding, kSignHeight};
     add_rounded_rect(plate_size_, kPlateRadius, {.fill = kPlateGreen})->to_back();
     add_icons(world, kLowerRowShift - inner / 2);
-    add_gas(world, kLowerRowShift + inner / 2);
+    cost->x = kLowerRowShift + inner / 2;
     const Size frame{plate_size_.width - kFrameInset.width, plate_size_.height - kFrameInset.height};
     add_rounded_rect(frame, kFrameRadius, {.fill = colors::clear})->set_stroke(colors::white, kFrameWidth);
     tween({.alpha = 1, .time = kFadeIn});
+}
+
+double RoadSign::icons_width(World& world) const {
+    if (dead_town) return kSkullShift + kIconSize.width;
+    const CityRecord& record = world.get_city(city);
+    return record.shop || record.garage ? kIconSize.width : 0;
 }
 
 void RoadSign::add_icons(World& world, double left) {
@@ -67,10 +77,10 @@ void RoadSign::add_icons(World& world, double left) {
     if (dead_town) add_icon("pvln_skull.png", left + kSkullShift);
 }
 
-void RoadSign::add_gas(World& world, double right) {
+Ref<Text> RoadSign::add_gas(World& world) {
     const std::string cost = fmt::format("{} {}", gas, world.kit.strings.getString("#gas"));
-    add_text({.text = cost, .font = world.core.env.order_font, .fontSize = gas_font_size(cost)},
-             {.x = right, .y = kLowerRowY, .anchorX = 1});
+    return add_text({.text = cost, .font = world.core.env.order_font, .fontSize = gas_font_size(cost)},
+                    {.y = kLowerRowY, .anchorX = 1});
 }
 
 void RoadSign::swell() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/group.hpp"
+#include "engine/text/text.hpp"
 
 namespace pellvane {
 
@@ -21,8 +22,10 @@ public:
     void swell();
 
 private:
+    /// From the left edge of the icons' row to the right edge of the last icon.
+    double icons_width(World& world) const;
     void add_icons(World& world, double left);
-    void add_gas(World& world, double right);
+    Ref<Text> add_gas(World& world);
 
     Size plate_size_;
 };

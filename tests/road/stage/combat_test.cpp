@@ -39,6 +39,29 @@ TEST_F(Attacks, HurtOnlyATruckThatStaysInTheLane) {
     EXPECT_EQ(truck->killer, "#modcat");
 }
 
+TEST_F(Attacks, AimedAtALaneThatIsNotThereLaunchNothing) {
+    // The fireballs and the level acid ball note it without an error.
+    const std::vector<std::pair<Launch, bool>> launches{
+        {attacks::create_dynamite, true},
+        {attacks::create_fireball, false},
+        {[](Stage& on, const EnemyAttack& attack) { return attacks::create_strafe_fireball(on, attack); }, false},
+        {attacks::create_line_fireball, true},
+        {attacks::create_devilson_egg, true},
+        {[](Stage& on, const EnemyAttack& attack) { return attacks::create_eggbomb(on, attack); }, true},
+        {[](Stage& on, const EnemyAttack& attack) { return attacks::create_stream_acidball(on, attack, false, {}); },
+         true},
+        {attacks::create_acidball, false},
+    };
+    EnemyAttack astray = aimed;
+    astray.lane = 12;
+    for (const auto& [launch, is_error] : launches) {
+        const int errors = engine.log.error_count();
+        EXPECT_FALSE(launch(*stage, astray));
+        EXPECT_EQ(engine.log.error_count() - errors, is_error ? 1 : 0);
+    }
+    expected_errors = 5;
+}
+
 TEST_F(Attacks, PushAWreckInsteadOfHurtingIt) {
     truck->destroyed = true;
     attacks::create_melee(*stage, aimed);
@@ -114,7 +137,7 @@ TEST_F(Attacks, DarkMatterWobblesTheTruckUntilStopped) {
 class Shots : public OnTheRoad {
 protected:
     void fire(ProjectileKind kind, Point to) {
-        projectile::fire(*stage, {.kind = kind, .from = {360, 340}, .to = to, .damage = {10, 10}});
+        projectile::fire(*stage, {.kind = kind, .from = {360, 340}, .to = to, .damage = DamageRange{10, 10}});
     }
 };
 
@@ -139,6 +162,21 @@ TEST_F(Shots, ShellsExplodeOnTheGroundAndFlyOnThroughEmptyAir) {
             EXPECT_EQ(showing("explosion"), to.y > 300);
             engine.advance(600ms);
         }
+    }
+}
+
+TEST_F(Shots, WithoutTheGunsDamageHitAsHardAsTheirKind) {
+    for (const auto& [kind, low, high] : {std::tuple{ProjectileKind::bullet, 10, 30},
+                                          {ProjectileKind::grenade, 30, 100},
+                                          {ProjectileKind::rpg, 10, 30},
+                                          {ProjectileKind::bazooka, 10, 30}}) {
+        const Ref<Entity> target = spawn_still(5, 900);
+        target->health = target->max_health = 1000;
+        projectile::fire(*stage, {.kind = kind, .from = {360, 340}, .to = target->hit_box().centre()});
+        EXPECT_TRUE(until([&] { return target->health < 1000; }, 1s));
+        EXPECT_LE(1000 - target->health, high);
+        EXPECT_GE(1000 - target->health, low);
+        target->remove();
     }
 }
 

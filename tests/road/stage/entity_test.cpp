@@ -148,6 +148,26 @@ TEST_F(Entities, NeedAKnownIdAndLane) {
     expected_errors = 2;
 }
 
+TEST_F(Entities, SometimesSoundTheirOtherHitInPlaceOfAPlainSoundOnly) {
+    for (const std::string usual : {"menacer-hit", "meat_shot"}) {
+        EntityDefinition kind = walker();
+        kind.id = "shouter_" + usual;
+        kind.health = 1000;
+        kind.hit_sound = usual;
+        kind.hit_sound_alt = "menacer-hit-2";
+        services.definitions.add(kind);
+        const Ref<Entity> shouter = spawn(4, 1200, kind.id);
+        sounds.clear();
+        for (int hit = 0; hit < 20; ++hit) {
+            shouter->take_damage(1);
+            engine.advance(40ms);
+        }
+        const auto others = std::ranges::count_if(
+            sounds, [](const std::string& path) { return path.find("menacer-hit-2") != std::string::npos; });
+        EXPECT_EQ(others > 0, usual == "menacer-hit") << usual;
+    }
+}
+
 class Behaviors : public OnTheRoad {
 protected:
     Callback note(const std::string& word) {

@@ -1,6 +1,7 @@
 #include "core/catalogue.hpp"
 #include "core/unlockables.hpp"
 #include "fixture.hpp"
+#include "road/truck/truck_animations.hpp"
 
 namespace pellvane::test {
 namespace {
@@ -25,6 +26,49 @@ TEST_F(TruckTest, EveryModelHasAllItsPicturesAndSounds) {
         for (const std::string& mark : data.damage_decals) engine.assets.picture(mark);
         EXPECT_TRUE(Sounds::knows(data.arrive) && Sounds::knows(data.arrivefast)) << data.truck_id;
     }
+}
+
+TEST_F(TruckTest, TheDriverKnowsHisGesturesInTheirOrder) {
+    struct Gesture {
+        std::string name;
+        std::size_t frames;
+        int passes;
+    };
+    const auto expect = [](const AnimationRecord& record, const std::vector<Gesture>& gestures) {
+        ASSERT_EQ(record.animations.size(), gestures.size());
+        for (std::size_t i = 0; i < gestures.size(); ++i) {
+            const Sequence& sequence = record.animations[i];
+            EXPECT_EQ(sequence.name, gestures[i].name);
+            EXPECT_EQ(sequence.frames.size(), gestures[i].frames) << sequence.name;
+            EXPECT_EQ(sequence.loopCount, gestures[i].passes) << sequence.name;
+        }
+    };
+    expect(road_driver_animations(), {{"normal", 1, kForever},
+                                      {"cthulhu", 19, 1},
+                                      {"eating", 11, 1},
+                                      {"fall_back", 16, 1},
+                                      {"scratch_head", 21, 1},
+                                      {"scratch_chin", 17, 1},
+                                      {"slam_fist", 8, kForever},
+                                      {"point", 19, 1},
+                                      {"stretch", 11, 1}});
+    expect(town_driver_animations(), {{"to_back", 14, 1},
+                                      {"normal", 1, kForever},
+                                      {"cthulhu", 35, 1},
+                                      {"eating", 11, 2},
+                                      {"fall_back", 31, 1},
+                                      {"fall_to_back", 8, 1},
+                                      {"scratch_head", 21, 1},
+                                      {"scratch_chin", 17, 1},
+                                      {"slam_fist", 9, 1},
+                                      {"point", 19, 1},
+                                      {"stretch", 11, 1}});
+}
+
+TEST_F(TruckTest, ASnapshotKeepsItsGunAndItsHands) {
+    const auto before = core.messages.debug_get_listener_count<msg::WeaponRefresh>();
+    const Owned<Snapshot> picture = new_truck_snapshot(game.stage, *view, get_current_truck_data(core));
+    EXPECT_EQ(core.messages.debug_get_listener_count<msg::WeaponRefresh>(), before);
 }
 
 TEST_F(TruckTest, ANewPanelKeepsTheDamageButNeverKills) {
@@ -85,6 +129,12 @@ TEST_F(TruckTest, StickersKeepTheirPlacesAndOnlyRealOnesAreShown) {
     truck->decals.remove_decal(skull);
     EXPECT_FALSE(shows(skull));
     EXPECT_EQ(spots_of(panda), panda_spot);
+
+    core.player_data.custom_decals.positions.back() = DecalPosition{.x = 1e6};
+    set_out();
+    const auto redrawn = spots_of(panda);
+    ASSERT_EQ(redrawn.size(), 1u);
+    EXPECT_LT(std::abs(redrawn[0].x), truck->chassis_width());
 }
 
 TEST_F(TruckTest, AMarkOnTheHatchSlidesAwayWithTheShutter) {
@@ -328,6 +378,20 @@ TEST_F(TruckTest, ArmourIsUsedUpInTheOrderFitted) {
     EXPECT_FALSE(hud.get_hud_icon(HudKey::armor));
 }
 
+TEST_F(TruckTest, ArmourThatCannotBeHadCountsForNothing) {
+    const int shield = catalogue().at("steelshield").stats.armor;
+    saved->parts = {"steelshield"};
+    truck = add_current_truck(game.stage, *view);
+    truck->upgrades.armor_queue.insert(truck->upgrades.armor_queue.begin(), "tinfoil");
+    truck->init_stats();
+    EXPECT_EQ(truck->vitals.armor(), shield);
+    EXPECT_EQ(truck->stats.max_armor, shield);
+    EXPECT_EQ(sandbox.logged("Unable to initialize armor for armored item: tinfoil"), 1);
+    truck->take_damage(10);
+    EXPECT_EQ(truck->vitals.armor(), shield - 10);
+    expected_errors = 2;  // The inventory, too, knows no such item.
+}
+
 TEST_F(TruckTest, MarksAppearAtTheirThresholdsAndReturnInTheSamePlaces) {
     set_out();
     truck->take_damage(49, {.no_shake = true});
@@ -338,9 +402,11 @@ TEST_F(TruckTest, MarksAppearAtTheirThresholdsAndReturnInTheSamePlaces) {
     set_out();
     EXPECT_EQ(spots_of("truck_damage"), spots);
 
-    inv.getItem<DamageDecalPositions>()->positions = {{.img = 99}, {.rect_i = 0}};
+    inv.getItem<DamageDecalPositions>()->positions = {{.img = 99}, {.rect_i = 0}, {.x = 1e6}, {.y = 1e6}};
     set_out();
-    EXPECT_EQ(spots_of("truck_damage").size(), 8u);
+    const auto redrawn = spots_of("truck_damage");
+    EXPECT_EQ(redrawn.size(), 8u);
+    for (const Point spot : redrawn) EXPECT_LT(std::max(std::abs(spot.x), std::abs(spot.y)), truck->chassis_width());
 }
 
 TEST_F(TruckTest, OtherVehiclesLeaveThePlayersSaveAlone) {

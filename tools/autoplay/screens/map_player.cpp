@@ -16,6 +16,8 @@ std::string sign_of(int city) {
 
 void MapPlayer::play() {
     hands_.wait(kTimeToChoose);
+    // A word from a neighbouring country, say, after a stray click.
+    if (hands_.click("alert-button-1")) return;
     if (game_.worldmap.signs_on_show().empty() || game_.worldmap.journey.under_way()) return;
     hands_.click(game_.worldmap.tutorial.due() ? taught_control() : sign_of(choose_road(game_.world).city));
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -12,6 +14,8 @@ namespace {
 constexpr int melody_channel = 0;
 constexpr int drum_channel = 9;
 constexpr double longest_ring_seconds = 3;
+/// A synthesiser slows down with every note that still rings, so a busy part is shared among several.
+constexpr std::size_t notes_per_synthesiser = 64;
 
 struct KeyEvent {
     std::size_t time;
@@ -33,7 +37,41 @@ std::vector<KeyEvent> key_events(const Instrument& instrument, const Notes& note
     return events;
 }
 
+/// The notes of each key, cut into runs of about `notes_per_synthesiser`. A cut falls only where the key is not held,
+/// since a key struck again while it is held cuts its last note short, and only within one synthesiser.
+std::vector<Notes> runs_by_key(const Notes& part) {
+    std::map<int, Notes> by_key;
+    for (const Note& note : part) by_key[note.key].push_back(note);
+    std::vector<Notes> runs;
+    for (auto& [key, notes] : by_key) {
+        std::ranges::stable_sort(notes, {}, &Note::start);
+        runs.emplace_back();
+        for (const Note& note : notes) {
+            const Notes& run = runs.back();
+            const bool held = !run.empty() && run.back().start + run.back().length > note.start;
+            if (run.size() >= notes_per_synthesiser && !held) runs.emplace_back();
+            runs.back().push_back(note);
+        }
+    }
+    return runs;
+}
+
 }  // namespace
+
+std::vector<Notes> share_out(const Instrument& instrument, const Notes& part) {
+    // A drum lets go of nothing, and strikes of one drum cut each other short.
+    if (instrument.drum_key) return {part};
+    std::vector<Notes> runs = runs_by_key(part);
+    const std::size_t shares = std::min(part.size() / notes_per_synthesiser, runs.size());
+    if (shares < 2) return {part};
+    std::ranges::stable_sort(runs, std::greater{}, &Notes::size);
+    std::vector<Notes> dealt(shares);
+    for (const Notes& run : runs) {
+        Notes& share = *std::ranges::min_element(dealt, {}, &Notes::size);
+        share.insert(share.end(), run.begin(), run.end());
+    }
+    return dealt;
+}
 
 Sampler::Sampler() {
     // The first synthesiser sets up tables that all of them share.
@@ -55,8 +93,11 @@ Sampler::Sampler() {
 Samples Sampler::play(const Instrument& instrument, const Notes& notes) {
     const int channel = instrument.drum_key ? drum_channel : melody_channel;
     fluid_synth_program_change(synth_.get(), channel, instrument.program);
+    const std::vector<KeyEvent> events = key_events(instrument, notes);
     Samples samples;
-    for (const KeyEvent& event : key_events(instrument, notes)) {
+    // Growing the track a note at a time would copy it over and over.
+    if (!events.empty()) samples.reserve(events.back().time + to_samples(longest_ring_seconds + 0.1));
+    for (const KeyEvent& event : events) {
         render_until(samples, event.time);
         fluid_synth_noteon(synth_.get(), channel, event.key, event.velocity);
     }

@@ -18,6 +18,10 @@ struct Note {
 
 using Notes = std::vector<Note>;
 
+/// Shares a busy part out among synthesisers, which play them the faster. Their voices are simply added, so together
+/// they sound as one would.
+std::vector<Notes> share_out(const Instrument& instrument, const Notes& part);
+
 /// Plays General MIDI instruments from the sound font, one at a time and dry, loading only the samples that it needs.
 class Sampler {
 public:

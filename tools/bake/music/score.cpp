@@ -16,8 +16,10 @@ constexpr double hall_seconds = 1.5;
 constexpr int left = 0, right = 1;
 
 /// Brings a player's track to the level that the chart asks for, however loud its samples happen to be.
-Samples record(const Player& player, const Notes& part) {
-    Samples track = Sampler().play(player.instrument, part);
+Samples record(const Player& player, const Notes& part, Workers& workers) {
+    Samples track;
+    const auto play = [&](const Notes& notes) { return Sampler().play(player.instrument, notes); };
+    for (const Samples& share : workers.map(share_out(player.instrument, part), play)) mix(track, share);
     normalise(track);
     const double lufs = average_loudness({track});
     if (!std::isfinite(lufs)) throw std::invalid_argument("this player is never heard");
@@ -40,7 +42,7 @@ Samples mix_side(int side, const std::vector<Player>& players, const std::vector
 Channels perform(const std::filesystem::path& source, const Chart& chart, Workers& workers) {
     const Arranger arranger(chart, read_melody(source));
     const std::vector<Samples> tracks = workers.map(chart.players, [&](const Player& player) {
-        return blaming(source, player.line, [&] { return record(player, arranger.part(player)); });
+        return blaming(source, player.line, [&] { return record(player, arranger.part(player), workers); });
     });
     return workers.map(std::vector{left, right}, [&](int side) { return mix_side(side, chart.players, tracks); });
 }

@@ -29,6 +29,8 @@ Driver::Json describe(const store::StoreView& view) {
 void add_store_commands(Driver& driver) {
     driver.add_state([&driver](Driver::Json& state) {
         if (const auto view = driver.game().stores.on_show()) state["store"] = describe(*view);
+        Driver::Json& unlocks = state["unlocks"] = Driver::Json::array();
+        for (const auto& entry : driver.game().core.player_data.unlocks) unlocks.push_back(entry.first);
     });
 }
 

@@ -25,7 +25,7 @@ SceneParams read_params(const Driver::Json& json) {
 }
 
 void set_townsfolk(Words& words, Game& game) {
-    TownRecord record;
+    TownRecord record{.action_complete = words.take("beaten")};
     if (words.take("dead")) {
         for (record.dead.emplace(); !words.take("keys");) record.dead->push_back(words.whole());
     }
@@ -73,7 +73,7 @@ Driver::Json describe(const town::Visit& visit) {
 
 void add_town_commands(Driver& driver) {
     driver.add_scene_params(scene_id::town, read_params);
-    driver.add_command("townsfolk [dead WAYPOINT... keys] KEY...",
+    driver.add_command("townsfolk [beaten] [dead WAYPOINT... keys] KEY...",
                        [&driver](Words& words) { set_townsfolk(words, driver.game()); });
     driver.add_command("building shop|garage|none",
                        [&driver](Words& words) { set_building(words, driver.game().world.get_current_city_data()); });

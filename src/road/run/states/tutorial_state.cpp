@@ -42,6 +42,7 @@ constexpr int kMonsterLane = 5;
 constexpr std::array kCowLanes{7, 8, 9};
 
 constexpr Size kCoverSize{1420, 1420};
+constexpr Size kInputBlockSize{2048, 2048};
 constexpr Color kDimming = Color::grey(0, 0.6);
 /// Keeps the shots that the player is still firing from collecting the drop unseen.
 constexpr Ms kInputBlockTime = 1000ms;
@@ -131,7 +132,7 @@ void TutorialState::freeze() {
     dimming_ = run_.stage->foreground->add_rect(kCoverSize, {.at = centre, .fill = kDimming});
     dimming_->to_back();
 
-    const auto block = holder_->add_rect(kCoverSize, {.visible = false});
+    const auto block = holder_->add_rect(kInputBlockSize, {.visible = false});
     block->isHitTestable = true;
     block->block_input();
     scope_.after(kInputBlockTime, [block] { block->remove(); });

@@ -72,7 +72,7 @@ void CityPlate::open_fact() {
     fact_->y = env.H - kFactClearance - size.height / 2;
 
     box->tween({.alpha = 0, .time = kBoxFadeOutTime, .delay = kFactTime});
-    text->tween({.alpha = 0, .time = kFadeTime, .delay = kFactTime, .on_complete = [this] { kill(); }});
+    text->tween({.alpha = 0, .time = kFadeTime, .delay = kFactTime, .on_complete = [this] { fact_.discard(); }});
 }
 
 // On the map it keeps to the half that the truck is not in.

@@ -40,7 +40,7 @@ Ref<Group> Hud::load(HudLayout layout, Group* parent) {
 }
 
 void Hud::unload() {
-    if (panel_.alive()) services_.core.log.info("hud:unload - remove gfx");
+    if (panel_.alive()) panel_->unload();
     panel_.discard();
 }
 

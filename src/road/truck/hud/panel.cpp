@@ -78,15 +78,27 @@ void HudPanel::slide_in() {
 }
 
 void HudPanel::slide_out() {
-    if (plate) plate->kill();
+    if (plate) {
+        core_.log.info("HUD: cleaning up TOWN FACT");
+        plate->kill();
+    }
     in_ = false;
     hidden.clear();
     slide_.cancel();
     slide_ = tween({.y = -2 * height(), .time = kSlideOutTime, .easing = ease::out_back, .on_complete = [this] {
                         core_.log.info("On Complete HUD Transition Unload");
                         hidden.emit();
-                        remove();
+                        unload();
                     }});
+}
+
+void HudPanel::unload() {
+    core_.log.info("hud:unload - remove gfx");
+    if (slide_.active()) core_.log.info("hud cancel transition");
+    for (const auto& [key, built] : elements_) {
+        if (built.alive()) core_.log.info(fmt::format("unloading {}", name_of(key)));
+    }
+    remove();
 }
 
 Ref<HudElement> HudPanel::add_counter(HudKey key, std::optional<double> room) {

@@ -25,6 +25,8 @@ public:
     void slide_in();
     void slide_out();
     bool is_in() const { return in_; }
+    /// Removes it, cutting a slide short.
+    void unload();
 
 private:
     Ref<HudElement> add_counter(HudKey key, std::optional<double> room = {});
