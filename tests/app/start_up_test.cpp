@@ -31,6 +31,25 @@ TEST(StartUp, AFirstStartLeavesScrambledSavesThatASecondReads) {
     EXPECT_EQ(sandbox.logged("JSON Error"), 0);
 }
 
+TEST(StartUp, ADeviceOpensOnTheSplashAndASimulatorRunOnTheTitle) {
+    Sandbox sandbox;
+    {
+        Game device({.engine = sandbox.options()});
+        EXPECT_EQ(device.core.scenes.current_scene_id(), scene_id::splash);
+        EXPECT_FALSE(device.engine.display.root().find("loading"));
+        EXPECT_FALSE(device.core.settings.windowed);
+    }
+    EngineOptions simulator = sandbox.options(DeviceProfile::android);
+    simulator.simulator = true;
+    Game game({.engine = simulator});
+    EXPECT_EQ(game.core.scenes.current_scene_id(), scene_id::title);
+    EXPECT_FALSE(game.engine.display.root().find("loading"));
+    EXPECT_TRUE(game.core.cursor_obj);
+    game.engine.input.feed_mouse_move({30, 40});
+    game.engine.step();
+    EXPECT_EQ(game.core.mouse(), Point(30, 40));
+}
+
 TEST(StartUp, TheCrosshairFollowsTheMouseAboveTheFadeAndBelowTheBars) {
     Sandbox sandbox;
     Game game(on_empty_screen(sandbox));
@@ -48,6 +67,9 @@ TEST(StartUp, APhoneHasNoCrosshairAndTapsToFire) {
     Game game(on_empty_screen(sandbox, DeviceProfile::android));
     EXPECT_FALSE(game.core.cursor_obj);
     EXPECT_FALSE(game.core.settings.full_auto);
+    game.engine.input.feed_mouse_move({30, 40});
+    game.engine.step();
+    EXPECT_EQ(game.core.mouse(), Point());
 }
 
 }  // namespace

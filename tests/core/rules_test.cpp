@@ -155,6 +155,22 @@ TEST_F(Rules, DiceCutFractionsAndTakeTheirBoundsInEitherOrder) {
     EXPECT_EQ(outcomes(-0.2, 0.2), std::set{0});
     EXPECT_EQ(outcomes(1.5, 2), (std::set{1, 2}));
     EXPECT_EQ(outcomes(-1.9, 0), (std::set{-1, 0}));
+    EXPECT_EQ(outcomes(3, 3), std::set{3});
+    EXPECT_EQ(outcomes(0.5, 0.9), std::set{0});
+    EXPECT_EQ(outcomes(1.3, 1.5), std::set{1});
+    EXPECT_EQ(outcomes(0, 1), (std::set{0, 1}));
+    std::set<int> ends;
+    for (int i = 0; i < 20000 && ends.size() < 2; ++i) {
+        const int drawn = core.rnd(-300, 300);
+        if (drawn == -300 || drawn == 300) ends.insert(drawn);
+    }
+    EXPECT_EQ(ends, (std::set{-300, 300}));
+    for (int i = 0; i < 1000; ++i) {
+        const double fraction = core.rnd();
+        ASSERT_TRUE(fraction >= 0 && fraction < 1);
+        const int one_or_two = core.rnd(2.9);
+        ASSERT_TRUE(one_or_two == 1 || one_or_two == 2);
+    }
 }
 
 TEST_F(Rules, PicksComeInRoundsWithThePartialOneFirst) {
@@ -166,6 +182,15 @@ TEST_F(Rules, PicksComeInRoundsWithThePartialOneFirst) {
             EXPECT_TRUE(std::is_permutation(three.begin(), three.end(), picks.begin() + 4));
         }
     }
+    for (int i = 0; i < 20; ++i) {
+        const auto all = core.rnd.chooseN(three, 3);
+        EXPECT_TRUE(std::is_permutation(three.begin(), three.end(), all.begin(), all.end()));
+        const auto numbers = core.rnd.chooseNumbers(5, 5);
+        EXPECT_TRUE(std::is_permutation(numbers.begin(), numbers.end(), std::vector{1, 2, 3, 4, 5}.begin()));
+        EXPECT_EQ(core.rnd.chooseNR(three, 2).size(), 2U);
+    }
+    EXPECT_TRUE(core.rnd.chooseN(three, 0).empty());
+    EXPECT_TRUE(core.rnd.chooseN(std::vector{1, 2}, 3).empty());
     EXPECT_TRUE(core.rnd.chooseN(three, 4).empty());
     EXPECT_TRUE(core.rnd.chooseNR(std::vector<int>(), 2).empty());
     EXPECT_TRUE(core.rnd.chooseNumbers(0, 2).empty());
@@ -176,13 +201,24 @@ TEST_F(Rules, PicksComeInRoundsWithThePartialOneFirst) {
 TEST(Numbers, RoundAndFormat) {
     EXPECT_EQ(round_half_up(-2.5), -2);
     EXPECT_EQ(round_half_up(1.25, 1), 1.3);
+    EXPECT_EQ(round_half_up(2.5), 3);
+    EXPECT_EQ(round_half_up(0.5), 1);
+    EXPECT_EQ(round_half_up(-0.5), 0);
+    EXPECT_EQ(round_half_up(3.14159, 2), 3.14);
+    EXPECT_EQ(sign(-0.1), -1);
+    EXPECT_EQ(sign(0), 0);
+    EXPECT_EQ(sign(4), 1);
+    EXPECT_EQ(comma_value(999), "999");
+    EXPECT_EQ(comma_value(-2500), "-2,500");
+    EXPECT_EQ(comma_value("1234.5678"), "1,234.5678");
     EXPECT_EQ(share_floor(100, 29, 50), 58);
     EXPECT_EQ(share_ceil(35, 140, 100), 49);
     EXPECT_EQ(comma_value(1000000), "1,000,000");
     EXPECT_EQ(comma_value(-250), "-250");
     EXPECT_EQ(comma_value(-2500.1234), "-2,500.1234");
-    const std::pair<double, const char*> amounts[] = {{7, "7.00"},      {7.5, "07.50"},  {12.25, "12.25"},
-                                                      {3.999, "03.99"}, {0.29, "00.29"}, {2500, "2500.00"}};
+    const std::pair<double, const char*> amounts[] = {{7, "7.00"},      {7.5, "07.50"},   {12.25, "12.25"},
+                                                      {3.999, "03.99"}, {0.29, "00.29"},  {2500, "2500.00"},
+                                                      {0.5, "00.50"},   {9.999, "09.99"}, {20, "20.00"}};
     for (const auto& [amount, text] : amounts) EXPECT_EQ(convertNumberToDollarAndCents(amount), text);
 }
 
@@ -213,6 +249,52 @@ TEST(Canvas, FollowsTheScreenWithinItsLimits) {
     EXPECT_EQ(canvas_for_screen({1680, 1050}, false), Size(1136, 710));
     EXPECT_NEAR(canvas_for_screen({1950, 900}, true).height, 524.31, 0.01);
     EXPECT_EQ(canvas_for_screen({3440, 1440}, false), Size(1136, 639));
+    EXPECT_EQ(canvas_for_ratio(canvas_width / 768), Size(1136, 768));
+    EXPECT_EQ(canvas_for_screen({1600, 1000}, true), Size(1136, 710));
+}
+
+TEST(Environment, MovesButtonsOnlyWhereThePartsSay) {
+    const Environment notched({1136, 524}, {.profile = DeviceProfile::ios, .architecture = "iPhone10,6"});
+    EXPECT_EQ(notched.ADJUST_IPHONEX(notched.XC), notched.XC - 30);
+    EXPECT_EQ(notched.ADJUST_IPHONEX(notched.XC - 1), notched.XC + 29);
+    const Environment phone({1136, 639}, {.profile = DeviceProfile::android, .architecture = "iPhone10,6x"});
+    EXPECT_EQ(phone.ADJUST_IPHONEX(0), 30);
+    const Environment plain({1136, 639}, {.profile = DeviceProfile::android, .architecture = "aarch64"});
+    EXPECT_EQ(plain.ADJUST_IPHONEX(0), 0);
+    EXPECT_EQ(mobile_or_desktop<std::string>("#town_tutorial_mobile", "#town_tutorial_desktop"),
+              "#town_tutorial_mobile");
+    EXPECT_DOUBLE_EQ(deg_to_rad * 180, 3.14159265);
+
+    Sandbox sandbox;
+    Engine engine(sandbox.options(DeviceProfile::android));
+    const Ref<Group> button = engine.display.root().add_group({.x = 7});
+    const Environment simulated({1136, 639}, {.profile = DeviceProfile::android, .simulator = true});
+    EXPECT_TRUE(simulated.ON_MOBILE && simulated.has_mouse());
+    plain.ui_scale(*button);
+    plain.ui_adjustxy(*button, {40, 40});
+    EXPECT_EQ(button->xScale, 1);
+    EXPECT_EQ(button->x, 7);
+    simulated.ui_scale(*button);
+    simulated.ui_adjustxy(*button, {40, 40});
+    EXPECT_EQ(button->xScale, 0.5);
+    EXPECT_EQ(button->yScale, 0.5);
+    EXPECT_EQ(button->position(), Point(40, 40));
+}
+
+TEST(Log, ShowsOnlyWarningsAndOtherLevelsUntilDebugPrinting) {
+    std::vector<std::string> lines;
+    Log log([&lines](std::string_view line) { lines.emplace_back(line); });
+    log.info("quiet");
+    log.print("also quiet");
+    log.warning("loud");
+    log.write("err", "odd level");
+    EXPECT_EQ(lines, (std::vector<std::string>{"WARNING: loud", "err: odd level"}));
+
+    lines.clear();
+    log.verbose = log.show_origin = true;
+    log.info("where");
+    EXPECT_EQ(lines.size(), 1U);
+    EXPECT_TRUE(lines[0].starts_with("LOG: rules_test.cpp:") && lines[0].ends_with(", where")) << lines[0];
 }
 
 TEST(Switches, DevelopmentModeImpliesAndIsImplied) {

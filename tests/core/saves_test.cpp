@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/build_settings.hpp"
 #include "core/saves/base64.hpp"
 #include "core/saves/version_check.hpp"
@@ -180,6 +182,44 @@ TEST_F(Saves, AMigrationThatCannotWriteKeepsTheOldFileAndIsTriedAgain) {
     start_up();
     EXPECT_EQ(file("player_data.pvl"), kOldPlayer);
     EXPECT_EQ(file(file_save_settings), "{}");
+}
+
+TEST_F(Saves, EachStepRunsForDataAtOrBeforeItsVersion) {
+    engine.log.verbose = true;
+    const std::pair<const char*, const char*> cases[] = {{nullptr, "234"}, {"1.0.8", "34"}, {"1.0.9", "4"},
+                                                         {"0.10.0", "34"}, {"1.2", "34"},   {"1.1.5", ""},
+                                                         {"1.2.4", ""}};
+    for (const auto& [stored, steps] : cases) {
+        sandbox.lines.clear();
+        core.settings.data_version = stored ? std::optional<std::string>(stored) : std::nullopt;
+        VersionCheck(core.profile, core.saves, core.log).check();
+        std::string ran;
+        if (sandbox.logged("We found an old version: ") == 1) ran += '2';
+        if (sandbox.logged("CHECKING BUILD 8") == 1) ran += '3';
+        if (sandbox.logged("version check: found earlier than 1.1.5 data.") == 1) ran += '4';
+        EXPECT_EQ(ran, steps) << (stored ? stored : "no version");
+        EXPECT_EQ(sandbox.logged(stored ? fmt::format("data version is {}", stored) : "data version is 0.9.20"), 1);
+        EXPECT_TRUE(saved_has(file_save_settings, R"("data_version":"1.2.4")"));
+    }
+}
+
+TEST_F(Saves, RenamedAchievementsAreWrittenBeforeTheStamp) {
+    put_file(file_save_settings, R"({"data_version":"1.0.8"})");
+    put_file(file_player_data, R"({"achievements":{"kill_50_weridarmjones":{"count":50,"complete":true},
+        "kill_50_radripper":{"count":3},"kill_50_radrippers":{"count":40}}})");
+    start_up();
+    for (const char* id : {"kill_50_weirdarmjones", "kill_50_radrippers"}) {
+        EXPECT_FALSE(core.player_data.achievements.at(id).complete) << id;
+    }
+    EXPECT_EQ(core.player_data.achievements.size(), 2U);
+    EXPECT_TRUE(saved_has(file_player_data, R"("kill_50_radrippers":{"complete":false,"count":3,)"));
+    EXPECT_TRUE(saved_has(file_player_data, R"("kill_50_weirdarmjones":{"complete":false,"count":50,)"));
+    EXPECT_FALSE(saved_has(file_player_data, "weridarm"));
+
+    // A second start finds the stamp and leaves the data alone.
+    const int writes = core.saves.writes();
+    start_up();
+    EXPECT_EQ(core.saves.writes(), writes + 1);
 }
 
 TEST_F(Saves, NewerDataIsNotMigrated) {

@@ -48,6 +48,36 @@ TEST_F(OnScreen, ASceneChangeSwitchesInTheDarkAndHandsOverItsParameters) {
     EXPECT_FALSE(root.find("fade"));
 }
 
+TEST_F(OnScreen, AChangeWithoutATimeTakesHalfASecondEachWay) {
+    engine.scenes.add(scene_id::town, [](Group& view) { return std::make_unique<Town>(view); });
+    core.scenes.change_scene(scene_id::town);
+    const auto until = [this](Ms time) {
+        while (engine.now() + kStep <= time) engine.step();
+    };
+    until(250ms);
+    EXPECT_NEAR(root.find("fade")->alpha, 0.5, kClose);
+    until(490ms);
+    EXPECT_EQ(core.scenes.current_scene_id(), "");
+    until(510ms);
+    EXPECT_EQ(core.scenes.current_scene_id(), "town");
+    EXPECT_FALSE(static_cast<Town&>(*engine.scenes.current()).received.air_entry);
+    until(990ms);
+    EXPECT_TRUE(root.find("fade"));
+    until(1010ms);
+    EXPECT_FALSE(root.find("fade"));
+}
+
+TEST_F(OnScreen, EscapeWithAnEmptySlotDoesNothingOnADesktop) {
+    press_key(engine, "escape");
+    press_key(engine, "back");
+    core.back_key.register_hwback_function(scope, [] {});
+    core.back_key.remove_hwback_function();
+    EXPECT_FALSE(core.back_key.get_hwback_function());
+    press_key(engine, "escape");
+    engine.advance(50ms);
+    EXPECT_FALSE(engine.platform.answer_alert(0));
+}
+
 TEST_F(OnScreen, TheBackKeyIsOneSlotThatCanBeBorrowed) {
     std::string heard;
     core.back_key.register_hwback_function(scope, [&] { heard += "screen "; });
@@ -155,6 +185,41 @@ TEST_F(OnScreen, TheScreenShakesOnceAtATimeAndComesToRest) {
     core.shake_display(1);
     engine.advance(2s);
     EXPECT_NEAR(root.x, 0, kClose);
+}
+
+TEST_F(OnScreen, ShakesSwingOutAndBackAndEndWhereTheyBegan) {
+    const Ref<Group> panel = root.add_group({.x = 50});
+    int done = 0;
+    do_shake_object(*panel, {.count = 3, .on_complete = [&] { ++done; }});
+    double lowest = 50;
+    double highest = 50;
+    while (engine.now() < 240ms) {
+        engine.step();
+        lowest = std::min(lowest, panel->x);
+        highest = std::max(highest, panel->x);
+    }
+    EXPECT_TRUE(lowest >= 40 && lowest < 42 && highest <= 60 && highest > 58) << lowest << " " << highest;
+    engine.step();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(panel->x, 50);
+
+    shake_object(*panel, Axis::y, 4, 200ms, [&] { ++done; });
+    engine.advance(50ms);
+    EXPECT_NEAR(panel->y, 4, kClose);
+    engine.advance(100ms);
+    EXPECT_NEAR(panel->y, -4, kClose);
+    engine.advance(60ms);
+    EXPECT_EQ(panel->y, 0);
+    EXPECT_EQ(done, 2);
+}
+
+TEST_F(OnScreen, APopGrowsToTwiceTheSizeAndBack) {
+    const Ref<Group> coin = root.add_group();
+    grow(*coin);
+    engine.advance(200ms);
+    EXPECT_NEAR(coin->xScale, 2, kClose);
+    engine.advance(200ms);
+    EXPECT_NEAR(coin->yScale, 1, kClose);
 }
 
 TEST_F(OnScreen, ASecondBounceStartsFromTheRestHeight) {

@@ -73,6 +73,24 @@ TEST_F(Shop, SurplusIsOfferedAfterTheLamentAndBeforeTheRescue) {
     EXPECT_EQ((std::vector{count("asadameat"), count("scrap"), count("cheese")}), (std::vector{20, 10, 10}));
 }
 
+TEST_F(Shop, BackIsIgnoredWhileTheMachineIsHeldDown) {
+    stock_shop({}, true);
+    shop().shelves[0].robbed = true;
+    have({{"asadameat", 41}});
+    enter("shop");
+    Pilot pilot(engine());
+    const Point machine = pilot.find_name("slot-machine")->area.centre();
+    pilot.press(machine);
+    escape();
+    pilot.move(machine + Point{0, 400});
+    pilot.release();
+    wait(100ms);
+    EXPECT_EQ(view().speech, text("#jocco-wasrobbed"));
+    wait(7500ms);
+    EXPECT_FALSE(view().question.empty());
+    EXPECT_TRUE(arrivals.empty());
+}
+
 TEST_F(Shop, NowAndThenJoccoComesUpFromUnderTheCounterAndBuysNoMeat) {
     have({{"asadameat", 99}});
     enter("shop");

@@ -66,6 +66,7 @@ GarageVisit::GarageVisit(Group& view, Stores& stores, std::optional<Scenery> tow
 
 void GarageVisit::end() {
     core_.inv.write();
+    stores_.hud.hide();
 }
 
 StoreView GarageVisit::look() const {

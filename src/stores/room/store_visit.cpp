@@ -63,8 +63,10 @@ void StoreVisit::take_back_key() {
 }
 
 void StoreVisit::back_button_confirm() {
-    if (!room_->free() || tutorial_step() != 0 || !back_hold_.ready(stores_.engine)) return;
     if (slot_machine_ && stores_.engine.input.has_focus(*slot_machine_)) return;
+    if (!room_->free() || !back_hold_.ready(stores_.engine)) return;
+    on_back();
+    if (tutorial_step() != 0) return;
     if (cart().empty()) {
         kit_.sound.play("back");
         return leave_empty_handed();

@@ -17,7 +17,7 @@ public:
 
     virtual StoreView look() const;
     /// The leave check: asks first when there is something in the cart.
-    virtual void back_button_confirm();
+    void back_button_confirm();
     /// For the slot machine's overlay, as it opens and after it has closed.
     void pause();
     virtual void resume();
@@ -36,6 +36,8 @@ protected:
     virtual void dump_cart() = 0;
     /// As the slot machine opens: moves what shows the player's money out of its way.
     virtual void put_money_away() = 0;
+    /// The back control was taken, before the tutorial and the cart have their say.
+    virtual void on_back() {}
 
     /// For the no of a question that leaves everything as it was.
     void carry_on();

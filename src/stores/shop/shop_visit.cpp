@@ -254,12 +254,9 @@ void ShopVisit::dump_cart() {
     show_total();
 }
 
-void ShopVisit::back_button_confirm() {
-    if (room_->free()) {
-        room_->kill_bubbles();
-        surplus_.reset();
-    }
-    StoreVisit::back_button_confirm();
+void ShopVisit::on_back() {
+    room_->kill_bubbles();
+    surplus_.reset();
 }
 
 void ShopVisit::leave_empty_handed() {

@@ -30,7 +30,7 @@ private:
         kit_.sound.play("click");
         cash_->slide_out();
     }
-    void back_button_confirm() override;
+    void on_back() override;
 
     void furnish();
     void begin_tutorial();
