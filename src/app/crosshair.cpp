@@ -9,10 +9,10 @@ void show_crosshair(Core& core) {
     constexpr Point kOffScreen{-100, -100};
     core.cursor_obj =
         core.engine.display.root().add_picture(ui_gfx + "crosshair.png", {.at = kOffScreen, .name = "crosshair"});
-    core.cursor_obj->each_frame([&core] {
-        core.cursor_obj->set_position(core.mouse());
-        core.cursor_obj->to_front();
-    });
+    // Until the mouse first reports where it is, the crosshair waits off screen rather than in the top-left corner.
+    core.cursor_obj->listen(core.engine.input.mouse,
+                            [&core](const MouseEvent& mouse) { core.cursor_obj->set_position(mouse.position); });
+    core.cursor_obj->each_frame([&core] { core.cursor_obj->to_front(); });
     if (!core.env.simulator) core.engine.platform.set_cursor_visible(false);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game.hpp"
+#include "core/collision.hpp"
 #include "support/sandbox.hpp"
 
 namespace pellvane::test {
@@ -54,6 +55,10 @@ TEST(StartUp, TheCrosshairFollowsTheMouseAboveTheFadeAndBelowTheBars) {
     Sandbox sandbox;
     Game game(on_empty_screen(sandbox));
     game.core.scenes.change_scene(scene_id::title);
+    game.engine.step();
+    // Until the mouse first reports, the crosshair is nowhere to be seen, least of all in a corner.
+    const Bounds screen{0, 0, game.core.env.W, game.core.env.H};
+    EXPECT_FALSE(doAABBsOverlap(game.core.cursor_obj->content_bounds(), screen));
     game.engine.input.feed_mouse_move({30, 40});
     game.engine.step();
     const auto& layers = game.engine.display.root().children();

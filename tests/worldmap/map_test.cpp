@@ -155,6 +155,14 @@ TEST_F(Map, MexicoSpeaksAtMostTwiceAMinute) {
     EXPECT_TRUE(reads("we already have tacos"));
 }
 
+TEST_F(Map, CanadaAnswersAFingerThatSlidesOntoIt) {
+    new_game();
+    const Point yukon = offset() + Point{1200, 60};
+    pilot().drag(find("hud-city")->local_to_content(), yukon);
+    wait(1s);
+    EXPECT_TRUE(shows("alert-button-1"));
+}
+
 TEST_F(Map, TheBackKeyOpensTheOptionsAndTheSignsWorkAgainAfterANewLanguage) {
     new_game();
     pilot().key("escape");

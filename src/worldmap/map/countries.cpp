@@ -32,8 +32,9 @@ Countries::Countries(Group& parent, WorldmapServices& services, Group& alert_hos
     : Group(parent), services_(services), alert_host_(&alert_host) {
     add_labels();
     add_territory("mexico", kMexico, services.next_word_from_mexico,
-                  {"#world-mexico-speaks", "#world-mexico-speaks-translated"});
-    add_territory("canada", kCanada, services.next_word_from_canada, {"#world-canada-speaks"});
+                  {"#world-mexico-speaks", "#world-mexico-speaks-translated"}, Heard::when_touched);
+    // Canada also answers a finger that slides onto it or lets go over it.
+    add_territory("canada", kCanada, services.next_word_from_canada, {"#world-canada-speaks"}, Heard::always);
 }
 
 void Countries::add_labels() {
@@ -48,16 +49,16 @@ void Countries::add_labels() {
 }
 
 void Countries::add_territory(const char* territory_name, std::span<const Bounds> areas, Ms& next_word,
-                              const Speech& speech) {
+                              const Speech& speech, Heard heard) {
     const MapFit& fit = services_.world.fit();
     const auto territory = add_group({.x = -fit.screen_extra, .xScale = fit.xfactor, .yScale = fit.yfactor});
     for (const Bounds& area : areas) {
         territory->add_rect(area.size(), {.at = area.centre(), .visible = false, .name = territory_name})
             ->isHitTestable = true;
     }
-    // The later phases that get here are of touches that began on the HUD.
-    territory->on_touch(
-        [this, &next_word, speech](const TouchEvent& event) { return event.began() && speak(next_word, speech); });
+    territory->on_touch([this, &next_word, speech, heard](const TouchEvent& event) {
+        return (heard == Heard::always || event.began()) && speak(next_word, speech);
+    });
 }
 
 bool Countries::speak(Ms& next_word, const Speech& speech) {

@@ -18,9 +18,12 @@ public:
 private:
     /// String ids, said one after the other.
     using Speech = std::vector<const char*>;
+    /// Which phases of a touch make a country speak.
+    enum class Heard { when_touched, always };
 
     void add_labels();
-    void add_territory(const char* territory_name, std::span<const Bounds> areas, Ms& next_word, const Speech& speech);
+    void add_territory(const char* territory_name, std::span<const Bounds> areas, Ms& next_word, const Speech& speech,
+                       Heard heard);
     /// Gives whether it was said.
     bool speak(Ms& next_word, const Speech& speech);
 
