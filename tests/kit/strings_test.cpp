@@ -72,6 +72,9 @@ TEST_F(Translation, ProbingIsQuiet) {
     const int errors = engine.log.error_count();
     EXPECT_EQ(strings.find("#pre-boombarrel"), "a");
     EXPECT_EQ(strings.find("#pre-devilson"), std::nullopt);
+    EXPECT_EQ(strings.find_own("#pre-boombarrel"), std::nullopt);
+    EXPECT_EQ(strings.find_own("#yes"), "SÍ");
+    EXPECT_EQ(in(en_US).find_own("#pre-boombarrel"), "a");
     EXPECT_EQ(engine.log.error_count(), errors);
 }
 

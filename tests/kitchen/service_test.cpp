@@ -300,6 +300,20 @@ TEST_F(Service, UnknownCustomersAreLeftOut) {
     EXPECT_EQ(sandbox.logged("Unknown customer: nobody"), 2);
 }
 
+TEST_F(Service, AFugitiveAboardPeeksUpFromBehindTheBoard) {
+    progress().quests.init();
+    core().inv.put(std::make_shared<QuestRecord>(
+        QuestRecord{.destination = 2, .kind = QuestKind::fugitive, .reward = 100, .active_passenger = "josh"}));
+    // Most visits, not all.
+    for (int visit = 0; visit < 5 && !shows("fugitive"); ++visit) enter({"coodee"});
+    std::vector<std::string> back_to_front;
+    for (const Sighting& seen : pilot().visible()) back_to_front.push_back(seen.object->name);
+    const auto place_of = [&](const std::string& name) { return std::ranges::find(back_to_front, name); };
+    ASSERT_NE(place_of("fugitive"), back_to_front.end());
+    ASSERT_NE(place_of("tortilla"), back_to_front.end());
+    EXPECT_LT(place_of("fugitive"), place_of("tortilla"));
+}
+
 TEST_F(Service, LeavingAtAnyMomentLeavesNothingBehind) {
     const auto go_to_town = [&] {
         engine().scenes.go_to(scene_id::town);

@@ -27,7 +27,7 @@ constexpr std::array<LanguageChoice, 6> language_choices{{
     {en_GA, "GAEILGE", "flag-ireland"},
     {en_ES, "ESPAÑOL", "flag-mexico"},
     {en_IT, "ITALIANO", "flag-italy"},
-    {en_CA, "CATALAN", "flag-catalonia"},
+    {en_CA, "CATALÀ", "flag-catalonia"},
     {en_NO, "NORSK", "flag-norway"},
 }};
 

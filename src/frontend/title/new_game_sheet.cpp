@@ -29,9 +29,9 @@ NewGameSheet::NewGameSheet(Group& parent, Kit& kit, TitleRoad& road, TruckChoice
     : Group(parent), kit_(kit), trucks_(trucks), logo_(logo), options_(std::move(options)) {
     const double button_y = road.baseline(kTruckLane) + kBelowBaseline;
     add_trays(road.baseline(kTruckLane - 1) + kBelowBaseline);
-    const double arrows_end = trucks.has_alternatives() ? add_truck_arrows(button_y) : 0;
+    const auto back = add_corner_button(kit, *this, {.name = "back", .click = [this] { cancel(); }});
+    const double arrows_end = trucks.has_alternatives() ? add_truck_arrows(button_y, back->content_bounds()) : 0;
     add_switches(add_difficulty_buttons(button_y, arrows_end + kGap));
-    add_corner_button(kit, *this, {.name = "back", .click = [this] { cancel(); }});
     kit.core.back_key.register_hwback_function(*this, [this] { cancel(); });
 }
 
@@ -56,7 +56,7 @@ void NewGameSheet::show_help() {
                     .customReadTime = 10s});
 }
 
-double NewGameSheet::add_truck_arrows(double at_y) {
+double NewGameSheet::add_truck_arrows(double at_y, const Bounds& corner) {
     const double truck_centre = kTruckX + trucks_.default_truck().chassis_width() / 2;
     const auto add_arrow = [&](const std::string& side, int step) {
         const auto arrow = add_picture(ui_gfx + "menubutton_arrow_" + side + ".png", {.name = "truck-" + side});
@@ -64,8 +64,12 @@ double NewGameSheet::add_truck_arrows(double at_y) {
         arrow->on_touch(on_release([this, step] { change_truck(step); }));
         return arrow;
     };
-    add_arrow("left", -1);
+    const auto left = add_arrow("left", -1);
     const auto right = add_arrow("right", 1);
+    if (const Bounds box = left->content_bounds(); box.xMin < corner.xMax && box.yMax + kGap > corner.yMin) {
+        const double lift = box.yMax + kGap - corner.yMin;
+        for (const auto& arrow : {left, right}) arrow->y -= lift;
+    }
     if (!std::exchange(kit_.core.player_data.new_truck_tutorial, true)) {
         hint_arrow_ = create_tutorial_arrow(*this, *right, {.rotation = kHintAngle, .offset = {10, -20}});
     }

@@ -21,7 +21,8 @@ private:
     void add_trays(double y_of_lowest);
     void show_help();
     /// Gives the x of their right edge.
-    double add_truck_arrows(double at_y);
+    /// Lifts them clear of `corner`, where a phone's large back button lies.
+    double add_truck_arrows(double at_y, const Bounds& corner);
     void change_truck(int step);
     /// Centred, unless that would put them left of `leftmost`. Gives the y of their lower edge.
     double add_difficulty_buttons(double at_y, double leftmost);

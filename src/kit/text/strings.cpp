@@ -122,6 +122,12 @@ std::optional<std::string> Strings::find(std::string_view id) const {
     return std::nullopt;
 }
 
+std::optional<std::string> Strings::find_own(std::string_view id) const {
+    const StringEntry* entry = current_->find(id);
+    if (is_blank(entry) || entry->is_list) return std::nullopt;
+    return entry->texts.front();
+}
+
 std::string Strings::formatted(StringId id, std::initializer_list<FormatValue> values) const {
     std::string text = getString(id);
     if (text == id.text) {

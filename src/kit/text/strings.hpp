@@ -56,6 +56,8 @@ public:
     int count(StringId id) const;
     /// For ids that need not exist: the text, the English text or nothing, and no word in the log.
     std::optional<std::string> find(std::string_view id) const;
+    /// Quietly, the current language's own text or nothing: for words that a language may lack, such as articles.
+    std::optional<std::string> find_own(std::string_view id) const;
 
     template <class... Values>
     std::string getStringWithArguments(StringId id, const Values&... values) const {

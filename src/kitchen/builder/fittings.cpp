@@ -40,7 +40,7 @@ Fittings::Fittings(Group& room, StageServices& services, const VisitPlan& plan, 
 
     cash_register = room.add<CashRegister>(kit, takings);
     const double register_edge = cash_register->content_bounds().xMax;
-    add_quest_props(room, *effects, services.progress, register_edge + kHidingPlace);
+    add_quest_props(room, services.progress, register_edge + kHidingPlace);
     shelves = room.add<Shelves>(core, pantry);
     orders = room.add<OrderRail>(kit);
     counter = room.add<Counter>(kit);

@@ -14,6 +14,7 @@ constexpr Point kBillEnd{-50, -100};
 constexpr Point kBannerShadow{0, 6};
 constexpr double kLetterGap = 3;
 constexpr double kRefundRise = 100;
+constexpr double kRefundShrink = 0.95;  // A step at a time, until the word fits across.
 
 void throw_bill(Group& parent, Core& core) {
     const auto handle_above = [&core](Point end) { return end + Point{core.rnd(-30, 30), -200}; };
@@ -89,7 +90,9 @@ void show_refund(Group& parent, Kit& kit) {
     kit.sound.play("buzzer");
     const auto stamp = parent.add_group({.at = kit.core.env.centre(), .scale = 5, .alpha = 0, .name = "refund"});
     const auto row = createRefundLetters(*stamp, kit.strings.getString("#refund"));
-    row->place({.y = -kRefundRise, .scale = std::min(1.0, kit.core.env.W / row->width())});
+    double scale = 1;
+    while (row->width() * scale > kit.core.env.W) scale *= kRefundShrink;
+    row->place({.y = -kRefundRise, .scale = scale});
     stamp->tween({.scale = 1, .alpha = 1, .time = 250ms});
     stamp->after(doLetterFallAnimation(*row, kit.core, 1250ms), [stamp] { stamp->remove(); });
 }

@@ -30,14 +30,14 @@ void add_fugitive(Group& room, Kit& kit, const CustomerRecord& passenger, double
 
 }  // namespace
 
-void add_quest_props(Group& background, Group& foreground, Progress& progress, double hiding_x) {
+void add_quest_props(Group& room, Progress& progress, double hiding_x) {
     Core& core = progress.core;
     const auto quest = progress.quests.active_quest();
     if (!quest) return;
     if (quest->kind == QuestKind::package) {
-        background.add_picture(road_gfx + "contraband.png", {.at = Point{core.env.W, core.env.H} - kPackageInset});
+        room.add_picture(road_gfx + "contraband.png", {.at = Point{core.env.W, core.env.H} - kPackageInset});
     } else if (const CustomerRecord* passenger = find_customer(quest->active_passenger.value_or(""))) {
-        if (core.rnd() < kPeekChance) add_fugitive(foreground, progress.kit, *passenger, hiding_x);
+        if (core.rnd() < kPeekChance) add_fugitive(room, progress.kit, *passenger, hiding_x);
     } else {
         core.log.warning("Unknown passenger: " + quest->active_passenger.value_or(""));
     }

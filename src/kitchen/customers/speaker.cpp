@@ -5,11 +5,6 @@
 #include "kit/kit.hpp"
 
 namespace pellvane::kitchen {
-namespace {
-
-constexpr double kTopMargin = 4;
-
-}  // namespace
 
 Speaker::Speaker(Group& parent, const CustomerRecord& of, Kit& kit, Group& speech_layer, double speech_y)
     : Portrait(parent, of), kit_(kit), bubble_host_(speech_layer.add_group({.y = speech_y})) {
@@ -27,7 +22,8 @@ void Speaker::say(std::string text, Ms read_time) {
 Ref<SpeechBubble> Speaker::open_bubble(DialogOptions options) {
     bubble_host_->x = x;
     const auto bubble = kit_.ui.dialog(*bubble_host_, std::move(options));
-    bubble->y = std::max(bubble->y, kTopMargin - bubble->local_bounds().yMin - bubble_host_->y);
+    // Pushed down by as much as its top would stand above the screen.
+    bubble->y = std::max(bubble->y, -bubble->local_bounds().yMin - bubble_host_->y);
     return bubble;
 }
 

@@ -32,6 +32,13 @@ constexpr double kTipHeight = 100;
 constexpr double kSmallestTip = 10;
 constexpr double kGarageHeight = 100;
 
+/// Wraps a title to its column; a single word too wide for it shrinks rather than break in two.
+void fit_to_column(Text& title, double column) {
+    if (title.width() <= column) return;
+    if (title.text().find(' ') != std::string::npos) return title.set_wrap_width(column);
+    title.set_font_size(title.font_size() * column / title.width());
+}
+
 }  // namespace
 
 void Billboard::init_sign(const PersonSign& sign) {
@@ -39,7 +46,7 @@ void Billboard::init_sign(const PersonSign& sign) {
     beardless_ = sign.beard;
     const double column = image->width() - (face_->width() + kPortraitMargins);
     const double centre = face_->x + face_->width() + column / 2;
-    write(translated(sign.title), 30, column, {.x = centre, .y = -200});
+    fit_to_column(*write(translated(sign.title), 30, 0, {.x = centre, .y = -200}), column);
     write(sign.name, 38, column, {.x = centre, .y = -126});
 }
 

@@ -13,7 +13,7 @@ namespace pellvane {
 
 namespace {
 
-constexpr char kFallbackPicture[] = "_gfx/app-icon.png";
+constexpr char kFallbackPicture[] = "_gfx/ui/window_icon.png";
 constexpr Ms kTurnTime = 200ms;
 constexpr Ms kHalfLaneShift = 200ms;
 /// The share of the screen's width at which it picks its lane.

@@ -12,6 +12,8 @@ constexpr double kButtonFontSize = 60;
 /// From the middle of the bubble to the left edge of the buttons, and between them.
 constexpr double kButtonsLeft = 235;
 constexpr double kButtonGap = 20;
+/// The least room between the buttons and the right edge of the screen.
+constexpr double kEdgeMargin = 10;
 
 constexpr Color kGreen = Color::bytes(70, 160, 70);
 constexpr Color kRed = Color::bytes(200, 60, 50);
@@ -55,6 +57,10 @@ void KeeperAlert::add_buttons(Kit& kit, Point bubble) {
     add_button(question_.yes, "answer-yes", stacked ? kBlueGrey : kGreen);
     add_button(question_.no, "answer-no", stacked ? kMauve : kRed);
     if (stacked) add_button(*question_.third, "answer-third", kTeal);
+    // Some languages' answers are long: rather than run off the screen, the buttons shrink towards their left edge.
+    const Bounds row = buttons_->content_bounds();
+    const double room = kit.core.env.W - kEdgeMargin - row.xMin;
+    if (row.xMax - row.xMin > room) buttons_->set_scale(room / (row.xMax - row.xMin));
     buttons_->tween({.alpha = 1, .time = kFade, .on_complete = [this] { ready_ = true; }});
 }
 

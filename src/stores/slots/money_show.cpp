@@ -14,6 +14,8 @@ constexpr Ms kFlight = 500ms;
 constexpr int kMostPieces = 20;
 constexpr Point kCoinSlot{-416, 75};  // From the middle of the screen.
 constexpr Point kCostPlace{140, 150};
+/// The least room between the cost and the left edge of the screen.
+constexpr double kEdgeMargin = 10;
 
 constexpr Color kCostRed{0.9, 0, 0};
 constexpr Color kGold{1, 0.85, 0};
@@ -34,6 +36,8 @@ void MoneyShow::show_cost(Currency currency, int cost) {
     const auto text =
         create_shadowed_text(*this, {.text = "- " + amount_text(currency, cost), .font = game_font, .fontSize = 60},
                              {.at = kCostPlace - Point{0, 400}, .fill = kCostRed});
+    // A long name for scrap would begin off the screen.
+    text->x = std::max(kCostPlace.x, text->width() / 2 + kEdgeMargin);
     show_briefly(*text, {.y = kCostPlace.y, .time = 650ms, .easing = ease::out_back},
                  {.y = 500, .alpha = 0, .time = 1650ms, .delay = 2000ms, .easing = ease::in_sine});
     every(

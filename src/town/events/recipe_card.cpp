@@ -15,6 +15,7 @@ constexpr Size kFace{743, 380};
 constexpr double kCornerRadius = 30;
 constexpr Color kFrameRed{0.518, 0.027, 0.043};
 constexpr Color kFaceOrange{1, 0.792, 0.376};
+constexpr double kNameSize = 30;
 constexpr double kColumnWidth = 160;
 constexpr double kColumnPitch = 200;
 constexpr double kPictureY = -85;
@@ -60,8 +61,11 @@ void RecipeCard::add_column(const std::string& recipe_id, double at_x) {
     const auto label = [&](const std::string& id, double size, double wrap) {
         return TextOptions{kit_.strings.getString(id), game_font, size, wrap, 0, Align::center};
     };
-    create_shadowed_text(*column, label(recipe.name, 30, kColumnWidth),
-                         {.y = kPictureY + picture->content_height() / 2, .anchorY = 0});
+    // A name of one long word, as some languages make them, shrinks to the column rather than break in two.
+    const bool one_word = kit_.strings.getString(recipe.name).find(' ') == std::string::npos;
+    const auto name = create_shadowed_text(*column, label(recipe.name, kNameSize, one_word ? 0 : kColumnWidth),
+                                           {.y = kPictureY + picture->content_height() / 2, .anchorY = 0});
+    if (one_word && name->width() > kColumnWidth) name->size(kNameSize * kColumnWidth / name->width());
     const auto description = column->add_text(label("#recipedesc-" + recipe_id, 26, 180),
                                               {.y = kDescriptionTop, .anchorY = 0, .fill = colors::black});
     while (description->height() > kFace.height / 4 && description->font_size() > 5) {

@@ -10,11 +10,11 @@
 namespace pellvane {
 namespace {
 
-/// The killer's name, after its article or title if it has one.
+/// The killer's name, after its article or title if it has one. Languages without articles, such as Irish, have none.
 std::string describe_killer(const Strings& strings, const std::string& killer) {
     if (!killer.starts_with('#')) return killer;
     const std::string name = strings.getString(killer);
-    const std::string prefix = strings.find("#pre-" + killer.substr(1)).value_or("");
+    const std::string prefix = strings.find_own("#pre-" + killer.substr(1)).value_or("");
     return prefix.empty() ? name : prefix + " " + name;
 }
 

@@ -32,8 +32,11 @@ int total_of(const std::map<std::string, int>& counts) {
 StatsSummary::StatsSummary(Group& parent, StageServices& services, const StatsRecord& record) : Group(parent) {
     const Strings& strings = services.kit.strings;
     const Statistics& totals = record.totals;
+    // A label begins with a capital, though some languages write the names of the currencies in lower case.
     const auto labelled = [&](const char* id, const auto& value) {
-        return fmt::format("{}: {}", strings.getString(id), value);
+        std::string label = strings.getString(id);
+        if (!label.empty() && label[0] >= 'a' && label[0] <= 'z') label[0] = static_cast<char>(label[0] - 'a' + 'A');
+        return fmt::format("{}: {}", label, value);
     };
     add_pair(labelled("#kill-total", total_of(totals.kills)), labelled("#taco-total", total_of(totals.tacos)));
     add_pair(labelled("#scrap_name", totals.scrap_collected), labelled("#cash_name", strings.money(totals.taco_cash)));

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Takes screenshots of every screen, for looking at.
+#
+#     tools/looks/run.sh [-o DIR] [--size WxH] [--device D] [TOUR...] [-- LANGUAGE...]
+#
+# Each tour is a driver script of this folder (all by default), played once for each language (all by default). The
+# shots land in DIR/LANGUAGE-WxH/TOUR-NAME.png; DIR is /tmp/looks unless given.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+drive=${DRIVE:-$here/../../build/dev/bin/pellvane-drive}
+[[ -x $drive ]] || drive=$here/../../build/sanitize/bin/pellvane-drive
+out=/tmp/looks size=1136x640 options=() tours=() languages=()
+while (($#)); do
+    case $1 in
+    -o) out=$2; shift 2 ;;
+    --size) size=$2; options+=(--size "$2"); shift 2 ;;
+    --device) options+=(--device "$2"); shift 2 ;;
+    --) shift; languages=("$@"); break ;;
+    *) tours+=("$1"); shift ;;
+    esac
+done
+((${#tours[@]})) || tours=("$here"/*.drive)
+((${#languages[@]})) || languages=(en ga es it ca nb)
+status=0
+for language in "${languages[@]}"; do
+    folder=$out/$language-$size
+    mkdir -p "$folder"
+    for tour in "${tours[@]}"; do
+        [[ -f $tour ]] || tour=$here/$tour.drive
+        name=$(basename "$tour" .drive)
+        # The shots of a tour are named after it; "shot X.png" becomes "shot FOLDER/TOUR-X.png".
+        if ! { echo "language $language"; sed -E "s|^shot (.*)|shot $folder/$name-\1|" "$tour"; } |
+            "$drive" "${options[@]}" - >"$folder/$name.log" 2>&1; then
+            echo "$language $name failed: $(grep -v '^\[' "$folder/$name.log" | tail -1)" >&2
+            status=1
+        fi
+    done
+    echo "$folder"
+done
+exit $status
