@@ -74,6 +74,22 @@ TEST_F(Alert, ALongMessageAndAWideRowAreFittedToTheScreen) {
     EXPECT_LE(row.yMax, core.env.H);
 }
 
+TEST_F(Alert, ItsFrameRisesAboveARowAndCentresOnABareMessage) {
+    for (const bool with_row : {true, false}) {
+        AlertOptions options{.text = "Well?"};
+        if (with_row) options.buttons = {{"A"}};
+        const auto alert = open(options);
+        const auto frame = alert->find("alert-frame");
+        std::optional<Bounds> held;
+        for (const auto& part : frame->parent()->children()) {
+            const Bounds box = part->content_bounds();
+            if (part != frame && box.width() > 0) held = held ? held->united(box) : box;
+        }
+        EXPECT_NEAR(frame->content_bounds().centre().y, held->centre().y - (with_row ? 10 : 0), 0.01) << with_row;
+        alert->remove();
+    }
+}
+
 using Banner = KitTest;
 
 TEST_F(Banner, ReplacesTheOneBeforeAndLeavesOnTime) {

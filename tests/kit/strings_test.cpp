@@ -55,6 +55,7 @@ TEST_F(Translation, FallsBackToEnglishAndThenToTheId) {
     EXPECT_EQ(strings.getString("#ok"), "OK");
     EXPECT_EQ(strings.getStringWithArguments("#killed-by-in", "Buzzy", "Fargo"), "Killed by Buzzy in Fargo");
     EXPECT_EQ(strings.getStringWithArguments("#nothing", 1), "#nothing");
+    EXPECT_EQ(strings.getRandomStringWithArguments("#nothing-%d", 1), "#nothing-%d");
     EXPECT_EQ(strings.getString(list), list);
     EXPECT_EQ(strings.getindex("#yes", 4), "SÍ");
     EXPECT_EQ(strings.getindex(list, 1), "uno");

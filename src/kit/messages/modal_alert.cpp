@@ -16,6 +16,8 @@ constexpr double kTextFontSize = 48;
 constexpr double kRowGap = 20;
 /// How much of the frame's border the content may use, both sides together.
 constexpr double kFrameOverlap = 20;
+/// With buttons the frame sits this much higher than the middle of what it holds.
+constexpr double kFrameRaise = 10;
 constexpr double kDimming = 0.3;
 
 Ref<Group> add_face(Group& row, const std::string& label) {
@@ -50,7 +52,7 @@ ModalAlert::ModalAlert(Group& parent, Core& core, SoundPlayer& sound, const Aler
     blocker_->block_input();
     build_panel(options);
     slide_in();
-    if (options.duration) after(*options.duration, [this] { dismiss_message(); });
+    if (options.duration) auto_close_ = after(*options.duration, [this] { dismiss_message(); });
     if (!options.no_back_function) take_back_key();
 }
 
@@ -84,8 +86,10 @@ void ModalAlert::build_panel(const AlertOptions& options) {
     row->y = (text->height() + row_height) / 2 + kRowGap;
 
     const Bounds content = panel_->local_bounds();
+    const double frame_y = options.buttons.empty() ? 0 : content.centre().y - kFrameRaise;
     create_nine_slice(*panel_, {content.width() - kFrameOverlap, content.height() - kFrameOverlap},
-                      NineSliceImages::named(town_gfx + "stats_nine_slice/stats_ns_"), {.y = content.centre().y})
+                      NineSliceImages::named(town_gfx + "stats_nine_slice/stats_ns_"),
+                      {.y = frame_y, .name = "alert-frame"})
         ->to_back();
 }
 
@@ -106,6 +110,7 @@ void ModalAlert::press(const Callback& callback) {
 
 void ModalAlert::dismiss_message() {
     if (removed() || std::exchange(dismissing_, true)) return;
+    auto_close_.cancel();
     give_back_key();
     sound_.play("whoosh");
     panel_->cancel_tweens();

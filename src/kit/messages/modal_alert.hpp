@@ -49,6 +49,7 @@ private:
     Ref<Group> panel_;
     BackKey::Handler own_back_;
     BackKey::Handler hw_back_func_;  ///< What the back key did before.
+    Handle auto_close_;
     bool auto_dismiss_;
     bool dismissing_ = false;
 };

@@ -37,8 +37,8 @@ void Strings::choose_first_language() {
     log_.print("WARNING: Native language is not supported: " + native);
 }
 
-void Strings::setLanguage(std::string_view language_id) {
-    if (!is_supported(language_id)) return log_.error(fmt::format("Unsupported language id: {}", language_id));
+void Strings::setLanguage(std::string_view language_id, Log::Where from) {
+    if (!is_supported(language_id)) return log_.error(fmt::format("Unsupported language id: {}", language_id), from);
     language_ = language_id;
     if (using_alternate_font() && !translations_.contains(language_)) {
         translations_[language_] = load_translation(language_, core_.engine.files, log_);

@@ -38,7 +38,7 @@ public:
 
     const std::string& getLanguage() const { return language_; }
     /// Also switches the order font. It relabels nothing: send "language-update" afterwards.
-    void setLanguage(std::string_view language_id);
+    void setLanguage(std::string_view language_id, Log::Where from = Log::Where::current());
     bool using_alternate_font() const { return language_ != en_US; }
     bool reverse_dollarsign() const { return current_->reverse_dollarsign; }
     /// "$12", or "12$" where the language has it so.
@@ -66,7 +66,8 @@ public:
 
     template <class... Values>
     std::string getRandomStringWithArguments(StringId id, const Values&... values) const {
-        return fill_in(getRandomString(id), {FormatValue(values)...});
+        std::string text = getRandomString(id);
+        return text == id.text ? text : fill_in(text, {FormatValue(values)...});
     }
 
 private:
