@@ -123,12 +123,12 @@ std::string lower_case_ending(const std::filesystem::path& path) {
     return ending;
 }
 
+bool is_particle_file(const std::string& ending) {
+    return ending == ".pex" || ending == ".json";
+}
+
 std::optional<EmitterParams> load(const Files& files, Log& log, const std::filesystem::path& path) {
     const std::string ending = lower_case_ending(path);
-    if (ending != ".pex" && ending != ".json") {
-        log.print("Unrecognized particle file type for filename: " + path.string());
-        return std::nullopt;
-    }
     const std::string text = files.read(Folder::assets, path.generic_string()).value_or("");
     auto params = ending == ".pex" ? loadPexParams(text) : loadJsonParams(text);
     if (!params) log.error("Unable to read the particle file " + path.string());
@@ -138,6 +138,10 @@ std::optional<EmitterParams> load(const Files& files, Log& log, const std::files
 }  // namespace
 
 const EmitterParams* ParticleDesigner::loadParams(const std::string& path) {
+    if (!is_particle_file(lower_case_ending(path))) {
+        log_.print("Unrecognized particle file type for filename: " + path);
+        return nullptr;
+    }
     const auto [entry, is_new] = cache_.try_emplace(path);
     if (is_new) entry->second = load(files_, log_, path);
     return entry->second ? &*entry->second : nullptr;

@@ -77,13 +77,20 @@ void Achievements::set_progress(Achievement achievement, int percent) {
     if (!require_active("set_progress")) return;
     percent = std::clamp(percent, 0, kComplete);
     advance(achievement, share_floor(row_of(achievement).required, percent, kComplete), percent);
+    if (percent == kComplete) grant_decal(achievement, DecalShow::low);
 }
 
 void Achievements::add_progress(Achievement achievement, int steps) {
     if (!require_active("add_progress")) return;
     const AchievementRecord& record = record_of(achievement);
     const int count = std::clamp(record.count + steps, 0, record.required);
-    advance(achievement, count, share_floor(kComplete, count, record.required));
+    const int percent = share_floor(kComplete, count, record.required);
+    advance(achievement, count, percent);
+    if (percent != kComplete) return;
+    // Every later kill tries again, which the decal unlock ignores.
+    if (const std::string_view decal = row_of(achievement).decal; !decal.empty())
+        core_.log.info(fmt::format("Attemping to unlock decal: {}", decal));
+    grant_decal(achievement, DecalShow::low);
 }
 
 void Achievements::advance(Achievement achievement, int count, int percent) {
@@ -95,7 +102,6 @@ void Achievements::advance(Achievement achievement, int count, int percent) {
         report(achievement);
         if (record.complete) core_.profile.player_data_flush();
     }
-    if (percent == kComplete) grant_decal(achievement, DecalShow::low);
 }
 
 // Google Play shows steps as they come; Game Center hears of completions only.
@@ -114,9 +120,7 @@ void Achievements::report(Achievement achievement) {
 
 void Achievements::grant_decal(Achievement achievement, DecalShow show) {
     const std::string_view decal = row_of(achievement).decal;
-    if (decal.empty()) return;
-    core_.log.info(fmt::format("Attemping to unlock decal: {}", decal));
-    rewards_.do_decal_unlock(decal, show);
+    if (!decal.empty()) rewards_.do_decal_unlock(decal, show);
 }
 
 void Achievements::load_achievements() {

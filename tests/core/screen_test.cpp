@@ -304,6 +304,19 @@ TEST_F(OnScreen, AnOutlinePulsesOutAndBackAndCanBeRestored) {
     EXPECT_EQ(drop->children().size(), 1U);
 }
 
+TEST_F(OnScreen, AnOutlineWithoutItsEffectStillFadesButDoesNotSwell) {
+    const auto drop = create_outlined_object(root, cheese(), colors::white);
+    drop->effect->effect = std::monostate{};
+    drop->pulse_outlined_object({.target = 8, .alpha = 0.5});
+    engine.advance(500ms);
+    EXPECT_EQ(engine.log.error_count(), 1);
+    EXPECT_NEAR(drop->effect->alpha, 0.5, kClose);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(drop->effect->effect));
+    drop->remove_outlined_pulse(true);
+    EXPECT_EQ(drop->effect->alpha, 1);
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(drop->effect->effect));
+}
+
 TEST_F(OnScreen, QaKeysSleepUntilTheirSwitchIsOn) {
     DebugTools tools(core);
     std::string banners;

@@ -125,6 +125,17 @@ TEST_F(Bubble, MayBeSparedOrDismissedWhileItPopsIn) {
     EXPECT_EQ(marks, Marks{"done"});
 }
 
+TEST_F(Bubble, TapsOnOneThatIsGoingDoNotHoldItBack) {
+    const Ref<SpeechBubble> bubble = say({.dismissible = true});
+    engine.advance(1s);
+    take_marks();
+    for (int tap = 0; tap < 6; ++tap) {
+        click_on(*host);
+        engine.advance(100ms);
+    }
+    EXPECT_EQ(marks, Marks{"done"});
+}
+
 TEST_F(Bubble, RemovedUnderTheFingerItGivesUpTheFocus) {
     watch_below();
     say({.eat_clicks = true});

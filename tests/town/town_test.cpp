@@ -64,6 +64,13 @@ TEST_F(InTown, ADropFromTheSkyLeavesNobodyToServe) {
     EXPECT_GE(stains(), 2) << "they are still there after a visit to the store";
 }
 
+TEST_F(InTown, PinataModeStillSpurtsUnderTheDroppedTruck) {
+    core().settings.less_gruesome = true;
+    arrive({.air_entry = true});
+    EXPECT_TRUE(has("blood")) << "only the stains turn to confetti, as on the road";
+    EXPECT_TRUE(visit().townsfolk.empty());
+}
+
 TEST_F(InTown, TheWheelCrushesASkeletonAndTheKitchenGetsOnlyTheLiving) {
     record() = {.current_customers = {"josh", "zoey", "firey", "skelly"}, .dead = {{8, 3}}};
     arrive();

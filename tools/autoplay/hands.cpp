@@ -4,6 +4,9 @@ namespace pellvane::autoplay {
 
 namespace {
 
+/// Anything fainter is fading in or out.
+constexpr double kPlainAlpha = 0.9;
+
 /// The middle at first, and then other places, because somebody may be standing in the way.
 Point spot_in(const Bounds& area, std::size_t tries) {
     constexpr std::array<Point, 6> kShares{{{0, 0}, {0, 0}, {-0.25, -0.25}, {0, 0}, {0.25, -0.25}, {0, 0.25}}};
@@ -12,6 +15,16 @@ Point spot_in(const Bounds& area, std::size_t tries) {
 }
 
 }  // namespace
+
+bool Hands::sees_plainly(const std::string& name) const {
+    const auto seen = pilot_.find_name(name);
+    if (!seen) return false;
+    double alpha = 1;
+    for (const DisplayObject* object = seen->object.get(); object; object = object->parent()) {
+        alpha *= object->isVisible ? object->alpha : 0;
+    }
+    return alpha >= kPlainAlpha;
+}
 
 bool Hands::click(const std::string& name) {
     if (!sees(name)) return false;
@@ -50,6 +63,13 @@ void Hands::let_go() {
 }
 
 void Hands::key(const std::string& name) {
+    pilot_.key(name);
+}
+
+void Hands::point_and_key(Point at, const std::string& name) {
+    let_go();
+    take_turn();
+    pilot_.move(at);
     pilot_.key(name);
 }
 

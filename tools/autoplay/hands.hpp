@@ -18,7 +18,10 @@ public:
     /// A press would be made at once.
     bool ready() const { return engine_.now() + kStep / 2 >= next_press_; }
 
+    /// Invisible touch areas count.
     bool sees(const std::string& name) const { return pilot_.find_name(name).has_value(); }
+    /// Only what shows in full.
+    bool sees_plainly(const std::string& name) const;
     /// Takes the time to react, and clicks it if it is still there. False, at once, when it is not on screen.
     bool click(const std::string& name);
     void click(Point at);
@@ -30,6 +33,8 @@ public:
     void let_go();
     bool holding() const { return holding_; }
     void key(const std::string& name);
+    /// Lets go, moves the pointer there and presses the key, as a click takes.
+    void point_and_key(Point at, const std::string& name);
 
 private:
     void take_turn();

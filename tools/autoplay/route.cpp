@@ -13,6 +13,8 @@ namespace {
 // Costs, in units of gas.
 constexpr double kStopCost = 0.5;
 constexpr double kDeadTownCost = 3;
+/// Scrap is what makes the truck strong, and only garages take it.
+constexpr double kNoGarageCost = 1;
 constexpr double kEmptyTankCost = 6;
 constexpr double kNoWay = 1000;
 
@@ -27,8 +29,9 @@ public:
     }
 
     double by_way_of(const Link& road) const {
-        return costs_[road.city] + road.gas + kStopCost + (cities_[road.city].visited ? kDeadTownCost : 0) +
-               (road.gas > tank_ ? kEmptyTankCost : 0);
+        const CityRecord& city = cities_[road.city];
+        return costs_[road.city] + road.gas + kStopCost + (city.visited ? kDeadTownCost : 0) +
+               (city.garage ? 0 : kNoGarageCost) + (road.gas > tank_ ? kEmptyTankCost : 0);
     }
 
 private:

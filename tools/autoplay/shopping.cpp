@@ -6,6 +6,7 @@
 #include "core/ramps.hpp"
 #include "road/truck/current_truck.hpp"
 #include "road/truck/truck_data.hpp"
+#include "road/truck/upgrades.hpp"
 #include "stores/rules/garage_rules.hpp"
 #include "stores/rules/shop_rules.hpp"
 #include "stores/slots/scoring.hpp"
@@ -19,7 +20,11 @@ namespace {
 
 /// How many orders the toppings should last: shops are a few towns apart.
 constexpr double kOrdersAhead = 36;
-constexpr double kRepairBelow = 0.6;  ///< Of full health.
+/// Of full health. A repair costs little beside what it saves.
+constexpr double kRepairBelow = 0.9;
+constexpr int kLeastPanelGain = 3000;
+constexpr int kLeastShieldGain = 1500;
+constexpr Zone kLateZone = Zone::G;
 constexpr int kCashForToppings = 60;
 
 struct Dish {
@@ -69,21 +74,37 @@ int gain_from(Core& core, const std::string& id) {
     return worth(catalogue().at(id)) - (worn && !fitted.health_item ? worn->current_armor : worth(fitted));
 }
 
-/// The most urgent first.
-std::vector<std::string> garage_wishes(World& world, const store::StoreView& garage) {
-    Core& core = world.core;
-    std::vector<std::string> wishes;
+bool mount_is_free(Core& core, const char* id) {
+    return !store::part_replaced_by(core, id).has_value();
+}
+
+/// What adds health or armour, the best first.
+void wish_protection(Core& core, std::vector<std::string>& wishes) {
     const auto wish_part = [&](const char* id, int least_gain) {
         if (gain_from(core, id) >= least_gain) wishes.emplace_back(id);
     };
-    if (garage.truck) wishes.push_back(garage.truck->id);
+    for (const char* panel : {"panel-heavy", "panel-medium", "panel-light"}) wish_part(panel, kLeastPanelGain);
+    for (const char* shield : {"insaneshield", "epicshield", "steelshield", "steeltires"}) {
+        wish_part(shield, kLeastShieldGain);
+    }
+}
+
+/// The most urgent first. Early on a new truck, with its better gun, comes first; late in the game what lets the
+/// truck last through the last boss.
+std::vector<std::string> garage_wishes(World& world, const store::StoreView& garage) {
+    Core& core = world.core;
+    const bool late = world.zone() >= kLateZone;
+    std::vector<std::string> wishes;
+    if (garage.truck && !late) wishes.push_back(garage.truck->id);
     if (core.inv.getItemCount("health") < kRepairBelow * get_current_max_health(core)) {
         wishes.emplace_back(store::kToolkit);
     }
-    for (const char* panel : {"panel-heavy", "panel-medium", "panel-light"}) wish_part(panel, 3000);
-    if (world.zone() >= Zone::H) {
-        for (const char* shield : {"insaneshield", "epicshield", "steelshield", "steeltires"}) wish_part(shield, 1500);
-    }
+    wish_protection(core, wishes);
+    if (garage.truck && late) wishes.push_back(garage.truck->id);
+    wishes.emplace_back(kRocketLauncher);
+    if (mount_is_free(core, kSupercharger)) wishes.emplace_back(kSupercharger);
+    const bool launcher = std::ranges::count(get_current_truck_parts(core), kRocketLauncher) > 0;
+    if (launcher && late) wishes.emplace_back(store::kRockets);
     return wishes;
 }
 

@@ -51,15 +51,16 @@ OutlinedObject::Look OutlinedObject::far_end_of(const PulseOptions& options) con
 void OutlinedObject::pulse_outlined_object(const PulseOptions& options) {
     remove_outlined_pulse(true);
     const auto* steps = std::get_if<filter::Outline>(&effect->effect);
-    if (!steps) {
-        return engine().log.error(
+    bool swells = options.target || options.target_x || options.target_y;
+    if (swells && !steps) {
+        engine().log.error(
             "There was no fill effect on the supplied object, cancelling the transition so we don't blow up the game!");
+        swells = false;
     }
-    const bool swells = options.target || options.target_x || options.target_y;
     const bool fades = options.alpha.has_value();
     if (!swells && !fades) return;
 
-    before_pulse_ = {*steps, effect->alpha};
+    before_pulse_ = {steps ? *steps : filter::Outline{}, effect->alpha};
     const auto show = [this, swells, fades, from = before_pulse_, to = far_end_of(options)](double phase) {
         const double share = ease::in_out_sine(1 - std::abs(phase));
         if (fades) effect->alpha = std::lerp(from.alpha, to.alpha, share);
@@ -74,7 +75,7 @@ void OutlinedObject::remove_outlined_pulse(bool restore) {
     if (!pulsing()) return;
     pulse_.cancel();
     if (!restore) return;
-    effect->effect = before_pulse_.steps;
+    if (std::holds_alternative<filter::Outline>(effect->effect)) effect->effect = before_pulse_.steps;
     effect->alpha = before_pulse_.alpha;
 }
 

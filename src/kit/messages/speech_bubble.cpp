@@ -26,6 +26,7 @@ SpeechBubble::SpeechBubble(Group& host, Core& core, SoundPlayer& sound, DialogOp
 }
 
 void SpeechBubble::dismiss_dialog() {
+    if (std::exchange(dismissed_, true)) return;
     engine().log.info("Dismiss Bubble");
     read_timer_.cancel();
     motion_.cancel();
@@ -44,7 +45,7 @@ void SpeechBubble::fade_out(Ms time) {
 }
 
 bool SpeechBubble::host_touched(const TouchEvent& event) {
-    if (event.began() && options_.dismissible) {
+    if (event.began() && options_.dismissible && !dismissed_) {
         dismiss_dialog();
         play_sound();
     }

@@ -54,6 +54,7 @@ private:
     DialogOptions options_;
     Weak<Group> host_;
     bool holds_focus_ = false;
+    bool dismissed_ = false;  ///< Once it is going, more taps must not start its fade again.
     Handle motion_;
     Handle read_timer_;
 };

@@ -41,8 +41,8 @@ void shatter_skeleton(Stage& stage, Point at) {
 
 void flatten(Stage& stage, Point at, Point feet) {
     Core& core = stage.services.core;
-    if (!core.settings.less_gruesome)
-        stage.services.effects.blood_spurt(*stage.lane(kFrontLane).group, at)->remove_when_done();
+    // Only the stain is spared the squeamish, as on the road.
+    stage.services.effects.blood_spurt(*stage.lane(kFrontLane).group, at)->remove_when_done();
     throw_guts(stage, core.rnd(8, 12), kFrontLane, at, {300, -200});
     throw_bones(stage, kFrontLane, at, {300, -300});
     stage.bits.lay_stain(core.settings.less_gruesome ? kConfettiSplat : kBloodSplat, feet);

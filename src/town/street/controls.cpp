@@ -42,7 +42,8 @@ void Controls::open_options() {
 }
 
 void Controls::open_book() {
-    if (!visit_.idle() || !visit_.tutorial.on_click(Control::book)) return;
+    if (!visit_.idle()) return visit_.core.log.info("town: the recipe book cannot be opened now");
+    if (!visit_.tutorial.on_click(Control::book)) return;
     visit_.kit.sound.play(kButtonSound);
     visit_.pause();
     // The book covers the street, but not always the next step's bubble at the top.

@@ -17,17 +17,24 @@ constexpr double kScrap = 2;
 constexpr double kScrapSource = 2;
 constexpr double kEnemy = 1.8;
 constexpr double kLoyalty = 0.3;  ///< For the present target, because a change costs time.
+constexpr double kThreat = 1;     ///< For a walker that is coming for the truck's lane.
 
 bool yields_scrap(const Entity& entity) {
     const auto& loot = entity.definition.death_bits;
     return !loot.empty() && loot.front().reward.category == LootCategory::scrap;
 }
 
-double urgency_of(const Entity& entity) {
+bool comes_for(const Entity& entity, int lane) {
+    const bool walker = !entity.definition.attack_sound.empty() && !entity.custom_behavior;
+    return walker && std::abs(entity.lane - lane) <= 1;
+}
+
+double urgency_of(const Entity& entity, int truck_lane) {
     // It cannot be hurt while anybody rides on it.
     if (entity.id() == "entity_scavenger_mobile") return kBystander;
     if (yields_scrap(entity)) return kScrapSource;
-    return entity.custom_behavior || entity.stage().is_roadway(entity.lane) ? kEnemy : kBystander;
+    const double threat = comes_for(entity, truck_lane) ? kThreat : 0;
+    return threat + (entity.custom_behavior || entity.stage().is_roadway(entity.lane) ? kEnemy : kBystander);
 }
 
 Ms flight_time(const Truck& truck, Point to) {
@@ -58,7 +65,7 @@ std::optional<Gunner::Job> Gunner::shot_at(const Lookout::Seen<Entity>& seen, co
     if (reach.width() < 0 || reach.height() < 0) return {};
     const double nearness = 1 - (reach.xMin - front) / (env.W - front);
     return Job{seen.thing, reach.centre(),
-               urgency_of(entity) + nearness + (target_ == seen.thing.get() ? kLoyalty : 0)};
+               urgency_of(entity, truck.current_lane) + nearness + (target_ == seen.thing.get() ? kLoyalty : 0)};
 }
 
 std::vector<Gunner::Job> Gunner::jobs(const Stage& stage) const {
@@ -69,6 +76,8 @@ std::vector<Gunner::Job> Gunner::jobs(const Stage& stage) const {
             if (const auto job = shot_at(seen, truck)) found.push_back(*job);
         }
     }
+    // A truck held still by a boss has only the boss to think of.
+    if (truck.no_lane_changes && !found.empty()) return found;
     for (const auto& seen : lookout_.drops()) {
         const double urgency = reward_of(*seen.thing).category == LootCategory::scrap ? kScrap : kMeat;
         found.push_back({seen.thing, seen.at, urgency + 1 - seen.at.x / truck.core.env.W, true});

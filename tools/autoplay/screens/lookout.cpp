@@ -16,6 +16,14 @@ Bounds box_of(const DisplayObject& object) {
     return Bounds::around(object.local_to_content(), {});
 }
 
+bool swinging(const Entity& entity) {
+    return entity.sprite && entity.sprite->playing() && entity.sprite->sequence() == "attack";
+}
+
+bool swinging(const DisplayObject&) {
+    return false;
+}
+
 std::vector<Ref<DisplayObject>> shots_on(const Stage& stage) {
     std::vector<Ref<DisplayObject>> shots;
     for (int lane = 1; lane <= stage.lane_count(); ++lane) {
@@ -37,9 +45,11 @@ void Lookout::follow(std::vector<Seen<Thing>>& known, const std::vector<Ref<Thin
         if (!doAABBsOverlap(box, {0, 0, screen.width, screen.height})) continue;
         Seen<Thing>& seen = in_view.emplace_back(Seen<Thing>{.thing = thing, .since = now, .at = box.centre()});
         const auto before = std::ranges::find_if(known, [&](const Seen<Thing>& old) { return old.thing == thing; });
+        if (swinging(*thing)) seen.swinging_since = now;
         if (before == known.end()) continue;
         seen.since = before->since;
         seen.velocity = (seen.at - before->at) / (now - last_look_).count();
+        if (seen.swinging_since && before->swinging_since) seen.swinging_since = before->swinging_since;
     }
     known = std::move(in_view);
 }

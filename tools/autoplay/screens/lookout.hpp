@@ -14,6 +14,8 @@ public:
         Ms since{0};
         Point at;
         Point velocity;  ///< Px per ms.
+        /// When a creature was first seen winding up the blow that it is winding up now.
+        std::optional<Ms> swinging_since;
     };
 
     /// Call before each move.
@@ -22,6 +24,10 @@ public:
     std::vector<Seen<Entity>> entities() const { return noticed(entities_); }
     std::vector<Seen<DisplayObject>> drops() const { return noticed(drops_); }
     std::vector<Seen<DisplayObject>> enemy_shots() const { return noticed(shots_); }
+    /// Whether the swing has been seen for as long as a person needs to react to it.
+    bool sees_swing(const Seen<Entity>& seen) const {
+        return seen.swinging_since && *seen.swinging_since <= noticed_before_;
+    }
 
 private:
     template <class Thing>

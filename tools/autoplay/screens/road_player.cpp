@@ -18,17 +18,43 @@ constexpr int kLaneChangeLesson = 1;
 constexpr double kShotDanger = 100;
 constexpr double kBossLaneDanger = 60;
 constexpr double kBossChargeDanger = 800;
-constexpr double kObstacleShare = 0.1;
+/// Of full health: rocks, potholes and spikes take a share rather than a number of points.
+constexpr double kObstacleShare = 0.35;
+constexpr double kCollisionBlows = 2;  ///< Running into a creature hurts as much as that many of its blows.
+constexpr double kReachShare = 0.25;   ///< Of a blow, for standing within reach of a creature that has not swung yet.
 
-double danger_of(const Lookout::Seen<Entity>& seen, const Truck& truck) {
-    const Entity& entity = *seen.thing;
-    if (entity.dead || entity.max_damage == 0) return 0;
-    const bool boss = entity.custom_behavior || entity.behaviors.has_module();
-    const Bounds now = entity.internal_box();
+bool is_boss(const Entity& entity) {
+    return entity.custom_behavior || entity.behaviors.has_module();
+}
+
+/// It will be level with the truck within the look ahead.
+bool comes_level(const Lookout::Seen<Entity>& seen, const Truck& truck) {
+    const Bounds now = seen.thing->internal_box();
     const Bounds swept = now.united(now.moved(seen.velocity * kLookAhead.count()));
-    if (swept.xMin > truck.get_front().x || swept.xMax < truck.get_back()) return boss ? kBossLaneDanger : 0;
+    return swept.xMin <= truck.get_front().x && swept.xMax >= truck.get_back();
+}
+
+double danger_in_own_lane(const Lookout::Seen<Entity>& seen, const Truck& truck) {
+    const Entity& entity = *seen.thing;
+    const bool boss = is_boss(entity);
+    if (!comes_level(seen, truck)) return boss ? kBossLaneDanger : 0;
     if (boss) return kBossChargeDanger;
-    return entity.tracked ? entity.max_damage : kObstacleShare * truck.stats.max_health;
+    // What lies on the road hurts by a share of the health, whatever its own figures say.
+    if (entity.grounded) return kObstacleShare * truck.stats.max_health;
+    return kCollisionBlows * entity.max_damage;
+}
+
+/// Walkers that strike, as opposed to what lies on the road.
+bool swings(const Entity& entity) {
+    return !entity.definition.attack_sound.empty() && !is_boss(entity);
+}
+
+/// A creature that walks up beside the truck strikes the lane that the truck was in when it began to swing.
+double danger_beside(const Lookout::Seen<Entity>& seen, const Lookout& lookout, int lane, const Truck& truck) {
+    const Entity& entity = *seen.thing;
+    if (!swings(entity) || !comes_level(seen, truck)) return 0;
+    if (lookout.sees_swing(seen)) return entity.lane_to_attack == lane ? entity.max_damage : 0;
+    return kReachShare * entity.max_damage;
 }
 
 }  // namespace
@@ -38,14 +64,16 @@ void RoadPlayer::play() {
     if (run.states.is_in(StateId::death)) return leave_game_over(seat_);
     if (answer_prompts(run) || follow_tutorial(run)) return;
     lookout_.watch(*run.stage);
-    if (!steer(run)) gunner_.fight(*run.stage);
+    if (!steer(run) && !arsenal_.use(run)) gunner_.fight(*run.stage);
 }
 
 bool RoadPlayer::answer_prompts(const Run& run) {
     if (run.states.is_in(StateId::pause)) return hands_.click("play");
     if (game_.engine.now() < next_glance_) return false;
     next_glance_ = game_.engine.now() + kReactionTime;
-    return hands_.click("alert-button-1") || hands_.click("close-tip") || (run.do_credits() && hands_.click("back"));
+    // A closed tip takes a while to fade, and a click on it meanwhile only starts the fade again.
+    return hands_.click("alert-button-1") || (hands_.sees_plainly("close-tip") && hands_.click("close-tip")) ||
+           (run.do_credits() && hands_.click("back"));
 }
 
 bool RoadPlayer::follow_tutorial(const Run& run) {
@@ -78,7 +106,10 @@ bool RoadPlayer::steer(const Run& run) {
 double RoadPlayer::danger_in(int lane, const Run& run) const {
     double danger = 0;
     for (const auto& seen : lookout_.entities()) {
-        if (seen.thing->lane == lane) danger += danger_of(seen, *run.truck);
+        const Entity& entity = *seen.thing;
+        if (entity.dead || (entity.max_damage == 0 && !entity.grounded)) continue;
+        if (entity.lane == lane) danger += danger_in_own_lane(seen, *run.truck);
+        if (std::abs(entity.lane - lane) == 1) danger += danger_beside(seen, lookout_, lane, *run.truck);
     }
     for (const auto& seen : lookout_.enemy_shots()) {
         const bool to_come = seen.at.x > run.truck->get_back();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "autoplay/player.hpp"
+#include "autoplay/screens/arsenal.hpp"
 #include "autoplay/screens/gunner.hpp"
 
 namespace pellvane::autoplay {
@@ -20,6 +21,7 @@ private:
 
     Lookout lookout_;
     Gunner gunner_{hands_, lookout_};
+    Arsenal arsenal_{hands_, lookout_};
     Ms next_lane_change_{0};
     Ms next_glance_{0};
     bool given_up_ = false;

@@ -2,6 +2,7 @@
 
 #include "autoplay/shopping.hpp"
 #include "stores/garage/garage_tutorial.hpp"
+#include "world/world.hpp"
 
 namespace pellvane::autoplay {
 
@@ -18,7 +19,7 @@ void StorePlayer::play() {
     if (hands_.click("alert-button-1") || hands_.click("book_close")) return;
     const auto view = game_.stores.on_show();
     if (!view) return;
-    if (!view->question.empty()) return answer();
+    if (!view->question.empty()) return answer(*view);
     if (view->busy) return hands_.wait(kReactionTime);
     if (view->tutorial_step != 0) return follow_tutorial(*view);
     if (browse(*view)) return;
@@ -26,9 +27,15 @@ void StorePlayer::play() {
     hands_.click(view->cart.empty() ? "back" : "keeper");
 }
 
-// Purchases, sales of surplus meat, deliveries and rescues are all welcome.
-void StorePlayer::answer() {
-    hands_.click("answer-yes");
+// Purchases, sales of surplus meat and rescues are all welcome. A package to carry is not: it brings the cop.
+void StorePlayer::answer(const StoreView& view) {
+    hands_.click(offers_package(view) ? "answer-no" : "answer-yes");
+}
+
+bool StorePlayer::offers_package(const StoreView& view) const {
+    const auto quest = game_.world.get_quest();
+    if (!quest || quest->kind != QuestKind::package) return false;
+    return view.question.find(game_.world.get_specific_city_name(quest->destination)) != std::string::npos;
 }
 
 void ShopPlayer::follow_tutorial(const StoreView& view) {

@@ -16,7 +16,8 @@ protected:
     virtual bool browse(const store::StoreView& view) = 0;
 
 private:
-    void answer();
+    void answer(const store::StoreView& view);
+    bool offers_package(const store::StoreView& view) const;
 };
 
 class ShopPlayer : public StorePlayer {
