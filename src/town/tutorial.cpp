@@ -147,4 +147,8 @@ void Tutorial::refresh_language() {
     if (hint_) show_step();
 }
 
+void Tutorial::show_hint(bool shown) {
+    if (hint_) hint_->isVisible = shown;
+}
+
 }  // namespace pellvane::town

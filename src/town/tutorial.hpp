@@ -28,6 +28,8 @@ public:
     /// Takes no further part in this visit; the step stays current.
     void cleanup();
     void refresh_language();
+    /// Hides the step's arrow and bubble, or shows them again, as while the recipe book lies open over the street.
+    void show_hint(bool shown);
 
 private:
     enum class Step { serve = 1, drive_on, new_recipes, book, shop, earn, refuel, farewell };

@@ -1,5 +1,8 @@
 #include "stores/slots/cabinet.hpp"
 
+#include <algorithm>
+
+#include "core/constants.hpp"
 #include "core/core.hpp"
 #include "engine/display/sprite.hpp"
 #include "engine/text/text.hpp"
@@ -37,8 +40,20 @@ AnimationRecord numbers_animation() {
 
 }  // namespace
 
+CabinetFit::CabinetFit(const Environment& env)
+    : scale(std::min(1.0, env.H / canvas_height)),
+      drawn_height(std::max(env.H, canvas_height)),
+      drawn_foot{env.XC, drawn_height},
+      foot{env.XC, env.H} {}
+
+Point CabinetFit::on_screen(Point drawn) const {
+    return foot + (drawn - drawn_foot) * scale;
+}
+
 Cabinet::Cabinet(Group& parent, Kit& kit, int cost) : Group(parent), kit_(kit) {
-    const Point foot{kit.core.env.XC, kit.core.env.H + kFootBelowScreen};
+    const CabinetFit fit(kit.core.env);
+    set_scale(fit.scale);
+    const Point foot = fit.on_screen(fit.drawn_foot + Point{0, kFootBelowScreen}) / fit.scale;
     add_picture(kFolder + "sm_frame.png", {.at = foot, .anchorY = 1})->block_input();
     add_title(foot + kTitlePlace);
     add_sign(foot + kSignPlace, cost);

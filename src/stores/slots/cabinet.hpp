@@ -3,12 +3,27 @@
 #include <array>
 #include <functional>
 
+#include "core/environment.hpp"
 #include "engine/display/group.hpp"
 #include "kit/kit.hpp"
 #include "stores/slots/lever.hpp"
 #include "stores/slots/reel.hpp"
 
 namespace pellvane::store {
+
+/// The machine is drawn for a canvas at least as high as the design's. On a lower one, as on a wide phone, it is shown
+/// smaller, still standing on the middle of the bottom edge, so that none of it is lost above the screen.
+struct CabinetFit {
+    explicit CabinetFit(const Environment& env);
+
+    /// Where a point that the machine has on the canvas that it was drawn for lies on this one.
+    Point on_screen(Point drawn) const;
+
+    double scale = 1;
+    /// The height of the canvas that the machine was drawn for, and the middle of its bottom edge.
+    double drawn_height;
+    Point drawn_foot, foot;
+};
 
 /// The slot machine itself, seen close up: frame, sign, three reels, lever and coin tray. At y = 0 it stands on the
 /// bottom of the screen.

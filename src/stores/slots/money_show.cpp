@@ -5,6 +5,7 @@
 #include "core/core.hpp"
 #include "core/display/texts.hpp"
 #include "engine/display/picture.hpp"
+#include "stores/slots/cabinet.hpp"
 
 namespace pellvane::store {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 constexpr Ms kPieceInterval = 150ms;
 constexpr Ms kFlight = 500ms;
 constexpr int kMostPieces = 20;
-constexpr Point kCoinSlot{-416, 75};  // From the middle of the screen.
+constexpr Point kCoinSlot{-416, 75};  // From the middle of the screen that the machine was drawn for.
 constexpr Point kCostPlace{140, 150};
 /// The least room between the cost and the left edge of the screen.
 constexpr double kEdgeMargin = 10;
@@ -81,7 +82,8 @@ Picture& MoneyShow::add_piece(Currency currency, const Place& place) {
 
 void MoneyShow::feed_piece(Currency currency, Point counter) {
     Picture& piece = add_piece(currency, {.at = counter});
-    const Point slot = core_.env.centre() + kCoinSlot;
+    const CabinetFit fit(core_.env);
+    const Point slot = fit.on_screen(Point{core_.env.XC, fit.drawn_height / 2} + kCoinSlot);
     const Point approach = core_.rnd(2) == 1 ? Point{100, 0} : Point{0, 100};
     piece.tween({.scale = 0.2, .alpha = 0.1, .time = kFlight, .easing = ease::in_back});
     fly(piece, {counter, counter + Point{0, 100}, slot - approach, slot});

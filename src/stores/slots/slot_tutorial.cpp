@@ -1,6 +1,7 @@
 #include "stores/slots/slot_tutorial.hpp"
 
 #include "core/core.hpp"
+#include "stores/slots/cabinet.hpp"
 #include "stores/slots/scoring.hpp"
 
 namespace pellvane::store {
@@ -16,6 +17,7 @@ SlotTutorial::SlotTutorial(Group& view, Kit& kit, Currency stake) : view_(view),
 SlotTutorial::Step SlotTutorial::pull_step(Currency stake) {
     const Strings& strings = kit_.strings;
     const Environment& env = kit_.core.env;
+    const CabinetFit fit(env);
     const auto word_for = [&](Currency currency) {
         return strings.getString("#slot_tutorial_" + std::string(name_of(currency)));
     };
@@ -23,7 +25,7 @@ SlotTutorial::Step SlotTutorial::pull_step(Currency stake) {
         strings.getindex(mobile_or_desktop<const char*>("#slot_tutorial_mobile", "#slot_tutorial_desktop"), 1);
     return {.look = {.text = fill_in(text, {word_for(stake), word_for(prize_currency(stake))}),
                      .position = {env.XC, 150},
-                     .point_at = Point{env.XC + 430, env.H - 380},
+                     .point_at = fit.on_screen({env.XC + 430, fit.drawn_height - 380}),
                      .rotation = 270},
             .allowed_button = {Control::back, Control::handle},
             .handle_action = [this](Control) { complete_step(); }};

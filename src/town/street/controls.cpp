@@ -46,7 +46,12 @@ void Controls::open_book() {
     if (!visit_.tutorial.on_click(Control::book)) return;
     visit_.kit.sound.play(kButtonSound);
     visit_.pause();
-    open_recipe_book(*visit_.root, visit_.kit, book_->position(), [this] { visit_.resume(); });
+    // The book covers the street, but not always the next step's bubble at the top.
+    visit_.tutorial.show_hint(false);
+    open_recipe_book(*visit_.root, visit_.kit, book_->position(), [this] {
+        visit_.tutorial.show_hint(true);
+        visit_.resume();
+    });
 }
 
 }  // namespace pellvane::town

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/environment.hpp"
 #include "engine/display/group.hpp"
 
 namespace pellvane {
@@ -30,6 +31,7 @@ private:
     void build_lone_pump(Point at);
     void add_price_sign(const std::string& picture, Point foot);
     void write_price();
+    void fit_to_canvas(const Environment& env);
 
     World& world_;
     int gas_price_;

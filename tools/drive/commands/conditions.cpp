@@ -1,5 +1,6 @@
 // `until` and `expect`, and the conditions that they share.
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "drive/commands/commands.hpp"
@@ -76,6 +77,40 @@ Condition picture_on_screen(const Pilot& pilot, const std::string& wanted) {
     return {[&pilot, matches] { return std::ranges::any_of(pilot.visible(), matches); }};
 }
 
+/// Each object of that name on screen is shown whole: neither the canvas nor a clipping container cuts it.
+Condition whole_on_screen(const Pilot& pilot, const std::string& wanted) {
+    const auto cut = [&pilot, wanted] {
+        std::vector<Bounds> found;
+        for (const Sighting& sighting : pilot.visible()) {
+            if (sighting.object->name == wanted && sighting.area != sighting.object->content_bounds()) {
+                found.push_back(sighting.area);
+            }
+        }
+        return found;
+    };
+    const auto describe = [](const Bounds& box) {
+        return fmt::format("({:g}, {:g}, {:g}, {:g})", box.xMin, box.yMin, box.xMax, box.yMax);
+    };
+    return {[&pilot, wanted, cut] { return pilot.find_name(wanted) && cut().empty(); },
+            [cut, describe] {
+                std::string parts;
+                for (const Bounds& box : cut()) parts += (parts.empty() ? "" : ", ") + describe(box);
+                return parts.empty() ? "it is not on screen" : "only this much of it shows: " + parts;
+            }};
+}
+
+/// The frontmost objects of those names are both on screen, and their boxes do not overlap.
+Condition apart_on_screen(const Pilot& pilot, const std::string& first, const std::string& second) {
+    const auto complaint = [&pilot, first, second]() -> std::string {
+        const auto one = pilot.find_name(first), other = pilot.find_name(second);
+        if (!one || !other) return "not both are on screen";
+        const Bounds shared = one->area.overlap(other->area);
+        if (shared.width() <= 0 || shared.height() <= 0) return "";
+        return fmt::format("they share ({:g}, {:g}, {:g}, {:g})", shared.xMin, shared.yMin, shared.xMax, shared.yMax);
+    };
+    return {[complaint] { return complaint().empty(); }, complaint};
+}
+
 Condition scene_on_screen(const Scenes& scenes, const std::string& wanted) {
     return {[&scenes, wanted] { return scenes.current_name() == wanted || scenes.overlay_name() == wanted; },
             [&scenes] { return "the scene is " + scenes.current_name(); }};
@@ -94,6 +129,8 @@ Condition read_condition(Words& words, Driver& driver) {
     if (kind == "text") return {[&pilot, wanted] { return pilot.find_text(wanted).has_value(); }};
     if (kind == "name") return {[&pilot, wanted] { return pilot.find_name(wanted).has_value(); }};
     if (kind == "picture") return picture_on_screen(pilot, wanted);
+    if (kind == "whole") return whole_on_screen(pilot, wanted);
+    if (kind == "apart") return apart_on_screen(pilot, wanted, words.word());
     if (kind == "sound") return mention_in(driver.sounds(), wanted);
     if (kind == "journal") return mention_in(driver.engine().platform.journal(), wanted);
     throw DriveError("there is no condition \"" + kind + "\"");
