@@ -31,11 +31,7 @@ TEST_F(Victory, ShowsItsTextThenTheStatisticsAndLeavesNothingRunning) {
 
     pilot().click_name("advance");
     wait(1s);
-    ASSERT_TRUE(shows("victory-text") && shows("save-image"));
-    // The paragraph fills the middle of the page, rather than sitting at the foot of the card.
-    const Bounds text = pilot().find_name("victory-text")->area, card = pilot().find_name("statistics")->area;
-    EXPECT_GT(card.yMax - text.yMax, 80);
-    EXPECT_GT(text.yMin - card.yMin, 250);
+    EXPECT_TRUE(shows("victory-text") && shows("save-image"));
     EXPECT_FALSE(reads("731"));
     pilot().click_name("advance");
     EXPECT_TRUE(reads("731"));

@@ -22,6 +22,7 @@ constexpr Ms kPanelFade = 500ms;
 constexpr double kTallCanvas = 725;
 constexpr double kTallCanvasLift = 45;
 
+constexpr double kTextAboveBottom = 146;
 constexpr Size kTextRoom{940, 256};
 constexpr double kTextSize = 40;
 constexpr double kSmallestText = 5;
@@ -95,13 +96,13 @@ void Celebration::add_result_buttons() {
 }
 
 void Celebration::add_victory_text() {
-    // In the middle of the page that the statistics will fill.
-    victory_text_ = panel_->add_text({.text = services_.kit.strings.getRandomString("#victory-text"),
-                                      .font = game_font,
-                                      .fontSize = kTextSize,
-                                      .width = kTextRoom.width,
-                                      .align = Align::center},
-                                     {.y = panel_->grid_view->y, .fill = colors::black, .name = "victory-text"});
+    victory_text_ =
+        panel_->add_text({.text = services_.kit.strings.getRandomString("#victory-text"),
+                          .font = game_font,
+                          .fontSize = kTextSize,
+                          .width = kTextRoom.width,
+                          .align = Align::center},
+                         {.y = panel_->height() / 2 - kTextAboveBottom, .fill = colors::black, .name = "victory-text"});
     while (victory_text_->height() > kTextRoom.height && victory_text_->font_size() > kSmallestText) {
         victory_text_->set_font_size(victory_text_->font_size() - 2);
     }
