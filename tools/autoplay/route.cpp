@@ -49,12 +49,49 @@ private:
     std::array<double, kCityCount + 1> costs_;
 };
 
+/// The health and armour that a truck wants before it enters each zone, on normal. Below that it looks for scrap in
+/// the zones it has already reached.
+constexpr std::array<int, kZoneCount> kStrengthForZone = {0, 0, 1000, 1200, 1500, 2500, 3500, 4500, 5500, 6500};
+
+double strength_wanted_share(Difficulty difficulty) {
+    switch (difficulty) {
+        case Difficulty::easy: return 0.8;
+        case Difficulty::hard: return 1.3;
+        case Difficulty::normal: break;
+    }
+    return 1;
+}
+
+/// A road to a town not yet seen that leads no deeper, the cheapest first: garages pay for the scrap.
+std::optional<Link> detour_for_scrap(World& world) {
+    const CityTable& cities = world.get_data();
+    std::optional<Link> best;
+    double lowest = kNoWay;
+    for (const Link& road : world.get_current_city_data().connect) {
+        const CityRecord& city = cities[road.city];
+        if (city.visited || city.destroyed || city.zone > world.zone()) continue;
+        const double cost = road.gas + (city.garage ? 0 : kNoGarageCost);
+        if (cost < lowest) {
+            lowest = cost;
+            best = road;
+        }
+    }
+    return best;
+}
+
 }  // namespace
+
+bool ready_for(Core& core, Zone zone) {
+    const double wanted = kStrengthForZone[index_of(zone)] * strength_wanted_share(core.settings.difficulty);
+    return get_current_max_health(core) + core.inv.getWholeCount("armor") >= wanted;
+}
 
 Link choose_road(World& world) {
     const Distances distances(world.get_data(), get_current_truck_data(world.core).gas);
-    return std::ranges::min(world.get_current_city_data().connect, {},
-                            [&](const Link& road) { return distances.by_way_of(road); });
+    const Link onward = std::ranges::min(world.get_current_city_data().connect, {},
+                                         [&](const Link& road) { return distances.by_way_of(road); });
+    if (ready_for(world.core, world.get_city(onward.city).zone)) return onward;
+    return detour_for_scrap(world).value_or(onward);
 }
 
 }  // namespace pellvane::autoplay
