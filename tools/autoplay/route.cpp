@@ -83,7 +83,7 @@ std::optional<Link> detour_for_scrap(World& world) {
 
 bool ready_for(Core& core, Zone zone) {
     const double wanted = kStrengthForZone[index_of(zone)] * strength_wanted_share(core.settings.difficulty);
-    return get_current_max_health(core) + core.inv.getWholeCount("armor") >= wanted;
+    return core.inv.getWholeCount("health") + core.inv.getWholeCount("armor") >= wanted;
 }
 
 Link choose_road(World& world) {

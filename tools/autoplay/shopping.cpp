@@ -11,6 +11,7 @@
 #include "stores/rules/shop_rules.hpp"
 #include "stores/slots/scoring.hpp"
 #include "stores/stock/garage_stock.hpp"
+#include "stores/stock/ladders.hpp"
 #include "town/street/gas_pump.hpp"
 #include "world/world.hpp"
 #include "worldmap/trip_rules.hpp"
@@ -119,13 +120,35 @@ void wish_shields(Core& core, std::vector<Wish>& wishes) {
     }
 }
 
+/// The map warns of a road whose creatures outclass the gun, and only a new truck brings a new gun.
+bool outgunned(World& world) {
+    const Zone ahead = world.get_city(choose_road(world).city).zone;
+    return road_danger(ahead, store::gun_zone(get_current_truck_weapon(world.core))) != Danger::none;
+}
+
+int price_of(const store::StoreView& garage, const std::string& id) {
+    return std::ranges::find(garage.goods, id, &store::StoreView::Good::id)->price;
+}
+
+/// A new truck comes mended, but buying it ends the visit and drops the cart. So it goes first when the scrap covers
+/// the panel wanted as well.
+bool truck_first(Core& core, const store::StoreView& garage, const std::vector<Wish>& panels) {
+    if (!garage.truck || !garage.cart.empty()) return false;
+    const int panel = panels.empty() ? 0 : price_of(garage, panels.back().id);
+    return core.inv.getWholeCount("scrap") >= garage.truck->price + panel;
+}
+
 /// The most urgent first: what keeps the truck alive, then a new truck for its better gun, then the weapons that help
 /// against bosses.
 std::vector<Wish> garage_wishes(World& world, const store::StoreView& garage) {
     Core& core = world.core;
+    std::vector<Wish> panels;
+    wish_panel(core, garage, panels);
+    if (truck_first(core, garage, panels)) return {{garage.truck->id}};
     std::vector<Wish> wishes;
+    if (garage.truck && outgunned(world)) wishes.push_back({garage.truck->id, true});
     if (repair_due(world)) wishes.push_back({store::kToolkit});
-    wish_panel(core, garage, wishes);
+    wishes.insert(wishes.end(), panels.begin(), panels.end());
     if (garage.truck) wishes.push_back({garage.truck->id, true});
     wishes.push_back({kRocketLauncher});
     if (mount_is_free(core, kSupercharger)) wishes.push_back({kSupercharger});
