@@ -53,6 +53,10 @@ private:
 /// the zones it has already reached.
 constexpr std::array<int, kZoneCount> kStrengthForZone = {0, 0, 1000, 1200, 1500, 2500, 3500, 4500, 5500, 6500};
 
+/// The least gun, by the first zone whose garages sell it, for each zone: only a new truck brings a new gun.
+constexpr std::array<Zone, kZoneCount> kGunForZone = {Zone::A, Zone::A, Zone::A, Zone::B, Zone::B,
+                                                      Zone::C, Zone::C, Zone::D, Zone::D, Zone::E};
+
 double strength_wanted_share(Difficulty difficulty) {
     switch (difficulty) {
         case Difficulty::easy: return 0.8;
@@ -81,9 +85,14 @@ std::optional<Link> detour_for_scrap(World& world) {
 
 }  // namespace
 
+bool outgunned(Core& core, Zone zone) {
+    const auto gun = store::gun_zone(get_current_truck_weapon(core));
+    return gun && *gun < kGunForZone[index_of(zone)];
+}
+
 bool ready_for(Core& core, Zone zone) {
     const double wanted = kStrengthForZone[index_of(zone)] * strength_wanted_share(core.settings.difficulty);
-    return core.inv.getWholeCount("health") + core.inv.getWholeCount("armor") >= wanted;
+    return core.inv.getWholeCount("health") + core.inv.getWholeCount("armor") >= wanted && !outgunned(core, zone);
 }
 
 Link choose_road(World& world) {

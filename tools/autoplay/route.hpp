@@ -13,6 +13,8 @@ namespace pellvane::autoplay {
 /// lies ahead.
 Link choose_road(World& world);
 
+/// Whether the gun falls short of the creatures of that zone.
+bool outgunned(Core& core, Zone zone);
 /// Whether the truck is strong enough for the creatures of that zone.
 bool ready_for(Core& core, Zone zone);
 

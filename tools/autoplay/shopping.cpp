@@ -11,7 +11,6 @@
 #include "stores/rules/shop_rules.hpp"
 #include "stores/slots/scoring.hpp"
 #include "stores/stock/garage_stock.hpp"
-#include "stores/stock/ladders.hpp"
 #include "town/street/gas_pump.hpp"
 #include "world/world.hpp"
 #include "worldmap/trip_rules.hpp"
@@ -120,12 +119,6 @@ void wish_shields(Core& core, std::vector<Wish>& wishes) {
     }
 }
 
-/// The map warns of a road whose creatures outclass the gun, and only a new truck brings a new gun.
-bool outgunned(World& world) {
-    const Zone ahead = world.get_city(choose_road(world).city).zone;
-    return road_danger(ahead, store::gun_zone(get_current_truck_weapon(world.core))) != Danger::none;
-}
-
 int price_of(const store::StoreView& garage, const std::string& id) {
     return std::ranges::find(garage.goods, id, &store::StoreView::Good::id)->price;
 }
@@ -146,7 +139,7 @@ std::vector<Wish> garage_wishes(World& world, const store::StoreView& garage) {
     wish_panel(core, garage, panels);
     if (truck_first(core, garage, panels)) return {{garage.truck->id}};
     std::vector<Wish> wishes;
-    if (garage.truck && outgunned(world)) wishes.push_back({garage.truck->id, true});
+    if (garage.truck && outgunned(core, world.get_city(choose_road(world).city).zone)) wishes.push_back({garage.truck->id, true});
     if (repair_due(world)) wishes.push_back({store::kToolkit});
     wishes.insert(wishes.end(), panels.begin(), panels.end());
     if (garage.truck) wishes.push_back({garage.truck->id, true});
