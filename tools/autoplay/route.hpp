@@ -5,7 +5,7 @@
 namespace pellvane {
 class World;
 struct Core;
-}
+}  // namespace pellvane
 
 namespace pellvane::autoplay {
 

@@ -139,7 +139,8 @@ std::vector<Wish> garage_wishes(World& world, const store::StoreView& garage) {
     wish_panel(core, garage, panels);
     if (truck_first(core, garage, panels)) return {{garage.truck->id}};
     std::vector<Wish> wishes;
-    if (garage.truck && outgunned(core, world.get_city(choose_road(world).city).zone)) wishes.push_back({garage.truck->id, true});
+    if (garage.truck && outgunned(core, world.get_city(choose_road(world).city).zone))
+        wishes.push_back({garage.truck->id, true});
     if (repair_due(world)) wishes.push_back({store::kToolkit});
     wishes.insert(wishes.end(), panels.begin(), panels.end());
     if (garage.truck) wishes.push_back({garage.truck->id, true});
