@@ -66,24 +66,22 @@ double strength_wanted_share(Difficulty difficulty) {
     return 1;
 }
 
-/// There is scrap for the next truck, the garages of this zone show it, and only a garage sells it.
-bool can_buy_a_truck(World& world) {
-    Core& core = world.core;
+/// There is scrap for the next truck, and the garage of that city shows it.
+bool can_buy_a_truck_in(Core& core, const CityRecord& city) {
     const auto next = store::truck_upgrade(get_current_truck_type(core));
     const auto shown_from = next ? store::truck_zone(*next) : std::nullopt;
-    return shown_from && *shown_from <= world.zone() &&
+    return city.garage && shown_from && *shown_from <= city.zone &&
            core.inv.getWholeCount("scrap") >= core.prices.get_garage_price(*next);
 }
 
-/// A road that leads no deeper, to a town not yet seen or to a garage with something to buy, the cheapest first.
+/// A road that leads no deeper, to a town not yet seen or to a garage with a truck to buy, the cheapest first.
 std::optional<Link> detour_for_scrap(World& world) {
     const CityTable& cities = world.get_data();
-    const bool shopping = can_buy_a_truck(world);
     std::optional<Link> best;
     double lowest = kNoWay;
     for (const Link& road : world.get_current_city_data().connect) {
         const CityRecord& city = cities[road.city];
-        const bool wanted = !city.visited || (shopping && city.garage);
+        const bool wanted = !city.visited || can_buy_a_truck_in(world.core, city);
         if (!wanted || city.destroyed || city.zone > world.zone()) continue;
         const double cost = road.gas + (city.garage ? 0 : kNoGarageCost) + (city.visited ? kDeadTownCost : 0);
         if (cost < lowest) {
