@@ -85,6 +85,9 @@ TEST_F(Pictures, PaintsTheVocabulary) {
         {R"(<defs><rect id="dot" width="1" height="1"/></defs><use href="#dot" x="1" count="2" step="2 0" fill="red4"/>)",
          ".4.4."},
         {R"(<rect width="4" height="2" fill="red3" dither=".5"/>)", "3.3. .3.3"},
+        {R"(<defs><rect id="bar" width="4" height="1"/></defs><g dither=".5"><use href="#bar" fill="red3"/>
+            <use href="#bar" y="1" fill="red4" dither="1"/></g>)",
+         "3.3. 4444"},
         {ground + R"(<rect class="flat" x="1" y="1" width="1" height="1" fill="red4"/>)", "d1dd 141d d1dd dccd"},
         {ground + R"(<rect class="flat soft" x="1" y="1" width="1" height="1" fill="red4"/>)", "d2dd 242d d2dd dddd"},
         {ground + R"(<rect class="flat noline" x="1" y="1" width="1" height="1" fill="red4"/>)", "dddd d4dd dddd dddd"},

@@ -49,12 +49,69 @@ private:
     std::array<double, kCityCount + 1> costs_;
 };
 
+/// The health and armour that a truck wants before it enters each zone, on normal. Below that it looks for scrap in
+/// the zones it has already reached.
+constexpr std::array<int, kZoneCount> kStrengthForZone = {0, 0, 1000, 1200, 1500, 2500, 3500, 4500, 5500, 6500};
+
+/// The least gun, by the first zone whose garages sell it, for each zone: only a new truck brings a new gun.
+constexpr std::array<Zone, kZoneCount> kGunForZone = {Zone::A, Zone::A, Zone::A, Zone::B, Zone::B,
+                                                      Zone::C, Zone::C, Zone::D, Zone::D, Zone::E};
+
+double strength_wanted_share(Difficulty difficulty) {
+    switch (difficulty) {
+        case Difficulty::easy: return 0.8;
+        case Difficulty::hard: return 1.3;
+        case Difficulty::normal: break;
+    }
+    return 1;
+}
+
+/// There is scrap for the next truck, the garages of this zone show it, and only a garage sells it.
+bool can_buy_a_truck(World& world) {
+    Core& core = world.core;
+    const auto next = store::truck_upgrade(get_current_truck_type(core));
+    const auto shown_from = next ? store::truck_zone(*next) : std::nullopt;
+    return shown_from && *shown_from <= world.zone() &&
+           core.inv.getWholeCount("scrap") >= core.prices.get_garage_price(*next);
+}
+
+/// A road that leads no deeper, to a town not yet seen or to a garage with something to buy, the cheapest first.
+std::optional<Link> detour_for_scrap(World& world) {
+    const CityTable& cities = world.get_data();
+    const bool shopping = can_buy_a_truck(world);
+    std::optional<Link> best;
+    double lowest = kNoWay;
+    for (const Link& road : world.get_current_city_data().connect) {
+        const CityRecord& city = cities[road.city];
+        const bool wanted = !city.visited || (shopping && city.garage);
+        if (!wanted || city.destroyed || city.zone > world.zone()) continue;
+        const double cost = road.gas + (city.garage ? 0 : kNoGarageCost) + (city.visited ? kDeadTownCost : 0);
+        if (cost < lowest) {
+            lowest = cost;
+            best = road;
+        }
+    }
+    return best;
+}
+
 }  // namespace
+
+bool outgunned(Core& core, Zone zone) {
+    const auto gun = store::gun_zone(get_current_truck_weapon(core));
+    return gun && *gun < kGunForZone[index_of(zone)];
+}
+
+bool ready_for(Core& core, Zone zone) {
+    const double wanted = kStrengthForZone[index_of(zone)] * strength_wanted_share(core.settings.difficulty);
+    return core.inv.getWholeCount("health") + core.inv.getWholeCount("armor") >= wanted && !outgunned(core, zone);
+}
 
 Link choose_road(World& world) {
     const Distances distances(world.get_data(), get_current_truck_data(world.core).gas);
-    return std::ranges::min(world.get_current_city_data().connect, {},
-                            [&](const Link& road) { return distances.by_way_of(road); });
+    const Link onward = std::ranges::min(world.get_current_city_data().connect, {},
+                                         [&](const Link& road) { return distances.by_way_of(road); });
+    if (ready_for(world.core, world.get_city(onward.city).zone)) return onward;
+    return detour_for_scrap(world).value_or(onward);
 }
 
 }  // namespace pellvane::autoplay

@@ -13,6 +13,7 @@
 #include "stores/stock/garage_stock.hpp"
 #include "town/street/gas_pump.hpp"
 #include "world/world.hpp"
+#include "worldmap/trip_rules.hpp"
 
 namespace pellvane::autoplay {
 
@@ -20,8 +21,9 @@ namespace {
 
 /// How many orders the toppings should last: shops are a few towns apart.
 constexpr double kOrdersAhead = 36;
-/// Of full health. A repair costs little beside what it saves.
-constexpr double kRepairBelow = 0.9;
+/// Shares of full health missing.
+constexpr double kRepairWhenMissing = 0.35;
+constexpr double kRepairBeforeABoss = 0.1;
 constexpr int kLeastPanelGain = 3000;
 constexpr int kLeastShieldGain = 1500;
 constexpr Zone kLateZone = Zone::G;
@@ -78,33 +80,76 @@ bool mount_is_free(Core& core, const char* id) {
     return !store::part_replaced_by(core, id).has_value();
 }
 
-/// What adds health or armour, the best first.
-void wish_protection(Core& core, std::vector<std::string>& wishes) {
-    const auto wish_part = [&](const char* id, int least_gain) {
-        if (gain_from(core, id) >= least_gain) wishes.emplace_back(id);
-    };
-    for (const char* panel : {"panel-heavy", "panel-medium", "panel-light"}) wish_part(panel, kLeastPanelGain);
+bool stocks(const store::StoreView& garage, const std::string& id) {
+    return std::ranges::count(garage.goods, id, &store::StoreView::Good::id) > 0;
+}
+
+bool fitted(Core& core, const char* id) {
+    return std::ranges::count(get_current_truck_parts(core), id) > 0;
+}
+
+/// A good worth buying. One worth saving for keeps the scrap from anything further down the list while it is on the
+/// shelves but out of reach.
+struct Wish {
+    std::string id;
+    bool worth_saving_for = false;
+};
+
+/// A repair costs the same however little it mends, so it waits until much is missing, or until a boss is ahead.
+bool repair_due(World& world) {
+    Core& core = world.core;
+    const double missing = 1 - core.inv.getItemCount("health") / get_current_max_health(core);
+    const bool boss_ahead = trip_params(world, choose_road(world)).boss.has_value();
+    return missing >= (boss_ahead ? kRepairBeforeABoss : kRepairWhenMissing);
+}
+
+/// Panels give the most health for the scrap, and the next repair mends them too.
+void wish_panel(Core& core, const store::StoreView& garage, std::vector<Wish>& wishes) {
+    const std::size_t before = wishes.size();
+    for (const char* panel : {"panel-heavy", "panel-medium", "panel-light"}) {
+        if (stocks(garage, panel) && gain_from(core, panel) >= kLeastPanelGain) wishes.push_back({panel});
+    }
+    if (wishes.size() > before) wishes.back().worth_saving_for = true;
+}
+
+/// Shields wear away for good, so they come last.
+void wish_shields(Core& core, std::vector<Wish>& wishes) {
     for (const char* shield : {"insaneshield", "epicshield", "steelshield", "steeltires"}) {
-        wish_part(shield, kLeastShieldGain);
+        if (gain_from(core, shield) >= kLeastShieldGain) wishes.push_back({shield});
     }
 }
 
-/// The most urgent first. Early on a new truck, with its better gun, comes first; late in the game what lets the
-/// truck last through the last boss.
-std::vector<std::string> garage_wishes(World& world, const store::StoreView& garage) {
+int price_of(const store::StoreView& garage, const std::string& id) {
+    return std::ranges::find(garage.goods, id, &store::StoreView::Good::id)->price;
+}
+
+/// A new truck comes mended, but buying it ends the visit and drops the cart. So it goes first when the scrap covers
+/// the panel wanted as well.
+bool truck_first(Core& core, const store::StoreView& garage, const std::vector<Wish>& panels) {
+    if (!garage.truck || !garage.cart.empty()) return false;
+    const int panel = panels.empty() ? 0 : price_of(garage, panels.back().id);
+    return core.inv.getWholeCount("scrap") >= garage.truck->price + panel;
+}
+
+/// The most urgent first: what keeps the truck alive, then a new truck for its better gun, then the weapons that help
+/// against bosses.
+std::vector<Wish> garage_wishes(World& world, const store::StoreView& garage) {
     Core& core = world.core;
-    const bool late = world.zone() >= kLateZone;
-    std::vector<std::string> wishes;
-    if (garage.truck && !late) wishes.push_back(garage.truck->id);
-    if (core.inv.getItemCount("health") < kRepairBelow * get_current_max_health(core)) {
-        wishes.emplace_back(store::kToolkit);
+    std::vector<Wish> panels;
+    wish_panel(core, garage, panels);
+    if (truck_first(core, garage, panels)) return {{garage.truck->id}};
+    std::vector<Wish> wishes;
+    if (garage.truck && outgunned(core, world.get_city(choose_road(world).city).zone))
+        wishes.push_back({garage.truck->id, true});
+    if (repair_due(world)) wishes.push_back({store::kToolkit});
+    wishes.insert(wishes.end(), panels.begin(), panels.end());
+    if (garage.truck) wishes.push_back({garage.truck->id, true});
+    wishes.push_back({kRocketLauncher});
+    if (mount_is_free(core, kSupercharger)) wishes.push_back({kSupercharger});
+    if (world.zone() >= kLateZone) {
+        wish_shields(core, wishes);
+        if (fitted(core, kRocketLauncher)) wishes.push_back({store::kRockets});
     }
-    wish_protection(core, wishes);
-    if (garage.truck && late) wishes.push_back(garage.truck->id);
-    wishes.emplace_back(kRocketLauncher);
-    if (mount_is_free(core, kSupercharger)) wishes.emplace_back(kSupercharger);
-    const bool launcher = std::ranges::count(get_current_truck_parts(core), kRocketLauncher) > 0;
-    if (launcher && late) wishes.emplace_back(store::kRockets);
     return wishes;
 }
 
@@ -146,12 +191,16 @@ std::optional<std::string> next_topping(World& world, const store::StoreView& sh
 
 std::optional<std::string> next_garage_good(World& world, const store::StoreView& garage) {
     const store::Cart cart = cart_of(garage);
-    for (const std::string& id : garage_wishes(world, garage)) {
-        if (garage.truck && garage.truck->id == id) {
-            if (garage.truck->price <= world.core.inv.getWholeCount("scrap")) return id;
-        } else if (std::ranges::count(garage.goods, id, &store::StoreView::Good::id) > 0) {
-            if (!store::garage_refusal(world.core, cart, id)) return id;
+    const int scrap = world.core.inv.getWholeCount("scrap");
+    for (const Wish& wish : garage_wishes(world, garage)) {
+        if (garage.truck && garage.truck->id == wish.id) {
+            if (garage.truck->price <= scrap - garage.total) return wish.id;
+        } else if (stocks(garage, wish.id)) {
+            if (!store::garage_refusal(world.core, cart, wish.id)) return wish.id;
+        } else {
+            continue;
         }
+        if (wish.worth_saving_for && !cart.holds(wish.id)) return std::nullopt;
     }
     return std::nullopt;
 }

@@ -50,10 +50,20 @@ void read_placing(Node& node, const Element& element) {
     node.lag = element.integer("lag");
 }
 
+std::optional<Texture> read_texture(const Element& element) {
+    if (!element.has("grain") && !element.has("dither")) return std::nullopt;
+    if (!element.has("grain")) return Texture{.dither = element.number("dither")};
+    const auto grain = element.numbers("grain", 3);
+    if (grain[0] <= 0 || grain[1] <= 0 || grain[2] < 0 || grain[2] > 1)
+        throw BadValue("grain takes a cell width and height above 0 and a share from 0 to 1");
+    return Texture{.grain = Grain{{grain[0], grain[1]}, grain[2], static_cast<unsigned>(element.integer("seed", 1))}};
+}
+
 void read_look(Node& node, const Element& element) {
     node.fill = read_paint(element, "fill");
     node.stroke = read_paint(element, "stroke");
     if (element.has("stroke-width")) node.stroke_width = element.number("stroke-width");
+    node.texture = read_texture(element);
     node.tone = element.integer("tone");
     node.swaps = read_swaps(element);
     node.weld = element.number("weld");
@@ -88,17 +98,9 @@ Lettering read_lettering(const Element& element) {
                         element.inherited("letter-spacing", "0"), element.body())};
 }
 
-Texture read_texture(const Element& element) {
-    if (!element.has("grain")) return {.dither = element.number("dither", 1)};
-    const auto grain = element.numbers("grain", 3);
-    if (grain[0] <= 0 || grain[1] <= 0 || grain[2] < 0 || grain[2] > 1)
-        throw BadValue("grain takes a cell width and height above 0 and a share from 0 to 1");
-    return {.grain = Grain{{grain[0], grain[1]}, grain[2], static_cast<unsigned>(element.integer("seed", 1))}};
-}
-
 Shape read_shape(const Element& element) {
-    if (element.tag() == "text") return {read_lettering(element), read_texture(element)};
-    return {read_contour(element), read_texture(element), element.tag() == "rect"};
+    if (element.tag() == "text") return {read_lettering(element)};
+    return {read_contour(element), element.tag() == "rect"};
 }
 
 void check_row(const Grid& grid, const std::string& row) {

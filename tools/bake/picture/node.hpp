@@ -35,7 +35,6 @@ struct Lettering {
 
 struct Shape {
     std::variant<Contour, Lettering> geometry;
-    Texture texture;
     bool keeps_corners = false;  ///< A one-pixel stroke is not thinned.
 };
 
@@ -69,6 +68,7 @@ struct Node {
 
     std::optional<Paint> fill, stroke;
     std::optional<double> stroke_width;
+    std::optional<Texture> texture;  ///< Inherited like the paints, so a group or a copy can dither its shapes.
     int tone = 0, lag = 0;
     Swaps swaps;
 

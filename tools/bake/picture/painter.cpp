@@ -23,6 +23,7 @@ void Painter::Style::inherit(const Node& node, const Key& key, int frame) {
     if (node.fill) fill = &*node.fill;
     if (node.stroke) stroke = &*node.stroke;
     stroke_width = node.stroke_width.value_or(stroke_width);
+    texture = node.texture.value_or(texture);
     tone += node.tone + static_cast<int>(key.tone.at(frame, 0));
     lag += node.lag;
     inside |= node.inside;
@@ -104,7 +105,7 @@ void Painter::draw_grid(const Grid& grid, Layer& layer, const Style& style) cons
 
 void Painter::draw_shape(const Shape& shape, Layer& layer, const Style& style, bool glows) const {
     const auto cover = [&](Mask mask, const Paint& paint) {
-        mask = textured(std::move(mask), shape.texture, {snap(style.matrix.x0), snap(style.matrix.y0)}, canvas_);
+        mask = textured(std::move(mask), style.texture, {snap(style.matrix.x0), snap(style.matrix.y0)}, canvas_);
         if (style.inside) mask = layer.clip(mask);
         draw_bands(mask, paint, layer, style, glows);
     };

@@ -19,6 +19,7 @@ private:
     struct Style {
         Matrix matrix;
         const Paint *fill = nullptr, *stroke = nullptr;
+        Texture texture;
         double stroke_width = 1;
         int tone = 0, lag = 0, depth = 0;
         bool inside = false;
