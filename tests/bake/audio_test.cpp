@@ -103,22 +103,27 @@ TEST_F(Studio, ABusyPartIsSharedOutWholeAndNeverWhileAKeyIsHeld) {
         for (const int key : {60, 64, 67}) part.push_back({.start = stroke * 0.25, .length = 0.2, .key = key});
     }
     part[63 * 3].length = 1;
-    const auto keys_and_starts = [](const std::vector<Notes>& shares) {
+    const auto keys_and_starts = [](const std::vector<Share>& shares) {
         std::vector<std::pair<int, double>> notes;
-        for (const Notes& share : shares)
-            for (const Note& note : share) notes.emplace_back(note.key, note.start);
+        for (const Share& share : shares)
+            for (const Note& note : share.notes) notes.emplace_back(note.key, note.start);
         std::ranges::sort(notes);
         return notes;
     };
-    const Instrument guitar = find_instrument("steel-guitar");
-    const std::vector<Notes> shares = share_out(guitar, part);
+    const std::vector<Share> shares = share_out(find_instrument("steel-guitar"), part);
     EXPECT_GT(shares.size(), 3u);
-    EXPECT_EQ(keys_and_starts(shares), keys_and_starts({part}));
-    const auto has = [](const Notes& share, double start) {
-        return std::ranges::any_of(share, [&](const Note& note) { return note.key == 60 && note.start == start; });
+    EXPECT_EQ(keys_and_starts(shares), keys_and_starts({{part}}));
+    const auto has = [](const Share& share, double start) {
+        return std::ranges::any_of(share.notes,
+                                   [&](const Note& note) { return note.key == 60 && note.start == start; });
     };
-    for (const Notes& share : shares) EXPECT_EQ(has(share, 63 * 0.25), has(share, 16)) << "the held C is cut off";
-    EXPECT_EQ(share_out(find_instrument("snare"), part).size(), 1u);
+    for (const Share& share : shares) EXPECT_EQ(has(share, 63 * 0.25), has(share, 16)) << "the held C is cut off";
+
+    // A drum rings until its next stroke, wherever that is played.
+    const std::vector<Share> strokes = share_out(find_instrument("snare"), part);
+    ASSERT_GT(strokes.size(), 3u);
+    for (std::size_t i = 0; i + 1 < strokes.size(); ++i) EXPECT_EQ(strokes[i].let_go, strokes[i + 1].notes[0].start);
+    EXPECT_EQ(strokes.back().let_go, HUGE_VAL);
 }
 
 TEST_F(Studio, PlayersFollowThePlayingOrderAndTheChords) {

@@ -87,6 +87,28 @@ TEST_F(Drawing, OneSheetIsOneCallEvenAcrossContainersAndWhatIsOffScreenIsNotLoad
     EXPECT_EQ(engine.log.error_count(), 0);
 }
 
+TEST_F(Drawing, WhatCoversNothingSinceJoinsAnEarlierCallOfItsKind) {
+    using Shown = std::pair<std::string, long>;  // The top row, and the calls that drew it.
+    const auto shown = [this] {
+        const long before = engine.screen().draw_calls();
+        const std::string row = screen(6, 1)[0];
+        return Shown{row, engine.screen().draw_calls() - before};
+    };
+    const std::string red = picture("red.png", {"r"}), green = picture("green.png", {"g"});
+    for (int i = 0; i < 6; ++i) root.add_picture(i % 2 ? green : red, corner_at(i, 0));
+    EXPECT_EQ(shown(), Shown("rgrgrg", 2));
+    root.add_picture(green, corner_at(0, 0));
+    EXPECT_EQ(shown(), Shown("ggrgrg", 2));
+    root.add_picture(red, corner_at(0, 0));
+    EXPECT_EQ(shown(), Shown("rgrgrg", 3));
+
+    // Tiles side by side are blended in one call and copied in another, however many there are.
+    root.remove_children();
+    const std::string hill = picture("hill.png", hillside());
+    for (int i = 0; i < 2; ++i) root.add_picture(hill, corner_at(300 * i, 0));
+    EXPECT_EQ(shown().second, 2);
+}
+
 TEST_F(Drawing, TintAlphaAndBlendModeComeDownFromGroups) {
     engine.display.background = kBlue;
     const auto group = root.add_group({.alpha = 0.5, .fill = Color{1, 1, 0}});

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <CLI/CLI.hpp>
 #include <thread>
@@ -62,6 +63,10 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Each synthesiser reads the sound font into many small blocks, and many open it at once. Grown a page at a time,
+    // the allocator's pools keep every thread waiting on the kernel, so they grow in large steps.
+    constexpr int pool_growth_bytes = 64 << 20;
+    mallopt(M_TOP_PAD, pool_growth_bytes);
     try {
         return run(argc, argv);
     } catch (const std::exception& error) {

@@ -61,6 +61,10 @@ struct Bounds {
         return {std::min(xMin, other.xMin), std::min(yMin, other.yMin), std::max(xMax, other.xMax),
                 std::max(yMax, other.yMax)};
     }
+    /// Whether the two share any area; boxes that only touch do not.
+    constexpr bool meets(const Bounds& other) const {
+        return xMin < other.xMax && other.xMin < xMax && yMin < other.yMax && other.yMin < yMax;
+    }
     /// Its width or height is negative where the two do not meet.
     constexpr Bounds overlap(const Bounds& other) const {
         return {std::max(xMin, other.xMin), std::max(yMin, other.yMin), std::min(xMax, other.xMax),

@@ -9,6 +9,9 @@ namespace pellvane {
 namespace {
 
 constexpr std::size_t kMaxVertices = 1 << 15;
+/// How many batches a polygon may pass on its way to an earlier one of its state; beyond, a new one costs less than the
+/// search.
+constexpr std::size_t kBatchesSearched = 32;
 
 int whole(double pixels) {
     return static_cast<int>(std::lround(pixels));
@@ -37,6 +40,12 @@ void set_projection(const Program& program, const Target& target) {
     const double down = target.image ? 1 : -1;
     const double x_scale = 2 / target.area.width(), y_scale = 2 * down / target.area.height();
     glUniform4f(program.projection, x_scale, y_scale, -1 - Gpu::kNudge * x_scale, -down - Gpu::kNudge * y_scale);
+}
+
+Bounds area_of(std::span<const Vertex> polygon) {
+    Bounds area{polygon[0].x, polygon[0].y, polygon[0].x, polygon[0].y};
+    for (const Vertex& corner : polygon) area = area.united({corner.x, corner.y, corner.x, corner.y});
+    return area;
 }
 
 }  // namespace
@@ -119,60 +128,93 @@ Bitmap Gpu::read_target() {
     return bitmap;
 }
 
+bool Gpu::Batch::takes(const Material& other_material, const MaskStack& other_masks,
+                       const FilterInputs& other_filter) const {
+    return material == other_material && masks == other_masks &&
+           (!is_filter(material.shading) || filter == other_filter);
+}
+
 void Gpu::draw(std::span<const Vertex> polygon, const Material& material, const MaskStack& masks) {
-    if (material != material_ || masks != masks_ || vertices_.size() + polygon.size() > kMaxVertices) {
-        flush();
-        material_ = material;
-        masks_ = masks;
-    }
+    if (polygon.size() < 3) return;
+    if (vertices_.size() + polygon.size() > kMaxVertices) flush();
+    const Bounds area = area_of(polygon);
+    Batch& batch = batch_for(area, material, masks);
+    batch.area = batch.indices.empty() ? area : batch.area.united(area);
     const std::size_t first = vertices_.size();
     vertices_.insert(vertices_.end(), polygon.begin(), polygon.end());
     for (std::size_t last = first + 2; last < vertices_.size(); ++last) {
-        for (const std::size_t index : {first, last - 1, last}) indices_.push_back(static_cast<std::uint16_t>(index));
+        for (const std::size_t index : {first, last - 1, last})
+            batch.indices.push_back(static_cast<std::uint16_t>(index));
     }
 }
 
-void Gpu::set_filter_inputs(const FilterInputs& inputs) {
-    flush();
-    filter_ = inputs;
+Gpu::Batch& Gpu::batch_for(const Bounds& area, const Material& material, const MaskStack& masks) {
+    const std::size_t searched_to = open_batches_ - std::min(open_batches_, kBatchesSearched);
+    for (std::size_t i = open_batches_; i-- > searched_to;) {
+        Batch& earlier = batches_[i];
+        if (earlier.takes(material, masks, filter_)) return earlier;
+        if (earlier.area.meets(area)) break;
+    }
+    if (open_batches_ == batches_.size()) batches_.emplace_back();
+    Batch& opened = batches_[open_batches_++];
+    opened.material = material;
+    opened.masks = masks;
+    opened.filter = is_filter(material.shading) ? filter_ : FilterInputs{};
+    opened.indices.clear();
+    return opened;
 }
 
 void Gpu::flush() {
-    if (indices_.empty()) return vertices_.clear();
-    use_program();
-    set_blending(material_);
-    glBindTexture(GL_TEXTURE_2D, material_.image);
-    glBufferData(GL_ARRAY_BUFFER, std::span(vertices_).size_bytes(), vertices_.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices_).size_bytes(), indices_.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
-    vertices_.clear();
     indices_.clear();
+    for (std::size_t i = 0; i < open_batches_; ++i)
+        indices_.insert(indices_.end(), batches_[i].indices.begin(), batches_[i].indices.end());
+    if (!indices_.empty()) {
+        glBufferData(GL_ARRAY_BUFFER, std::span(vertices_).size_bytes(), vertices_.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices_).size_bytes(), indices_.data(), GL_STREAM_DRAW);
+    }
+    std::size_t first_index = 0;
+    for (std::size_t i = 0; i < open_batches_; ++i) {
+        draw_batch(batches_[i], first_index);
+        first_index += batches_[i].indices.size();
+    }
+    vertices_.clear();
+    open_batches_ = 0;
+}
+
+void Gpu::draw_batch(const Batch& batch, std::size_t first_index) {
+    use_program(batch);
+    set_blending(batch.material);
+    glBindTexture(GL_TEXTURE_2D, batch.material.image);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<void*>(first_index * sizeof(std::uint16_t)));
     ++draw_calls_;
 }
 
-void Gpu::use_program() {
-    Program& program = programs_[{material_.shading, masks_.count}];
-    if (!program.id) program = build_program(material_.shading, masks_.count);
+void Gpu::use_program(const Batch& batch) {
+    const int mask_count = batch.masks.count;
+    Program& program = programs_[{batch.material.shading, mask_count}];
+    if (!program.id) program = build_program(batch.material.shading, mask_count);
     glUseProgram(program.id);
     set_projection(program, target_);
-    if (masks_.count > 0) bind_masks(program);
+    if (mask_count > 0) bind_masks(program, batch.masks);
     if (program.region < 0) return;
-    glUniform4fv(program.region, 1, filter_.region.data());
-    glUniform2fv(program.reach, 1, filter_.reach.data());
-    glUniformMatrix4fv(program.matrix, 1, GL_FALSE, filter_.matrix.data());
-    glUniform4fv(program.bias, 1, filter_.bias.data());
+    const FilterInputs& filter = batch.filter;
+    glUniform4fv(program.region, 1, filter.region.data());
+    glUniform2fv(program.reach, 1, filter.reach.data());
+    glUniformMatrix4fv(program.matrix, 1, GL_FALSE, filter.matrix.data());
+    glUniform4fv(program.bias, 1, filter.bias.data());
 }
 
-void Gpu::bind_masks(const Program& program) const {
+void Gpu::bind_masks(const Program& program, const MaskStack& masks) const {
     std::vector<float> maps;
-    for (int i = 0; i < masks_.count; ++i) {
-        const MaskLayer& layer = masks_.layers[i];
+    for (int i = 0; i < masks.count; ++i) {
+        const MaskLayer& layer = masks.layers[i];
         maps.insert(maps.end(), layer.to_image.begin(), layer.to_image.end());
         glActiveTexture(GL_TEXTURE1 + i);
         glBindTexture(GL_TEXTURE_2D, layer.image);
     }
     glActiveTexture(GL_TEXTURE0);
-    glUniformMatrix3x2fv(program.masks, masks_.count, GL_FALSE, maps.data());
+    glUniformMatrix3x2fv(program.masks, masks.count, GL_FALSE, maps.data());
 }
 
 void Gpu::end_frame() {

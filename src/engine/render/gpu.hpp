@@ -30,8 +30,9 @@ struct Target {
     Bounds area;
 };
 
-/// The way to OpenGL. It gathers convex polygons into as few draw calls as their order allows.
-/// Its context must be current for every call.
+/// The way to OpenGL. It gathers convex polygons into as few draw calls as their order allows: a polygon joins an
+/// earlier batch of its own state when nothing waiting to be drawn after that batch overlaps it, so that every pixel
+/// still sees its polygons in the order they came. Its context must be current for every call.
 class Gpu {
 public:
     /// All geometry is moved up and left by this share of a pixel, so that a picture on a half pixel is not sampled
@@ -56,7 +57,8 @@ public:
 
     void draw(std::span<const Vertex> polygon, const Material& material, const MaskStack& masks);
     /// For the polygons drawn from now on.
-    void set_filter_inputs(const FilterInputs& inputs);
+    void set_filter_inputs(const FilterInputs& inputs) { filter_ = inputs; }
+    /// Draws all that waits.
     void flush();
     /// Flushes, and frees the images that have been dropped.
     void end_frame();
@@ -65,19 +67,34 @@ public:
     long draw_calls() const { return draw_calls_; }
 
 private:
+    /// Polygons of one state, to be drawn in one call.
+    struct Batch {
+        Material material;
+        MaskStack masks;
+        FilterInputs filter;  ///< Only for a filter shading.
+        Bounds area;          ///< Around all its polygons, in the target's pixels.
+        std::vector<std::uint16_t> indices;
+
+        bool takes(const Material& other_material, const MaskStack& other_masks,
+                   const FilterInputs& other_filter) const;
+    };
+
     GpuImage allocate(Size size, int filtering);
-    void use_program();
-    void bind_masks(const Program& program) const;
+    Batch& batch_for(const Bounds& area, const Material& material, const MaskStack& masks);
+    void draw_batch(const Batch& batch, std::size_t first_index);
+    void use_program(const Batch& batch);
+    void bind_masks(const Program& program, const MaskStack& masks) const;
 
     int max_image_side_ = 0;
     unsigned framebuffer_ = 0;
     std::map<std::pair<Shading, int>, Program> programs_;
     std::shared_ptr<std::vector<unsigned>> dropped_ = std::make_shared<std::vector<unsigned>>();
     Target target_;
-    Material material_;
-    MaskStack masks_;
     FilterInputs filter_;
     std::vector<Vertex> vertices_;
+    /// The first `open_batches_` wait to be drawn; the rest are kept for their memory.
+    std::vector<Batch> batches_;
+    std::size_t open_batches_ = 0;
     std::vector<std::uint16_t> indices_;
     long draw_calls_ = 0;
 };

@@ -35,7 +35,14 @@ struct FilterInputs {
     std::array<float, 2> reach{};
     std::array<float, 16> matrix{};
     std::array<float, 4> bias{};
+
+    friend bool operator==(const FilterInputs&, const FilterInputs&) = default;
 };
+
+/// Whether a shading reads the filter inputs.
+constexpr bool is_filter(Shading shading) {
+    return shading == Shading::outline || shading == Shading::color_matrix || shading == Shading::blur;
+}
 
 /// How polygons are filled. Consecutive polygons of one material are drawn in one call.
 struct Material {

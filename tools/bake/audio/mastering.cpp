@@ -29,12 +29,12 @@ public:
         : channels_(channels), state_(ebur128_init(channels.size(), sample_rate, mode)) {}
 
     void listen(std::size_t frames) {
-        Samples interleaved;
-        interleaved.reserve(frames * channels_.size());
-        for (const std::size_t end = position_ + frames; position_ < end; ++position_) {
-            for (const Samples& side : channels_) interleaved.push_back(position_ < side.size() ? side[position_] : 0);
+        while (frames > 0) {
+            const std::size_t stretch = std::min(frames, stretch_frames);
+            interleave(stretch);
+            ebur128_add_frames_float(state_.get(), interleaved_.data(), stretch);
+            frames -= stretch;
         }
-        ebur128_add_frames_float(state_.get(), interleaved.data(), frames);
     }
 
     double read(int (*reading)(ebur128_state*, double*)) const {
@@ -44,6 +44,17 @@ public:
     }
 
 private:
+    /// Small enough that the meter reads it while it is still in the cache.
+    static constexpr std::size_t stretch_frames = 4096;
+
+    void interleave(std::size_t frames) {
+        interleaved_.resize(frames * channels_.size());
+        auto sample = interleaved_.begin();
+        for (const std::size_t end = position_ + frames; position_ < end; ++position_) {
+            for (const Samples& side : channels_) *sample++ = position_ < side.size() ? side[position_] : 0;
+        }
+    }
+
     struct Destroy {
         void operator()(ebur128_state* state) const { ebur128_destroy(&state); }
     };
@@ -51,6 +62,7 @@ private:
     const Channels& channels_;
     std::unique_ptr<ebur128_state, Destroy> state_;
     std::size_t position_ = 0;
+    Samples interleaved_;
 };
 
 float highest_peak(const Channels& channels) {
@@ -59,10 +71,15 @@ float highest_peak(const Channels& channels) {
     return highest;
 }
 
-void remove_rumble(Samples& samples) {
+/// Both sides at once, which lets the processor work on one while the other's arithmetic finishes.
+void remove_rumble(Channels& channels) {
     constexpr double denormal_guard = 1e-20;
-    Filter filter(Filter::Pass::high, rumble_hz);
-    for (float& sample : samples) sample = static_cast<float>(filter(sample + denormal_guard));
+    std::vector<Filter> filters(channels.size(), Filter(Filter::Pass::high, rumble_hz));
+    for (std::size_t i = 0; i < channels.front().size(); ++i) {
+        for (std::size_t side = 0; side < channels.size(); ++side) {
+            channels[side][i] = static_cast<float>(filters[side](channels[side][i] + denormal_guard));
+        }
+    }
 }
 
 void trim_tail(Channels& channels) {
@@ -76,12 +93,16 @@ void trim_tail(Channels& channels) {
     }
 }
 
-/// Lets each dip in gain recover gradually in the direction of travel. A second lap carries it across a loop's seam.
-void ease_dips(auto first, auto last, double seconds, int laps) {
+/// Lets each dip in gain recover gradually in the direction of travel. A second lap carries it across a loop's seam,
+/// until it meets the trail of the first.
+void ease_dips(auto first, auto last, double seconds, bool loops) {
     const auto recovery = static_cast<float>(1 / (seconds * sample_rate));
     float held = 1;
-    for (int lap = 0; lap < laps; ++lap) {
-        for (auto gain = first; gain != last; ++gain) *gain = held = std::min(*gain, held + (1 - held) * recovery);
+    for (auto gain = first; gain != last; ++gain) *gain = held = std::min(*gain, held + (1 - held) * recovery);
+    for (auto gain = first; loops && gain != last; ++gain) {
+        const float eased = std::min(*gain, held + (1 - held) * recovery);
+        if (eased == *gain) return;
+        *gain = held = eased;
     }
 }
 
@@ -92,8 +113,8 @@ void limit(Channels& channels, bool loops) {
             gains[i] = std::min(gains[i], ceiling / std::max(ceiling, std::abs(side[i])));
         }
     }
-    ease_dips(gains.begin(), gains.end(), limiter_release_seconds, loops ? 2 : 1);
-    ease_dips(gains.rbegin(), gains.rend(), limiter_attack_seconds, loops ? 2 : 1);
+    ease_dips(gains.begin(), gains.end(), limiter_release_seconds, loops);
+    ease_dips(gains.rbegin(), gains.rend(), limiter_attack_seconds, loops);
     for (Samples& side : channels) std::ranges::transform(side, gains, side.begin(), std::multiplies{});
 }
 
@@ -118,10 +139,10 @@ double loudest_moment(const Channels& channels) {
 
 void master(Channels& channels, const Mastering& mastering) {
     const std::size_t length = std::ranges::max(channels, {}, &Samples::size).size();
-    for (Samples& side : channels) {
-        side.resize(length);
-        remove_rumble(side);
-        if (mastering.loop_seconds) wrap(side, to_samples(*mastering.loop_seconds));
+    for (Samples& side : channels) side.resize(length);
+    remove_rumble(channels);
+    if (mastering.loop_seconds) {
+        for (Samples& side : channels) wrap(side, to_samples(*mastering.loop_seconds));
     }
     if (!mastering.loop_seconds) trim_tail(channels);
 

@@ -13,9 +13,12 @@ namespace {
 
 constexpr int melody_channel = 0;
 constexpr int drum_channel = 9;
-constexpr double longest_ring_seconds = 3;
-/// A synthesiser slows down with every note that still rings, so a busy part is shared among several.
-constexpr std::size_t notes_per_synthesiser = 64;
+constexpr double longest_ring_seconds = 10;
+/// A passage ends when its voices have died away or fallen this far below its loudest.
+constexpr double inaudible_decibels = -60;
+constexpr double fade_seconds = 0.05;
+/// A synthesiser slows down with every note that still rings, so a busy part is shared out in short stretches.
+constexpr std::size_t notes_per_share = 24;
 
 struct KeyEvent {
     std::size_t time;
@@ -25,52 +28,38 @@ struct KeyEvent {
     auto operator<=>(const KeyEvent&) const = default;
 };
 
-std::vector<KeyEvent> key_events(const Instrument& instrument, const Notes& notes) {
+std::vector<KeyEvent> key_events(const Instrument& instrument, const Share& share) {
     constexpr int hardest = 127;
     std::vector<KeyEvent> events;
-    for (const Note& note : notes) {
+    for (const Note& note : share.notes) {
         const int key = instrument.drum_key.value_or(note.key);
         events.push_back({to_samples(note.start), std::clamp(note.velocity, 1, hardest), key});
         if (!instrument.drum_key) events.push_back({to_samples(note.start + note.length), 0, key});
     }
+    if (instrument.drum_key && std::isfinite(share.let_go))
+        events.push_back({to_samples(share.let_go), 0, *instrument.drum_key});
     std::ranges::sort(events);
     return events;
 }
 
-/// The notes of each key, cut into runs of about `notes_per_synthesiser`. A cut falls only where the key is not held,
-/// since a key struck again while it is held cuts its last note short, and only within one synthesiser.
-std::vector<Notes> runs_by_key(const Notes& part) {
-    std::map<int, Notes> by_key;
-    for (const Note& note : part) by_key[note.key].push_back(note);
-    std::vector<Notes> runs;
-    for (auto& [key, notes] : by_key) {
-        std::ranges::stable_sort(notes, {}, &Note::start);
-        runs.emplace_back();
-        for (const Note& note : notes) {
-            const Notes& run = runs.back();
-            const bool held = !run.empty() && run.back().start + run.back().length > note.start;
-            if (run.size() >= notes_per_synthesiser && !held) runs.emplace_back();
-            runs.back().push_back(note);
-        }
-    }
-    return runs;
-}
-
 }  // namespace
 
-std::vector<Notes> share_out(const Instrument& instrument, const Notes& part) {
-    // A drum lets go of nothing, and strikes of one drum cut each other short.
-    if (instrument.drum_key) return {part};
-    std::vector<Notes> runs = runs_by_key(part);
-    const std::size_t shares = std::min(part.size() / notes_per_synthesiser, runs.size());
-    if (shares < 2) return {part};
-    std::ranges::stable_sort(runs, std::greater{}, &Notes::size);
-    std::vector<Notes> dealt(shares);
-    for (const Notes& run : runs) {
-        Notes& share = *std::ranges::min_element(dealt, {}, &Notes::size);
-        share.insert(share.end(), run.begin(), run.end());
+std::vector<Share> share_out(const Instrument& instrument, Notes part) {
+    std::ranges::stable_sort(part, {}, &Note::start);
+    std::vector<Share> shares(1);
+    double held_until = 0;
+    for (const Note& note : part) {
+        // A drum is let go of by its next stroke, which may as well come from another synthesiser. A key struck again
+        // while it is held cuts its last note short, which only one synthesiser can do.
+        const bool free = instrument.drum_key || held_until <= note.start;
+        if (shares.back().notes.size() >= notes_per_share && free) {
+            shares.back().let_go = note.start;
+            shares.emplace_back();
+        }
+        shares.back().notes.push_back(note);
+        held_until = std::max(held_until, note.start + note.length);
     }
-    return dealt;
+    return shares;
 }
 
 Sampler::Sampler() {
@@ -90,29 +79,40 @@ Sampler::Sampler() {
     }
 }
 
-Samples Sampler::play(const Instrument& instrument, const Notes& notes) {
+Passage Sampler::play(const Instrument& instrument, const Share& share) {
     const int channel = instrument.drum_key ? drum_channel : melody_channel;
     fluid_synth_program_change(synth_.get(), channel, instrument.program);
-    const std::vector<KeyEvent> events = key_events(instrument, notes);
-    Samples samples;
+    const std::vector<KeyEvent> events = key_events(instrument, share);
+    // Notes take effect at the start of the block that follows them, so a passage starts on the edge of a block.
+    const std::size_t block = fluid_synth_get_internal_bufsize(synth_.get());
+    Passage passage{.start = events.empty() ? 0 : events.front().time / block * block};
+    Samples& samples = passage.samples;
     // Growing the track a note at a time would copy it over and over.
-    if (!events.empty()) samples.reserve(events.back().time + to_samples(longest_ring_seconds + 0.1));
+    if (!events.empty()) samples.reserve(events.back().time - passage.start + to_samples(longest_ring_seconds + 0.1));
     for (const KeyEvent& event : events) {
-        render_until(samples, event.time);
+        render_until(samples, event.time - passage.start);
         fluid_synth_noteon(synth_.get(), channel, event.key, event.velocity);
     }
-    const std::size_t step = to_samples(0.05);
-    const std::size_t limit = samples.size() + to_samples(longest_ring_seconds);
-    while (samples.size() < limit && fluid_synth_get_active_voice_count(synth_.get()) > 0) {
-        render_until(samples, samples.size() + step);
-    }
-    fade(samples, 0, 0.05);
+    ring_out(samples);
+    fade(samples, 0, fade_seconds);
 
-    // The next instrument must find the synthesiser quiet.
+    // The next share must find the synthesiser quiet, and on the edge of a block.
     fluid_synth_all_sounds_off(synth_.get(), channel);
     Samples discarded;
-    render_until(discarded, step);
-    return samples;
+    const std::size_t quieting = to_samples(fade_seconds);
+    render_until(discarded, quieting + block - (samples.size() + quieting) % block);
+    return passage;
+}
+
+void Sampler::ring_out(Samples& samples) {
+    const std::size_t step = to_samples(fade_seconds);
+    const std::size_t limit = samples.size() + to_samples(longest_ring_seconds);
+    const float floor = peak(samples) * static_cast<float>(from_decibels(inaudible_decibels));
+    const auto audible = [&](float sample) { return std::abs(sample) > floor; };
+    while (samples.size() < limit && fluid_synth_get_active_voice_count(synth_.get()) > 0) {
+        render_until(samples, samples.size() + step);
+        if (std::none_of(samples.end() - static_cast<std::ptrdiff_t>(step), samples.end(), audible)) return;
+    }
 }
 
 void Sampler::render_until(Samples& samples, std::size_t length) {

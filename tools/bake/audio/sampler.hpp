@@ -18,9 +18,22 @@ struct Note {
 
 using Notes = std::vector<Note>;
 
-/// Shares a busy part out among synthesisers, which play them the faster. Their voices are simply added, so together
-/// they sound as one would.
-std::vector<Notes> share_out(const Instrument& instrument, const Notes& part);
+/// A stretch of a part for one synthesiser.
+struct Share {
+    Notes notes;
+    /// When the next share starts, which lets go of a drum as its stroke would.
+    double let_go = HUGE_VAL;
+};
+
+/// Cuts a part into short stretches, which several synthesisers play the faster. Their voices are simply added, so
+/// together they sound as one would.
+std::vector<Share> share_out(const Instrument& instrument, Notes part);
+
+/// Some of a track: its samples, `start` samples in.
+struct Passage {
+    std::size_t start = 0;
+    Samples samples;
+};
 
 /// Plays General MIDI instruments from the sound font, one at a time and dry, loading only the samples that it needs.
 class Sampler {
@@ -28,10 +41,12 @@ public:
     /// Throws std::invalid_argument when the sound font is missing.
     Sampler();
 
-    /// `notes` are timed in seconds. The result lasts until the last of them has died away.
-    Samples play(const Instrument& instrument, const Notes& notes);
+    /// The notes are timed in seconds. The passage starts shortly before the first of them and lasts until the last
+    /// has died away. One synthesiser may play many shares, one after another.
+    Passage play(const Instrument& instrument, const Share& share);
 
 private:
+    void ring_out(Samples& samples);
     void render_until(Samples& samples, std::size_t length);
 
     std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings_{nullptr, delete_fluid_settings};

@@ -1,5 +1,7 @@
 #include "bake/music/score.hpp"
 
+#include <algorithm>
+
 #include "bake/audio/encoder.hpp"
 #include "bake/audio/mastering.hpp"
 #include "bake/audio/reverb.hpp"
@@ -15,16 +17,69 @@ constexpr double music_lufs = -18;
 constexpr double hall_seconds = 1.5;
 constexpr int left = 0, right = 1;
 
+/// Opening the sound font takes as long as playing a few shares, so the shares of all the players are dealt in turn
+/// to this many synthesisers, each of which plays its own one after another. Their number is fixed, so that on any
+/// machine the same synthesiser plays the same shares in the same order, and gives the same samples.
+constexpr std::size_t synthesisers = 24;
+
+struct Cue {
+    std::size_t player;
+    Share share;
+};
+
+/// The shares of every player's part, in order.
+std::vector<Cue> cue_sheet(const std::filesystem::path& source, const Chart& chart) {
+    const Arranger arranger(chart, read_melody(source));
+    std::vector<Cue> cues;
+    for (std::size_t player = 0; player < chart.players.size(); ++player) {
+        const Player& playing = chart.players[player];
+        Notes part = blaming(source, playing.line, [&] { return arranger.part(playing); });
+        for (Share& share : share_out(playing.instrument, std::move(part))) cues.push_back({player, std::move(share)});
+    }
+    return cues;
+}
+
+std::vector<Passage> play(const std::vector<Cue>& cues, const Chart& chart, Workers& workers) {
+    std::vector<Passage> passages(cues.size());
+    workers.for_each(std::min(synthesisers, cues.size()), [&](std::size_t first) {
+        Sampler sampler;
+        for (std::size_t i = first; i < cues.size(); i += synthesisers) {
+            passages[i] = sampler.play(chart.players[cues[i].player].instrument, cues[i].share);
+        }
+    });
+    return passages;
+}
+
+/// A player's passages, put together in order.
+Samples join(std::size_t player, const std::vector<Cue>& cues, const std::vector<Passage>& passages) {
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < cues.size(); ++i) {
+        if (cues[i].player == player) length = std::max(length, passages[i].start + passages[i].samples.size());
+    }
+    Samples track(length);
+    for (std::size_t i = 0; i < cues.size(); ++i) {
+        if (cues[i].player == player) mix(track, passages[i].samples, 1, passages[i].start);
+    }
+    return track;
+}
+
 /// Brings a player's track to the level that the chart asks for, however loud its samples happen to be.
-Samples record(const Player& player, const Notes& part, Workers& workers) {
-    Samples track;
-    const auto play = [&](const Notes& notes) { return Sampler().play(player.instrument, notes); };
-    for (const Samples& share : workers.map(share_out(player.instrument, part), play)) mix(track, share);
+void level(Samples& track, const Player& player) {
     normalise(track);
     const double lufs = average_loudness({track});
     if (!std::isfinite(lufs)) throw std::invalid_argument("this player is never heard");
     amplify(track, from_decibels(music_lufs + player.decibels - lufs));
-    return track;
+}
+
+std::vector<Samples> record(const std::filesystem::path& source, const Chart& chart, Workers& workers) {
+    const std::vector<Cue> cues = cue_sheet(source, chart);
+    const std::vector<Passage> passages = play(cues, chart, workers);
+    std::vector<Samples> tracks(chart.players.size());
+    workers.for_each(tracks.size(), [&](std::size_t player) {
+        tracks[player] = join(player, cues, passages);
+        blaming(source, chart.players[player].line, [&] { level(tracks[player], chart.players[player]); });
+    });
+    return tracks;
 }
 
 Samples mix_side(int side, const std::vector<Player>& players, const std::vector<Samples>& tracks) {
@@ -40,10 +95,7 @@ Samples mix_side(int side, const std::vector<Player>& players, const std::vector
 }
 
 Channels perform(const std::filesystem::path& source, const Chart& chart, Workers& workers) {
-    const Arranger arranger(chart, read_melody(source));
-    const std::vector<Samples> tracks = workers.map(chart.players, [&](const Player& player) {
-        return blaming(source, player.line, [&] { return record(player, arranger.part(player), workers); });
-    });
+    const std::vector<Samples> tracks = record(source, chart, workers);
     return workers.map(std::vector{left, right}, [&](int side) { return mix_side(side, chart.players, tracks); });
 }
 

@@ -72,7 +72,10 @@ Samples Synthesiser::play_source(const Layer& layer, const Settings& settings, T
 
 Samples Synthesiser::play_instrument(const Instrument& instrument, const Settings& settings) {
     if (!sampler_) sampler_.emplace();
-    Samples samples = sampler_->play(instrument, parse_phrase(settings.text("notes", "C4"), settings.number("step")));
+    const Passage passage =
+        sampler_->play(instrument, {parse_phrase(settings.text("notes", "C4"), settings.number("step"))});
+    Samples samples;
+    mix(samples, passage.samples, 1, passage.start);
     if (settings.has("len")) {
         samples.resize(to_samples(settings.number("len")));
         fade(samples, 0, settings.number("len") / 3);
