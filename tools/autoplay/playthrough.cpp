@@ -106,10 +106,11 @@ void Playthrough::notice_city() {
     ++report_.cities;
     city_since_ = report_.game_time;
     const Inventory& inv = game.core.inv;
-    driver_.print(fmt::format("{:5.1f} min  {} {:<18} {:<14} health {:>5}  cash {:>4}  scrap {:>4}",
-                              minutes(report_.game_time), name_of(game.world.zone()), game.world.get_city_id(),
-                              get_current_truck_type(game.core), inv.getWholeCount("health"), inv.getWholeCount("cash"),
-                              inv.getWholeCount("scrap")));
+    driver_.print(
+        fmt::format("{:5.1f} min  {} {:<18} {:<14} health {:>5}  armour {:>4}  rockets {:>2}  cash {:>4}  scrap {:>4}",
+                    minutes(report_.game_time), name_of(game.world.zone()), game.world.get_city_id(),
+                    get_current_truck_type(game.core), inv.getWholeCount("health"), inv.getWholeCount("armor"),
+                    inv.getWholeCount("rockets"), inv.getWholeCount("cash"), inv.getWholeCount("scrap")));
 }
 
 void Playthrough::notice_ending() {

@@ -57,6 +57,16 @@ constexpr std::array<int, kZoneCount> kStrengthForZone = {0, 0, 1000, 1200, 1500
 constexpr std::array<Zone, kZoneCount> kGunForZone = {Zone::A, Zone::A, Zone::A, Zone::B, Zone::B,
                                                       Zone::C, Zone::C, Zone::D, Zone::D, Zone::E};
 
+/// On hard the two last bosses outlast any gun below the ak47. On normal a lesser gun wins often enough that the roads
+/// of the last zones are the greater danger.
+constexpr Zone kGunForTheLastTripOnHard = Zone::F;
+
+Zone gun_wanted(Difficulty difficulty, Zone zone) {
+    const Zone least = kGunForZone[index_of(zone)];
+    const bool last_trip = zone == worldmap_data(winnipeg_city).zone;
+    return last_trip && difficulty == Difficulty::hard ? std::max(least, kGunForTheLastTripOnHard) : least;
+}
+
 double strength_wanted_share(Difficulty difficulty) {
     switch (difficulty) {
         case Difficulty::easy: return 0.8;
@@ -66,24 +76,23 @@ double strength_wanted_share(Difficulty difficulty) {
     return 1;
 }
 
-/// There is scrap for the next truck, the garages of this zone show it, and only a garage sells it.
-bool can_buy_a_truck(World& world) {
-    Core& core = world.core;
+/// There is scrap for the next truck, and the garage of that city shows it.
+bool can_buy_a_truck_in(Core& core, const CityRecord& city) {
     const auto next = store::truck_upgrade(get_current_truck_type(core));
     const auto shown_from = next ? store::truck_zone(*next) : std::nullopt;
-    return shown_from && *shown_from <= world.zone() &&
+    return city.garage && shown_from && *shown_from <= city.zone &&
            core.inv.getWholeCount("scrap") >= core.prices.get_garage_price(*next);
 }
 
-/// A road that leads no deeper, to a town not yet seen or to a garage with something to buy, the cheapest first.
-std::optional<Link> detour_for_scrap(World& world) {
+/// A road that leads no deeper, to a town not yet seen or to a garage with a truck to buy, the cheapest first. Before
+/// the last trip, any town will do.
+std::optional<Link> detour_for_scrap(World& world, bool last_chance) {
     const CityTable& cities = world.get_data();
-    const bool shopping = can_buy_a_truck(world);
     std::optional<Link> best;
     double lowest = kNoWay;
     for (const Link& road : world.get_current_city_data().connect) {
         const CityRecord& city = cities[road.city];
-        const bool wanted = !city.visited || (shopping && city.garage);
+        const bool wanted = !city.visited || can_buy_a_truck_in(world.core, city) || last_chance;
         if (!wanted || city.destroyed || city.zone > world.zone()) continue;
         const double cost = road.gas + (city.garage ? 0 : kNoGarageCost) + (city.visited ? kDeadTownCost : 0);
         if (cost < lowest) {
@@ -98,7 +107,7 @@ std::optional<Link> detour_for_scrap(World& world) {
 
 bool outgunned(Core& core, Zone zone) {
     const auto gun = store::gun_zone(get_current_truck_weapon(core));
-    return gun && *gun < kGunForZone[index_of(zone)];
+    return gun && *gun < gun_wanted(core.settings.difficulty, zone);
 }
 
 bool ready_for(Core& core, Zone zone) {
@@ -110,8 +119,9 @@ Link choose_road(World& world) {
     const Distances distances(world.get_data(), get_current_truck_data(world.core).gas);
     const Link onward = std::ranges::min(world.get_current_city_data().connect, {},
                                          [&](const Link& road) { return distances.by_way_of(road); });
-    if (ready_for(world.core, world.get_city(onward.city).zone)) return onward;
-    return detour_for_scrap(world).value_or(onward);
+    const Zone ahead = world.get_city(onward.city).zone;
+    if (ready_for(world.core, ahead)) return onward;
+    return detour_for_scrap(world, onward.city == winnipeg_city && outgunned(world.core, ahead)).value_or(onward);
 }
 
 }  // namespace pellvane::autoplay

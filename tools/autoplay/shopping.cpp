@@ -27,6 +27,8 @@ constexpr double kRepairBeforeABoss = 0.1;
 constexpr int kLeastPanelGain = 3000;
 constexpr int kLeastShieldGain = 1500;
 constexpr Zone kLateZone = Zone::G;
+/// From here the launcher is worth more than the next truck: the garages met after it stock rockets.
+constexpr Zone kRocketZone = Zone::E;
 constexpr int kCashForToppings = 60;
 
 struct Dish {
@@ -119,6 +121,16 @@ void wish_shields(Core& core, std::vector<Wish>& wishes) {
     }
 }
 
+/// Each missile takes a tenth of the last boss's health, for the price of a repair or two.
+void wish_rockets(World& world, std::vector<Wish>& wishes) {
+    if (world.zone() < kRocketZone) return;
+    if (fitted(world.core, kRocketLauncher)) {
+        wishes.push_back({store::kRockets});
+    } else {
+        wishes.push_back({kRocketLauncher, true});
+    }
+}
+
 int price_of(const store::StoreView& garage, const std::string& id) {
     return std::ranges::find(garage.goods, id, &store::StoreView::Good::id)->price;
 }
@@ -143,13 +155,10 @@ std::vector<Wish> garage_wishes(World& world, const store::StoreView& garage) {
         wishes.push_back({garage.truck->id, true});
     if (repair_due(world)) wishes.push_back({store::kToolkit});
     wishes.insert(wishes.end(), panels.begin(), panels.end());
+    wish_rockets(world, wishes);
     if (garage.truck) wishes.push_back({garage.truck->id, true});
-    wishes.push_back({kRocketLauncher});
     if (mount_is_free(core, kSupercharger)) wishes.push_back({kSupercharger});
-    if (world.zone() >= kLateZone) {
-        wish_shields(core, wishes);
-        if (fitted(core, kRocketLauncher)) wishes.push_back({store::kRockets});
-    }
+    if (world.zone() >= kLateZone) wish_shields(core, wishes);
     return wishes;
 }
 
