@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <shared_mutex>
 #include <stdexcept>
 #include <string>
 
@@ -19,6 +20,11 @@ constexpr double inaudible_decibels = -60;
 constexpr double fade_seconds = 0.05;
 /// A synthesiser slows down with every note that still rings, so a busy part is shared out in short stretches.
 constexpr std::size_t notes_per_share = 24;
+
+/// The synthesisers share the samples of the sound font, which the synthesis library loads and frees as instruments
+/// are chosen and synthesisers closed. Freeing them while another synthesiser opens the font or chooses an instrument
+/// can crash it, so any number may open the font at once, but choosing and closing take turns with everything else.
+std::shared_mutex font_use;
 
 struct KeyEvent {
     std::size_t time;
@@ -74,6 +80,7 @@ Sampler::Sampler() {
     }
     synth_.reset(new_fluid_synth(settings_.get()));
     lock.unlock();
+    const std::shared_lock opening(font_use);
     if (fluid_synth_sfload(synth_.get(), PELLVANE_SOUND_FONT, 0) == FLUID_FAILED) {
         throw std::invalid_argument("cannot load the sound font " PELLVANE_SOUND_FONT);
     }
@@ -81,7 +88,10 @@ Sampler::Sampler() {
 
 Passage Sampler::play(const Instrument& instrument, const Share& share) {
     const int channel = instrument.drum_key ? drum_channel : melody_channel;
-    fluid_synth_program_change(synth_.get(), channel, instrument.program);
+    {
+        const std::scoped_lock choosing(font_use);
+        fluid_synth_program_change(synth_.get(), channel, instrument.program);
+    }
     const std::vector<KeyEvent> events = key_events(instrument, share);
     // Notes take effect at the start of the block that follows them, so a passage starts on the edge of a block.
     const std::size_t block = fluid_synth_get_internal_bufsize(synth_.get());
@@ -102,6 +112,11 @@ Passage Sampler::play(const Instrument& instrument, const Share& share) {
     const std::size_t quieting = to_samples(fade_seconds);
     render_until(discarded, quieting + block - (samples.size() + quieting) % block);
     return passage;
+}
+
+void Sampler::Release::operator()(fluid_synth_t* synth) const {
+    const std::scoped_lock closing(font_use);
+    delete_fluid_synth(synth);
 }
 
 void Sampler::ring_out(Samples& samples) {

@@ -49,8 +49,13 @@ private:
     void ring_out(Samples& samples);
     void render_until(Samples& samples, std::size_t length);
 
+    /// Lets go of the synthesiser's share of the sound font while no other synthesiser is loading from it.
+    struct Release {
+        void operator()(fluid_synth_t* synth) const;
+    };
+
     std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings_{nullptr, delete_fluid_settings};
-    std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth_{nullptr, delete_fluid_synth};
+    std::unique_ptr<fluid_synth_t, Release> synth_;
 };
 
 }  // namespace pellvane::bake::audio
