@@ -143,6 +143,19 @@ bool truck_first(Core& core, const store::StoreView& garage, const std::vector<W
     return core.inv.getWholeCount("scrap") >= garage.truck->price + panel;
 }
 
+bool last_trip_next(World& world) {
+    return trip_params(world, choose_road(world)).final_level;
+}
+
+/// Before the last trip, whose last boss only damage beats, rockets come straight after a repair.
+void rockets_first(std::vector<Wish>& wishes) {
+    const auto rockets = std::ranges::find(wishes, store::kRockets, &Wish::id);
+    if (rockets == wishes.end()) return;
+    const auto repair = std::ranges::find(wishes, store::kToolkit, &Wish::id);
+    const auto first = repair == wishes.end() ? wishes.begin() : std::next(repair);
+    if (first < rockets) std::rotate(first, rockets, std::next(rockets));
+}
+
 /// The most urgent first: what keeps the truck alive, then a new truck for its better gun, then the weapons that help
 /// against bosses.
 std::vector<Wish> garage_wishes(World& world, const store::StoreView& garage) {
@@ -159,6 +172,7 @@ std::vector<Wish> garage_wishes(World& world, const store::StoreView& garage) {
     if (garage.truck) wishes.push_back({garage.truck->id, true});
     if (mount_is_free(core, kSupercharger)) wishes.push_back({kSupercharger});
     if (world.zone() >= kLateZone) wish_shields(core, wishes);
+    if (last_trip_next(world)) rockets_first(wishes);
     return wishes;
 }
 

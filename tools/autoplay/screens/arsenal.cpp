@@ -1,6 +1,7 @@
 #include "autoplay/screens/arsenal.hpp"
 
 #include "core/core.hpp"
+#include "road/bosses/devil_son.hpp"
 #include "road/run/run.hpp"
 #include "road/truck/upgrades.hpp"
 
@@ -8,11 +9,20 @@ namespace pellvane::autoplay {
 
 namespace {
 
-constexpr double kDashBelow = 0.45;  ///< Of full health.
-constexpr double kCrowdBelow = 0.6;  ///< Of full health: then a crowd is worth a rocket.
-constexpr int kCrowd = 3;            ///< Creatures on screen.
+constexpr double kDashBelow = 0.45;   ///< Of full health.
+constexpr double kRescueBelow = 0.6;  ///< Of full health: then a boss or a crowd is worth a rocket on the way.
+constexpr int kCrowd = 3;             ///< Creatures on screen.
 constexpr Ms kRocketInterval = 1200ms;
+/// The last bosses have the health of a dozen rockets or more, so there they go as fast as the hands allow.
+constexpr Ms kLastBossRocketInterval = 400ms;
 constexpr double kRocketReach = 250;  ///< Ahead of the truck, where the rocket comes down.
+
+/// A missile hits everything on screen, and a barrel that it bursts hurts the truck if it is close. Its blast, with
+/// room for the barrel to come nearer while the missile flies and for the blast's edge.
+constexpr char kBarrel[] = "entity_boombarrel";
+constexpr Point kBlastCentre{0, -36};
+constexpr Size kBlastSize{460, 240};
+constexpr Ms kMissileFlight = 300ms;
 
 bool is_boss(const Entity& entity) {
     return entity.custom_behavior || entity.behaviors.has_module();
@@ -20,6 +30,14 @@ bool is_boss(const Entity& entity) {
 
 double health_share(const Run& run) {
     return static_cast<double>(run.truck->vitals.health()) / run.truck->stats.max_health;
+}
+
+bool blast_reaches(const Truck& truck, const Lookout::Seen<Entity>& barrel) {
+    const Entity& entity = *barrel.thing;
+    if (std::abs(truck.current_lane - entity.lane) > 1) return false;
+    const Point landing = barrel.at + barrel.velocity * static_cast<double>(kMissileFlight.count());
+    const Bounds blast = Bounds::around(landing + kBlastCentre, kBlastSize);
+    return std::ranges::any_of(truck.get_hitbox(), [&](const Bounds& box) { return box.meets(blast); });
 }
 
 }  // namespace
@@ -43,21 +61,32 @@ bool Arsenal::fire_rocket(const Run& run) {
         run.stage->paused()) {
         return false;
     }
-    if (truck.engine().now() < next_rocket_ || !worth_a_rocket(run)) return false;
-    next_rocket_ = truck.engine().now() + kRocketInterval;
+    if (truck.engine().now() < next_rocket_) return false;
+    const std::optional<Ms> interval = rocket_interval(run);
+    if (!interval) return false;
+    next_rocket_ = truck.engine().now() + *interval;
     hands_.point_and_key({truck.get_front().x + kRocketReach, run.stage->lane(truck.current_lane).y - 1}, "space");
     return true;
 }
 
-bool Arsenal::worth_a_rocket(const Run& run) const {
+/// Rockets are kept for the devil son, whose blows can't be dodged, so that only damage beats it. Before it they go
+/// only where the truck is in a bad way.
+std::optional<Ms> Arsenal::rocket_interval(const Run& run) const {
+    bool boss = false;
+    bool last_boss = false;
     int creatures = 0;
     for (const auto& seen : lookout_.entities()) {
         const Entity& entity = *seen.thing;
-        if (entity.dead || !entity.can_kill || entity.health <= 0) continue;
-        if (is_boss(entity)) return true;
+        if (entity.dead || entity.health <= 0) continue;
+        if (entity.definition.id == kBarrel && blast_reaches(*run.truck, seen)) return std::nullopt;
+        if (!entity.can_kill) continue;
+        boss = boss || is_boss(entity);
+        last_boss = last_boss || entity.definition.id == kDevilSonId;
         if (entity.tracked) ++creatures;
     }
-    return creatures >= kCrowd && health_share(run) < kCrowdBelow;
+    if (last_boss) return kLastBossRocketInterval;
+    if ((boss || creatures >= kCrowd) && health_share(run) < kRescueBelow) return kRocketInterval;
+    return std::nullopt;
 }
 
 }  // namespace pellvane::autoplay

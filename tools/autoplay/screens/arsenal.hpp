@@ -9,8 +9,8 @@ class Run;
 
 namespace pellvane::autoplay {
 
-/// Works what the truck carries besides its gun: fires rockets at bosses and crowds, and lights the supercharger to get
-/// away when the truck is in a bad way, or to race to the last boss.
+/// Works what the truck carries besides its gun: fires rockets at the last boss, or at a boss or a crowd when the truck
+/// is in a bad way, and lights the supercharger to get away then too, or to race to the last boss.
 class Arsenal {
 public:
     Arsenal(Hands& hands, const Lookout& lookout) : hands_(hands), lookout_(lookout) {}
@@ -21,7 +21,8 @@ public:
 private:
     bool dash(const Run& run);
     bool fire_rocket(const Run& run);
-    bool worth_a_rocket(const Run& run) const;
+    /// How long to wait after the next rocket, if one is worth firing now.
+    std::optional<Ms> rocket_interval(const Run& run) const;
 
     Hands& hands_;
     const Lookout& lookout_;
