@@ -21,9 +21,9 @@ constexpr double fade_seconds = 0.05;
 /// A synthesiser slows down with every note that still rings, so a busy part is shared out in short stretches.
 constexpr std::size_t notes_per_share = 24;
 
-/// The synthesisers share the samples of the sound font, which the synthesis library loads and frees as instruments
-/// are chosen and synthesisers closed. Freeing them while another synthesiser opens the font or chooses an instrument
-/// can crash it, so any number may open the font at once, but choosing and closing take turns with everything else.
+/// The synthesisers share the samples of the sound font. Closing one while another opens the font or chooses an
+/// instrument can crash the synthesis library, so any number may open the font and choose instruments at once, but a
+/// synthesiser closes alone.
 std::shared_mutex font_use;
 
 struct KeyEvent {
@@ -89,7 +89,7 @@ Sampler::Sampler() {
 Passage Sampler::play(const Instrument& instrument, const Share& share) {
     const int channel = instrument.drum_key ? drum_channel : melody_channel;
     {
-        const std::scoped_lock choosing(font_use);
+        const std::shared_lock choosing(font_use);
         fluid_synth_program_change(synth_.get(), channel, instrument.program);
     }
     const std::vector<KeyEvent> events = key_events(instrument, share);

@@ -49,7 +49,7 @@ private:
     void ring_out(Samples& samples);
     void render_until(Samples& samples, std::size_t length);
 
-    /// Lets go of the synthesiser's share of the sound font while no other synthesiser is loading from it.
+    /// Closes the synthesiser while no other one is opening the sound font or choosing an instrument.
     struct Release {
         void operator()(fluid_synth_t* synth) const;
     };
