@@ -119,7 +119,7 @@ constexpr std::array<Ms, 3> kDarkMatterBlows = {6300ms, 7300ms, 8300ms};
 constexpr double kDarkMatterBlow = 417;
 /// For rolls that run high and shots that go astray.
 constexpr double kTollMargin = 1.1;
-constexpr int kPelletsAShot = 4;
+constexpr int kPelletsAShot = 4;  ///< A shotgun's, each with the gun's damage.
 
 double damage_per_ms(Core& core) {
     const std::string gun = get_current_truck_weapon(core);

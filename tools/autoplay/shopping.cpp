@@ -192,7 +192,7 @@ private:
         return get_current_truck_data(core_).rocket_ammo - core_.inv.getWholeCount("rockets");
     }
 
-    std::vector<std::string> goods_of(std::initializer_list<std::string_view> ids) const {
+    static std::vector<std::string> goods_of(std::initializer_list<std::string_view> ids) {
         std::vector<std::string> goods;
         for (const std::string_view id : ids) {
             if (!id.empty()) goods.emplace_back(id);
