@@ -21,9 +21,10 @@ constexpr double fade_seconds = 0.05;
 /// A synthesiser slows down with every note that still rings, so a busy part is shared out in short stretches.
 constexpr std::size_t notes_per_share = 24;
 
-/// The synthesisers share the samples of the sound font. Closing one while another opens the font or chooses an
-/// instrument can crash the synthesis library, so any number may open the font and choose instruments at once, but a
-/// synthesiser closes alone.
+/// The synthesisers share the samples of the sound font, which the synthesis library loads as an instrument is chosen
+/// and lets go of as another replaces it or the synthesiser closes. Letting go while another synthesiser loads can
+/// crash it, so any number may open the font and choose a first instrument for a channel at once, but a synthesiser
+/// that lets go of samples does so alone.
 std::shared_mutex font_use;
 
 struct KeyEvent {
@@ -86,12 +87,33 @@ Sampler::Sampler() {
     }
 }
 
-Passage Sampler::play(const Instrument& instrument, const Share& share) {
-    const int channel = instrument.drum_key ? drum_channel : melody_channel;
-    {
-        const std::shared_lock choosing(font_use);
-        fluid_synth_program_change(synth_.get(), channel, instrument.program);
+int Sampler::channel_for(const Instrument& instrument) {
+    if (instrument.drum_key) return choose(drum_channel, instrument.program);
+    std::optional<int> free;
+    for (int channel = 0; channel < midi_channels; ++channel) {
+        if (channel == drum_channel) continue;
+        if (programs_[channel] == instrument.program) return channel;
+        if (!programs_[channel] && !free) free = channel;
     }
+    return choose(free.value_or(melody_channel), instrument.program);
+}
+
+int Sampler::choose(int channel, int program) {
+    std::optional<int>& held = programs_[channel];
+    if (held == program) return channel;
+    if (held) {
+        const std::scoped_lock replacing(font_use);
+        fluid_synth_program_change(synth_.get(), channel, program);
+    } else {
+        const std::shared_lock choosing(font_use);
+        fluid_synth_program_change(synth_.get(), channel, program);
+    }
+    held = program;
+    return channel;
+}
+
+Passage Sampler::play(const Instrument& instrument, const Share& share) {
+    const int channel = channel_for(instrument);
     const std::vector<KeyEvent> events = key_events(instrument, share);
     // Notes take effect at the start of the block that follows them, so a passage starts on the edge of a block.
     const std::size_t block = fluid_synth_get_internal_bufsize(synth_.get());

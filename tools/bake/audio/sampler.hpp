@@ -2,7 +2,9 @@
 
 #include <fluidsynth.h>
 
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "bake/audio/instruments.hpp"
 #include "bake/audio/signal.hpp"
@@ -35,6 +37,8 @@ struct Passage {
     Samples samples;
 };
 
+inline constexpr int midi_channels = 16;
+
 /// Plays General MIDI instruments from the sound font, one at a time and dry, loading only the samples that it needs.
 class Sampler {
 public:
@@ -46,6 +50,10 @@ public:
     Passage play(const Instrument& instrument, const Share& share);
 
 private:
+    /// Every instrument keeps a channel of its own while there are enough, so that choosing one seldom lets go of
+    /// another's samples.
+    int channel_for(const Instrument& instrument);
+    int choose(int channel, int program);
     void ring_out(Samples& samples);
     void render_until(Samples& samples, std::size_t length);
 
@@ -56,6 +64,8 @@ private:
 
     std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings_{nullptr, delete_fluid_settings};
     std::unique_ptr<fluid_synth_t, Release> synth_;
+    /// The instrument that each MIDI channel plays, once chosen.
+    std::array<std::optional<int>, midi_channels> programs_;
 };
 
 }  // namespace pellvane::bake::audio
