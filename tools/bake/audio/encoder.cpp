@@ -14,7 +14,7 @@ namespace {
 constexpr float mp3_quality = 2.5;
 /// LAME's effort, from 0 to 9. From 7 on it shapes each frame's noise more roughly, in two thirds of the time; a rate
 /// one step higher makes up for it. Against the mastered mix, the error stays within half a decibel of what the finer
-/// coding leaves, and is smaller above 6 kHz, in files 2% smaller.
+/// coding leaves and is smaller above 6 kHz, and the files come out smaller.
 constexpr int mp3_effort = 7;
 
 /// Opening a sound file and starting the MP3 coder both fill tables that all threads share.
