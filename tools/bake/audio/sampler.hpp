@@ -3,8 +3,10 @@
 #include <fluidsynth.h>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "bake/audio/instruments.hpp"
 #include "bake/audio/signal.hpp"
@@ -39,6 +41,23 @@ struct Passage {
 
 inline constexpr int midi_channels = 16;
 
+/// The sound font under a name of one synthesiser's own, for as long as it lives. The synthesis library shares the
+/// samples that its synthesisers load from one file name, and that sharing is not safe between threads: closing one
+/// synthesiser, or choosing an instrument in another, could free samples that a third still played.
+class FontLink {
+public:
+    /// Throws std::invalid_argument when there is no place for the link.
+    FontLink();
+    ~FontLink();
+    FontLink(const FontLink&) = delete;
+    FontLink& operator=(const FontLink&) = delete;
+
+    std::string path() const { return link_.string(); }
+
+private:
+    std::filesystem::path link_;
+};
+
 /// Plays General MIDI instruments from the sound font, one at a time and dry, loading only the samples that it needs.
 class Sampler {
 public:
@@ -57,13 +76,9 @@ private:
     void ring_out(Samples& samples);
     void render_until(Samples& samples, std::size_t length);
 
-    /// Closes the synthesiser while no other one is opening the sound font or choosing an instrument.
-    struct Release {
-        void operator()(fluid_synth_t* synth) const;
-    };
-
+    FontLink font_;
     std::unique_ptr<fluid_settings_t, decltype(&delete_fluid_settings)> settings_{nullptr, delete_fluid_settings};
-    std::unique_ptr<fluid_synth_t, Release> synth_;
+    std::unique_ptr<fluid_synth_t, decltype(&delete_fluid_synth)> synth_{nullptr, delete_fluid_synth};
     /// The instrument that each MIDI channel plays, once chosen.
     std::array<std::optional<int>, midi_channels> programs_;
 };
