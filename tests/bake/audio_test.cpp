@@ -126,6 +126,28 @@ TEST_F(Studio, ABusyPartIsSharedOutWholeAndNeverWhileAKeyIsHeld) {
     EXPECT_EQ(strokes.back().let_go, HUGE_VAL);
 }
 
+TEST_F(Studio, AnInstrumentSoundsTheSameWhateverTheSynthesiserPlayedBefore) {
+    const Share tune{{{.start = 0.1, .length = 0.5, .key = 60}, {.start = 0.4, .length = 0.5, .key = 67}}};
+    const Instrument piano = find_instrument("piano");
+    const Passage alone = Sampler().play(piano, tune);
+    const auto difference = [&](const Passage& again) {
+        float worst = 0;
+        for (std::size_t i = 0; i < std::min(again.samples.size(), alone.samples.size()); ++i)
+            worst = std::max(worst, std::abs(again.samples[i] - alone.samples[i]));
+        return worst / peak(alone.samples);
+    };
+    // The drum kit is instrument 0 as well as the piano, and the guitar may take the piano's channel.
+    for (const char* before : {"kick", "steel-guitar"}) {
+        Sampler sampler;
+        sampler.play(find_instrument(before), tune);
+        sampler.play(piano, tune);
+        sampler.play(find_instrument("steel-guitar"), tune);
+        const Passage again = sampler.play(piano, tune);
+        EXPECT_EQ(again.samples.size(), alone.samples.size()) << before;
+        EXPECT_LT(difference(again), from_decibels(-40)) << before;
+    }
+}
+
 TEST_F(Studio, PlayersFollowThePlayingOrderAndTheChords) {
     const auto file = score("%%bass tuba 15\n%%lead oboe harmony in=1\n" + sections);
     const Chart chart = read_chart(file);

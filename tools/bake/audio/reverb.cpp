@@ -15,87 +15,41 @@ constexpr double inaudible_decibels = -60;
 /// Keeps dying echoes out of the denormal range, where arithmetic crawls.
 constexpr float denormal_guard = 1e-15f;
 
-/// Gives back what was put in a fixed number of samples ago, once it has been given that many.
-class Delay {
-public:
-    explicit Delay(std::size_t length) : line_(length) {}
-
-    bool full() const { return full_; }
-    float oldest() const { return line_[at_]; }
-
-    void push(float sample) {
-        line_[at_] = sample;
-        if (++at_ == line_.size()) {
-            at_ = 0;
-            full_ = true;
-        }
-    }
-
-private:
-    Samples line_;
-    std::size_t at_ = 0;
-    bool full_ = false;
-};
-
-/// An echo that returns every `delay` samples, duller and quieter each time.
-class Comb {
-public:
-    Comb(std::size_t delay, double seconds)
-        : feedback_(static_cast<float>(from_decibels(inaudible_decibels * delay / (seconds * sample_rate)))),
-          inputs_(delay),
-          outputs_(delay) {}
-
-    float operator()(float input) {
+/// Adds to `echoes` a share of an echo of `dry` that returns every `delay` samples, duller and quieter each time.
+/// `heard` is where it keeps what it has given so far.
+void add_comb(const Samples& dry, std::size_t delay, double seconds, float share, Samples& echoes, Samples& heard) {
+    const auto feedback = static_cast<float>(from_decibels(inaudible_decibels * delay / (seconds * sample_rate)));
+    float dulled = 0;
+    for (std::size_t i = 0; i < echoes.size(); ++i) {
         float output = 0;
-        if (inputs_.full()) {
-            dulled_ += wall_brightness * (outputs_.oldest() - dulled_);
-            output = inputs_.oldest() + feedback_ * dulled_ + denormal_guard;
+        if (i >= delay) {
+            dulled += wall_brightness * (heard[i - delay] - dulled);
+            output = (i - delay < dry.size() ? dry[i - delay] : 0) + feedback * dulled + denormal_guard;
         }
-        inputs_.push(input);
-        outputs_.push(output);
-        return output;
+        heard[i] = output;
+        echoes[i] += output * share;
     }
-
-private:
-    float feedback_;
-    float dulled_ = 0;
-    Delay inputs_, outputs_;
-};
+}
 
 /// Smears echoes into a wash without colouring them.
-class Diffuser {
-public:
-    explicit Diffuser(std::size_t delay) : inputs_(delay), outputs_(delay) {}
-
-    float operator()(float input) {
-        float output = 0;
-        if (inputs_.full()) output = inputs_.oldest() + diffusion * (outputs_.oldest() - input);
-        inputs_.push(input);
-        outputs_.push(output);
-        return output;
+Samples diffuse(const Samples& echoes, std::size_t delay) {
+    Samples smeared(echoes.size());
+    for (std::size_t i = delay; i < echoes.size(); ++i) {
+        smeared[i] = echoes[i - delay] + diffusion * (smeared[i - delay] - echoes[i]);
     }
-
-private:
-    Delay inputs_, outputs_;
-};
+    return smeared;
+}
 
 }  // namespace
 
+// Each echo works through the whole sound before the next begins. It only ever looks back by its own delay, into what
+// it has already written, so it needs no delay line, and its loop stays short enough for the processor to run fast.
 Samples reverberate(const Samples& dry, double seconds, int side) {
-    std::vector<Comb> combs;
-    for (const int delay : comb_delays) combs.emplace_back(delay + side * side_offset, seconds);
-    std::vector<Diffuser> diffusers;
-    for (const int delay : diffuser_delays) diffusers.emplace_back(delay + side * side_offset);
     const auto share = static_cast<float>(1.0 / comb_delays.size());
-    // One sample at a time through all of them, so that the echoes need only short memories.
     Samples wet(dry.size() + to_samples(seconds));
-    for (std::size_t i = 0; i < wet.size(); ++i) {
-        const float input = i < dry.size() ? dry[i] : 0;
-        float echoes = 0;
-        for (Comb& comb : combs) echoes += comb(input) * share;
-        for (Diffuser& diffuser : diffusers) echoes = diffuser(echoes);
-        wet[i] = echoes;
-    }
+    Samples heard(wet.size());
+    for (const int delay : comb_delays) add_comb(dry, delay + side * side_offset, seconds, share, wet, heard);
+    for (const int delay : diffuser_delays) wet = diffuse(wet, delay + side * side_offset);
     return wet;
 }
 

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <functional>
 #include <map>
 #include <mutex>
-#include <shared_mutex>
 #include <stdexcept>
 #include <string>
+
+#include <fmt/format.h>
+#include <unistd.h>
 
 namespace pellvane::bake::audio {
 namespace {
@@ -20,11 +23,6 @@ constexpr double inaudible_decibels = -60;
 constexpr double fade_seconds = 0.05;
 /// A synthesiser slows down with every note that still rings, so a busy part is shared out in short stretches.
 constexpr std::size_t notes_per_share = 24;
-
-/// The synthesisers share the samples of the sound font. Closing one while another opens the font or chooses an
-/// instrument can crash the synthesis library, so any number may open the font and choose instruments at once, but a
-/// synthesiser closes alone.
-std::shared_mutex font_use;
 
 struct KeyEvent {
     std::size_t time;
@@ -80,18 +78,31 @@ Sampler::Sampler() {
     }
     synth_.reset(new_fluid_synth(settings_.get()));
     lock.unlock();
-    const std::shared_lock opening(font_use);
-    if (fluid_synth_sfload(synth_.get(), PELLVANE_SOUND_FONT, 0) == FLUID_FAILED) {
+    if (fluid_synth_sfload(synth_.get(), font_.path().c_str(), 0) == FLUID_FAILED) {
         throw std::invalid_argument("cannot load the sound font " PELLVANE_SOUND_FONT);
     }
 }
 
-Passage Sampler::play(const Instrument& instrument, const Share& share) {
-    const int channel = instrument.drum_key ? drum_channel : melody_channel;
-    {
-        const std::shared_lock choosing(font_use);
-        fluid_synth_program_change(synth_.get(), channel, instrument.program);
+int Sampler::channel_for(const Instrument& instrument) {
+    if (instrument.drum_key) return choose(drum_channel, instrument.program);
+    std::optional<int> free;
+    for (int channel = 0; channel < midi_channels; ++channel) {
+        if (channel == drum_channel) continue;
+        if (programs_[channel] == instrument.program) return channel;
+        if (!programs_[channel] && !free) free = channel;
     }
+    return choose(free.value_or(melody_channel), instrument.program);
+}
+
+int Sampler::choose(int channel, int program) {
+    std::optional<int>& held = programs_[channel];
+    if (held != program) fluid_synth_program_change(synth_.get(), channel, program);
+    held = program;
+    return channel;
+}
+
+Passage Sampler::play(const Instrument& instrument, const Share& share) {
+    const int channel = channel_for(instrument);
     const std::vector<KeyEvent> events = key_events(instrument, share);
     // Notes take effect at the start of the block that follows them, so a passage starts on the edge of a block.
     const std::size_t block = fluid_synth_get_internal_bufsize(synth_.get());
@@ -114,9 +125,17 @@ Passage Sampler::play(const Instrument& instrument, const Share& share) {
     return passage;
 }
 
-void Sampler::Release::operator()(fluid_synth_t* synth) const {
-    const std::scoped_lock closing(font_use);
-    delete_fluid_synth(synth);
+FontLink::FontLink() {
+    static std::atomic<int> opened = 0;
+    link_ = std::filesystem::temp_directory_path() / fmt::format("pellvane-font-{}-{}.sf2", getpid(), opened++);
+    std::error_code failed;
+    std::filesystem::create_symlink(PELLVANE_SOUND_FONT, link_, failed);
+    if (failed) throw std::invalid_argument("cannot link to the sound font: " + failed.message());
+}
+
+FontLink::~FontLink() {
+    std::error_code ignored;
+    std::filesystem::remove(link_, ignored);
 }
 
 void Sampler::ring_out(Samples& samples) {
