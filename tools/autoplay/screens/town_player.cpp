@@ -8,7 +8,7 @@ namespace pellvane::autoplay {
 
 namespace {
 
-constexpr double kLeastShareToCook = 0.3;
+constexpr double kLeastShareToCook = 0.2;
 constexpr int kUsualRounds = 4;
 /// Limits for a town in which nothing works out.
 constexpr int kMostRounds = 10;
