@@ -26,6 +26,16 @@ bool lies_dead(const Game& game) {
     return game.run.current && game.run.current->states.is_in(StateId::death);
 }
 
+/// The health of each boss that outlived the truck.
+std::string bosses_left(const Stage& stage) {
+    std::string left;
+    for (const Ref<Entity>& entity : stage.entities.all()) {
+        if (entity->custom_behavior && !entity->dead && entity->tracked)
+            left += fmt::format(", {} left with {}", entity->definition.name_id, entity->health);
+    }
+    return left;
+}
+
 }  // namespace
 
 std::string Report::to_json() const {
@@ -138,9 +148,10 @@ void Playthrough::notice_ending() {
         ++report_.cities;
     } else if (lies_dead(driver_.game())) {
         ending_ = Outcome::death;
-        const Truck* truck = truck_of(*driver_.game().stage.current);
-        driver_.print(fmt::format("{:5.1f} min  killed by {}", minutes(report_.game_time),
-                                  truck ? truck->vitals.killer() : "nobody"));
+        const Stage& stage = *driver_.game().stage.current;
+        const Truck* truck = truck_of(stage);
+        driver_.print(fmt::format("{:5.1f} min  killed by {}{}", minutes(report_.game_time),
+                                  truck ? truck->vitals.killer() : "nobody", bosses_left(stage)));
     }
 }
 

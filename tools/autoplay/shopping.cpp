@@ -151,13 +151,99 @@ bool last_trip_next(World& world) {
     return trip_params(world, choose_road(world)).final_level;
 }
 
-/// Before the last trip, whose last boss only damage beats, rockets come straight after a repair.
-void rockets_first(std::vector<Wish>& wishes) {
-    const auto rockets = std::ranges::find(wishes, store::kRockets, &Wish::id);
-    if (rockets == wishes.end()) return;
-    const auto repair = std::ranges::find(wishes, store::kToolkit, &Wish::id);
-    const auto first = repair == wishes.end() ? wishes.begin() : std::next(repair);
-    if (first < rockets) std::rotate(first, rockets, std::next(rockets));
+/// A cart of plating, shield, repair and rockets, and what it leaves the truck with.
+struct Armament {
+    std::vector<std::string> goods;
+    int rockets = 0;
+    int cost = 0;
+    int spare = 0;  ///< Health and armour that the devil son's blows would leave.
+};
+
+/// Finds the cart that best outlasts the devil son: the truck's health and armour over what the son would take from
+/// it, given the gun and the rockets.
+class ArmamentPlanner {
+public:
+    ArmamentPlanner(Core& core, const store::StoreView& garage) : core_(core), garage_(garage) {}
+
+    /// The one that leaves the most, the cheapest of those.
+    Armament best() const {
+        Armament best = with({}, 0);
+        for (const std::string& panel : choices({"panel-heavy", "panel-medium", "panel-light"})) {
+            for (const std::string& shield : choices({"insaneshield", "epicshield", "steelshield"})) {
+                for (const bool repair : {false, true}) {
+                    for (int rockets = 0; rockets <= rockets_room(); ++rockets) {
+                        consider(goods_of({panel, shield, repair ? store::kToolkit : ""}), rockets, best);
+                    }
+                }
+            }
+        }
+        return best;
+    }
+
+private:
+    std::vector<std::string> choices(std::initializer_list<const char*> ids) const {
+        std::vector<std::string> found{""};
+        for (const char* id : ids) {
+            if (available(id)) found.emplace_back(id);
+        }
+        return found;
+    }
+
+    bool available(const std::string& id) const { return stocks(garage_, id) && !store::garage_refusal(core_, {}, id); }
+
+    int rockets_room() const {
+        if (!fitted(core_, kRocketLauncher) || !available(store::kRockets)) return 0;
+        return get_current_truck_data(core_).rocket_ammo - core_.inv.getWholeCount("rockets");
+    }
+
+    static std::vector<std::string> goods_of(std::initializer_list<std::string_view> ids) {
+        std::vector<std::string> goods;
+        for (const std::string_view id : ids) {
+            if (!id.empty()) goods.emplace_back(id);
+        }
+        return goods;
+    }
+
+    void consider(std::vector<std::string> goods, int rockets, Armament& best) const {
+        if (std::ranges::count(goods, store::kToolkit) > 0 && !available(store::kToolkit)) return;
+        Armament armament = with(std::move(goods), rockets);
+        const bool better = armament.spare > best.spare || (armament.spare == best.spare && armament.cost < best.cost);
+        if (better && armament.cost <= core_.inv.getWholeCount("scrap")) best = std::move(armament);
+    }
+
+    Armament with(std::vector<std::string> goods, int rockets) const {
+        int full = get_current_max_health(core_);
+        int health = core_.inv.getWholeCount("health");
+        int armor = core_.inv.getWholeCount("armor");
+        int cost = rockets > 0 ? rockets * price_of(garage_, store::kRockets) : 0;
+        bool repair = false;
+        for (const std::string& id : goods) {
+            cost += price_of(garage_, id);
+            if (id == store::kToolkit) {
+                repair = true;
+            } else if (catalogue().at(id).health_item) {
+                const int gain = gain_from(core_, id);
+                full += gain;
+                health += gain;
+            } else {
+                armor += gain_from(core_, id);
+            }
+        }
+        const int spare = (repair ? full : health) + armor - toll_of_the_last_boss(core_, rockets);
+        return {std::move(goods), rockets, cost, spare};
+    }
+
+    Core& core_;
+    const store::StoreView& garage_;
+};
+
+/// The scrap is of no more use after the last trip, whose last boss only damage and endurance beat.
+std::vector<Wish> arm_for_the_last_boss(Core& core, const store::StoreView& garage) {
+    Armament armament = ArmamentPlanner(core, garage).best();
+    std::vector<Wish> wishes;
+    if (cart_of(garage).count(store::kRockets) < armament.rockets) wishes.push_back({store::kRockets, true});
+    for (std::string& id : armament.goods) wishes.push_back({std::move(id), true});
+    return wishes;
 }
 
 /// The most urgent first: what keeps the truck alive, then a new truck for its better gun, then the weapons that help
@@ -167,6 +253,7 @@ std::vector<Wish> garage_wishes(World& world, const store::StoreView& garage) {
     std::vector<Wish> panels;
     wish_panel(core, garage, panels);
     if (truck_first(core, garage, panels)) return {{garage.truck->id}};
+    if (last_trip_next(world)) return arm_for_the_last_boss(core, garage);
     std::vector<Wish> wishes;
     if (garage.truck && outgunned(core, world.get_city(choose_road(world).city).zone))
         wishes.push_back({garage.truck->id, true});
@@ -176,7 +263,6 @@ std::vector<Wish> garage_wishes(World& world, const store::StoreView& garage) {
     if (garage.truck) wishes.push_back({garage.truck->id, true});
     if (mount_is_free(core, kSupercharger)) wishes.push_back({kSupercharger});
     if (world.zone() >= kLateZone) wish_shields(core, wishes);
-    if (last_trip_next(world)) rockets_first(wishes);
     return wishes;
 }
 

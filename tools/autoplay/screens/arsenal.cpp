@@ -69,8 +69,8 @@ bool Arsenal::fire_rocket(const Run& run) {
     return true;
 }
 
-/// Rockets are kept for the devil son, whose blows can't be dodged, so that only damage beats it. Before it they go
-/// only where the truck is in a bad way.
+/// Rockets are kept for the devil son, whose blows can't be dodged, so that only damage beats it. Before the last trip
+/// they go only where the truck is in a bad way.
 std::optional<Ms> Arsenal::rocket_interval(const Run& run) const {
     bool boss = false;
     bool last_boss = false;
@@ -85,6 +85,8 @@ std::optional<Ms> Arsenal::rocket_interval(const Run& run) const {
         if (entity.tracked) ++creatures;
     }
     if (last_boss) return kLastBossRocketInterval;
+    // On the last trip every rocket is worth more against the devil son than anything met before it.
+    if (run.trip.final_level) return std::nullopt;
     if ((boss || creatures >= kCrowd) && health_share(run) < kRescueBelow) return kRocketInterval;
     return std::nullopt;
 }
