@@ -81,6 +81,7 @@ void Playthrough::take_turn() {
     const Ms start = report_.game_time;
     notice_screen();
     notice_city();
+    notice_empty_tank();
     notice_ending();
     if (start >= next_shot_) take_shot(screen_);
     // The monkey keeps out of a long stay, or it would blunder out of the very dead ends that it is there to find.
@@ -102,6 +103,12 @@ void Playthrough::notice_screen() {
     if (std::exchange(cash_, cash) != cash) last_progress_ = report_.game_time;
     const std::string& screen = driver_.pilot().top_scene();
     if (std::exchange(screen_, screen) == screen) return;
+    if (screen == scene_id::tacobuilder) {
+        kitchen_cash_ = cash;
+    } else if (kitchen_cash_) {
+        driver_.print(fmt::format("{:5.1f} min  kitchen took {}", minutes(report_.game_time), cash - *kitchen_cash_));
+        kitchen_cash_.reset();
+    }
     report_.scenes.insert(screen_);
     player_ = make_player(screen_, *seat_);
     next_shot_ = report_.game_time + kFirstShotDelay;
@@ -116,11 +123,21 @@ void Playthrough::notice_city() {
     ++report_.cities;
     city_since_ = report_.game_time;
     const Inventory& inv = game.core.inv;
-    driver_.print(
-        fmt::format("{:5.1f} min  {} {:<18} {:<14} health {:>5}  armour {:>4}  rockets {:>2}  cash {:>4}  scrap {:>4}",
-                    minutes(report_.game_time), name_of(game.world.zone()), game.world.get_city_id(),
-                    get_current_truck_type(game.core), inv.getWholeCount("health"), inv.getWholeCount("armor"),
-                    inv.getWholeCount("rockets"), inv.getWholeCount("cash"), inv.getWholeCount("scrap")));
+    driver_.print(fmt::format(
+        "{:5.1f} min  {} {:<18} {:<14} health {:>5}  armour {:>4}  rockets {:>2}  cash {:>4}  scrap {:>4}  gas {}",
+        minutes(report_.game_time), name_of(game.world.zone()), game.world.get_city_id(),
+        get_current_truck_type(game.core), inv.getWholeCount("health"), inv.getWholeCount("armor"),
+        inv.getWholeCount("rockets"), inv.getWholeCount("cash"), inv.getWholeCount("scrap"), inv.getItemCount("gas")));
+}
+
+void Playthrough::notice_empty_tank() {
+    const Run* run = driver_.game().run.current;
+    const bool empty = run && run->states.is_in(StateId::empty);
+    if (std::exchange(empty_, empty) || !empty) return;
+    const Inventory& inv = driver_.game().core.inv;
+    driver_.print(fmt::format("{:5.1f} min  ran dry with {:.0f}% of the road left, cash {}, scrap {}",
+                              minutes(report_.game_time), 100 * run->route.share_remaining(), inv.getWholeCount("cash"),
+                              inv.getWholeCount("scrap")));
 }
 
 void Playthrough::notice_ending() {

@@ -44,6 +44,7 @@ private:
     void take_turn();
     void notice_screen();
     void notice_city();
+    void notice_empty_tank();
     void notice_ending();
     void take_shot(const std::string& title);
     /// Nothing has moved on for that many times the usual stay.
@@ -60,6 +61,8 @@ private:
     std::optional<Outcome> ending_;
     std::string screen_, scene_;
     int city_ = 0, cash_ = 0;
+    std::optional<int> kitchen_cash_;  ///< On entering the kitchen.
+    bool empty_ = false;
     Ms last_progress_{0}, city_since_{0}, next_shot_{0};
     int shot_count_ = 0;
     std::vector<Ms> step_times_;

@@ -30,6 +30,10 @@ constexpr Zone kLateZone = Zone::G;
 /// From here the launcher is worth more than the next truck: the garages met after it stock rockets.
 constexpr Zone kRocketZone = Zone::E;
 constexpr int kCashForToppings = 60;
+/// Tanks beyond the one that this road needs that the cash should buy: the next town may have too few customers to pay
+/// for its own. A pull at the slot machine leaves a tank more.
+constexpr int kTanksAhead = 1;
+constexpr int kTanksAheadOfAPull = 2;
 
 struct Dish {
     const ItemDefinition& recipe;
@@ -283,6 +287,11 @@ bool needs_gas(World& world) {
     return world.core.inv.getItemCount("gas") < wanted;
 }
 
+bool short_of_gas_money(World& world) {
+    const int tanks = kTanksAhead + (needs_gas(world) ? 1 : 0);
+    return world.core.inv.getWholeCount("cash") < tanks * tank_price(world);
+}
+
 std::optional<std::string> next_topping(World& world, const store::StoreView& shop, int budget) {
     const store::Cart cart = cart_of(shop);
     std::optional<std::string> scarcest;
@@ -314,8 +323,14 @@ std::optional<std::string> next_garage_good(World& world, const store::StoreView
     return std::nullopt;
 }
 
+bool can_gamble_for_gas(World& world) {
+    const Inventory& inv = world.core.inv;
+    return needs_gas(world) && inv.getWholeCount("cash") < tank_price(world) &&
+           inv.getWholeCount("scrap") >= store::cost_of_a_pull(Currency::scrap);
+}
+
 bool can_gamble(World& world) {
-    const int reserve = (needs_gas(world) ? 2 : 1) * tank_price(world) + kCashForToppings;
+    const int reserve = (kTanksAheadOfAPull + (needs_gas(world) ? 1 : 0)) * tank_price(world) + kCashForToppings;
     return world.core.inv.getWholeCount("cash") >= reserve + store::cost_of_a_pull(Currency::cash);
 }
 

@@ -2,6 +2,7 @@
 
 #include "autoplay/shopping.hpp"
 #include "stores/garage/garage_tutorial.hpp"
+#include "town/visit.hpp"
 #include "world/world.hpp"
 
 namespace pellvane::autoplay {
@@ -48,10 +49,20 @@ void ShopPlayer::follow_tutorial(const StoreView& view) {
 
 bool ShopPlayer::browse(const StoreView& view) {
     World& world = game_.world;
-    // Before the first round in the kitchen, toppings are the way to the gas money.
-    const bool saving = seat_.errands.kitchen_rounds > 0 && needs_gas(world);
-    const auto topping = next_topping(world, view, core_.inv.getWholeCount("cash") - (saving ? tank_price(world) : 0));
+    if (view.slot_machine && can_gamble_for_gas(world)) return hands_.click("slot-machine");
+    const int cash = core_.inv.getWholeCount("cash");
+    const auto topping = next_topping(world, view, cash - (saving_for_gas(cash) ? tank_price(world) : 0));
     return topping && hands_.click("good-" + *topping);
+}
+
+// Gas money once held stays held. Short of it, toppings are the way to it, but only where there are customers to cook
+// for, and only before they have had their chance.
+bool ShopPlayer::saving_for_gas(int cash) const {
+    World& world = game_.world;
+    if (!needs_gas(world)) return false;
+    const town::Visit* visit = game_.town.current;
+    const bool customers = visit && !visit->townsfolk.empty();
+    return cash >= tank_price(world) || seat_.errands.kitchen_rounds > 0 || !customers;
 }
 
 void GaragePlayer::follow_tutorial(const StoreView& view) {
@@ -75,7 +86,8 @@ bool GaragePlayer::browse(const StoreView& view) {
 void SlotPlayer::play() {
     hands_.wait(kPullInterval);
     const bool pays_scrap = game_.engine.scenes.current_name() == scene_id::garage;
-    hands_.click(pays_scrap && can_gamble(game_.world) ? "handle" : "back");
+    const bool worth_a_pull = pays_scrap ? can_gamble(game_.world) : can_gamble_for_gas(game_.world);
+    hands_.click(worth_a_pull ? "handle" : "back");
 }
 
 }  // namespace pellvane::autoplay

@@ -27,6 +27,7 @@ public:
 private:
     void follow_tutorial(const store::StoreView& view) override;
     bool browse(const store::StoreView& view) override;
+    bool saving_for_gas(int cash) const;
 };
 
 class GaragePlayer : public StorePlayer {
@@ -38,7 +39,7 @@ private:
     bool browse(const store::StoreView& view) override;
 };
 
-/// Turns spare cash into scrap. A shop's machine works the other way, and is left alone.
+/// Turns spare cash into scrap at a garage. A shop's machine works the other way, and is played only for gas money.
 class SlotPlayer : public Player {
 public:
     using Player::Player;

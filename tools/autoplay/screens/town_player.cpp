@@ -8,7 +8,7 @@ namespace pellvane::autoplay {
 
 namespace {
 
-constexpr double kLeastShareToCook = 0.3;
+constexpr double kLeastShareToCook = 0.2;
 constexpr int kUsualRounds = 4;
 /// Limits for a town in which nothing works out.
 constexpr int kMostRounds = 10;
@@ -50,7 +50,7 @@ bool TownPlayer::worth_cooking(const town::Visit& visit) const {
     const int rounds = seat_.errands.kitchen_rounds;
     if (visit.townsfolk.empty() || rounds >= kMostRounds) return false;
     const double share = share_of_orders_in_stock(game_.world);
-    if (needs_gas(game_.world) && !visit.pump.affordable()) return share > 0;
+    if (short_of_gas_money(game_.world)) return share > 0;
     return share >= kLeastShareToCook && rounds < kUsualRounds;
 }
 
