@@ -15,9 +15,6 @@ Link choose_road(World& world);
 
 /// Whether the gun falls short of the creatures of that zone.
 bool outgunned(Core& core, Zone zone);
-/// The health and armour that the truck loses to the devil son while its gun and rockets wear the son down, from its
-/// hatching, with a margin, if the truck brings that many more rockets.
-int toll_of_the_last_boss(Core& core, int more_rockets = 0);
 
 /// Whether the truck is strong enough for the creatures of that zone.
 bool ready_for(Core& core, Zone zone);

@@ -1,5 +1,6 @@
 #include "autoplay/shopping.hpp"
 
+#include "autoplay/last_boss.hpp"
 #include "autoplay/route.hpp"
 #include "core/catalogue.hpp"
 #include "core/core.hpp"
