@@ -44,6 +44,9 @@ struct Environment {
     Point centre() const { return {XC, YC}; }
     /// On a desktop or in a simulator run.
     bool has_mouse() const { return !ON_MOBILE || simulator; }
+    /// The scale at which something `height` high fits the canvas's height: 1 wherever it already fits, so that a
+    /// screen drawn for a higher canvas shrinks only on a lower one, such as a wide phone's.
+    double fit_scale(double height) const { return height > H ? H / height : 1; }
 
     /// Moves an x coordinate inwards, clear of a notch, on the phones that have one.
     double ADJUST_IPHONEX(double x) const;

@@ -13,6 +13,9 @@ constexpr Point kBillStart{-200, -50};  // From the centre of the canvas.
 constexpr Point kBillEnd{-50, -100};
 constexpr Point kBannerShadow{0, 6};
 constexpr double kLetterGap = 3;
+/// The palette's green, and the dark end of its ramp for the shadow.
+constexpr Color kTipGreen = Color::bytes(79, 154, 63);
+constexpr Color kTipShadow = Color::bytes(29, 59, 56);
 constexpr double kRefundRise = 100;
 constexpr double kRefundShrink = 0.95;  // A step at a time, until the word fits across.
 
@@ -71,8 +74,9 @@ void show_tip(Group& parent, Kit& kit) {
     Core& core = kit.core;
     const auto text = create_shadowed_text(
         parent, {.text = kit.strings.getString("#just-the-tip"), .font = game_font, .fontSize = 100},
-        {.x = core.env.XC, .y = core.env.YC + 150, .fill = Color{0, 1, 0}});
+        {.x = core.env.XC, .y = core.env.YC + 150, .fill = kTipGreen});
     text->shadow->set_position(kBannerShadow);
+    text->setShadowColor(kTipShadow);
     text->set_scale(std::min(1.0, core.env.W / text->width()));
     text->tween({.y = core.env.YC - 200, .time = 500ms, .easing = ease::out_back});
     text->tween({.y = core.env.YC - 250,

@@ -41,7 +41,7 @@ AnimationRecord numbers_animation() {
 }  // namespace
 
 CabinetFit::CabinetFit(const Environment& env)
-    : scale(std::min(1.0, env.H / canvas_height)),
+    : scale(env.fit_scale(canvas_height)),
       drawn_height(std::max(env.H, canvas_height)),
       drawn_foot{env.XC, drawn_height},
       foot{env.XC, env.H} {}

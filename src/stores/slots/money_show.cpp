@@ -13,9 +13,19 @@ namespace {
 constexpr Ms kPieceInterval = 150ms;
 constexpr Ms kFlight = 500ms;
 constexpr int kMostPieces = 20;
-constexpr Point kCoinSlot{-416, 75};  // From the middle of the screen that the machine was drawn for.
-constexpr Point kCostPlace{140, 150};
-/// The least room between the cost and the left edge of the screen.
+// From the middle of the screen that the machine was drawn for.
+constexpr Point kCoinSlot{-416, 75};
+/// Between the bet sign and the coin slot, so that the cost falls into the slot and covers neither.
+constexpr Point kCostPlace{-416, -20};
+/// The widest cost that stays left of the reels.
+constexpr double kCostWidth = 280;
+constexpr double kCostDrop = 400;
+constexpr double kCostFall = 200;
+
+constexpr double kPrizeY = 100;
+/// A prize keeps clear of the HUD's counters in the top corners...
+constexpr double kCounterReach = 100;
+/// ...and of the top of the screen.
 constexpr double kEdgeMargin = 10;
 
 constexpr Color kCostRed{0.9, 0, 0};
@@ -34,13 +44,15 @@ void show_briefly(ShadowedText& text, Tween entrance, Tween exit) {
 void MoneyShow::show_cost(Currency currency, int cost) {
     const auto counter = counter_of(currency);
     if (!counter) return;
+    const CabinetFit fit(core_.env);
+    const Point place = fit.on_screen(Point{core_.env.XC, fit.drawn_height / 2} + kCostPlace);
     const auto text =
         create_shadowed_text(*this, {.text = "- " + amount_text(currency, cost), .font = game_font, .fontSize = 60},
-                             {.at = kCostPlace - Point{0, 400}, .fill = kCostRed});
-    // A long name for scrap would begin off the screen.
-    text->x = std::max(kCostPlace.x, text->width() / 2 + kEdgeMargin);
-    show_briefly(*text, {.y = kCostPlace.y, .time = 650ms, .easing = ease::out_back},
-                 {.y = 500, .alpha = 0, .time = 1650ms, .delay = 2000ms, .easing = ease::in_sine});
+                             {.at = place - Point{0, kCostDrop}, .fill = kCostRed});
+    // A long name for scrap shrinks rather than reach the screen's edge or the reels.
+    text->set_scale(fit.scale * std::min(1.0, kCostWidth / text->width()));
+    show_briefly(*text, {.y = place.y, .time = 650ms, .easing = ease::out_back},
+                 {.y = place.y + kCostFall, .alpha = 0, .time = 1650ms, .delay = 2000ms, .easing = ease::in_sine});
     every(
         kPieceInterval, [this, currency, counter] { feed_piece(currency, *counter); }, cost);
 }
@@ -52,7 +64,10 @@ void MoneyShow::show_prize(Currency currency, int prize, bool big, const Bounds&
     const auto text =
         create_shadowed_text(*this, {.text = amount, .font = game_font, .fontSize = 190},
                              {.at = tray.centre(), .scale = 0.2, .alpha = 0, .fill = big ? kGold : kGreen});
-    show_briefly(*text, {.y = 100, .scale = 1, .alpha = 1, .time = 650ms, .easing = ease::out_back},
+    // A long name for scrap shrinks to pass between the counters, and a tall text comes down to show whole.
+    const double scale = std::min(1.0, (core_.env.W - 2 * kCounterReach) / text->width());
+    const double y = std::max(kPrizeY, -text->local_bounds().yMin * scale + kEdgeMargin);
+    show_briefly(*text, {.y = y, .scale = scale, .alpha = 1, .time = 650ms, .easing = ease::out_back},
                  {.y = -400, .time = 650ms, .delay = 1500ms, .easing = ease::in_back});
 
     const int pieces = std::min(prize, kMostPieces);

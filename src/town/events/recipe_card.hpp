@@ -28,10 +28,14 @@ private:
     void build_banner();
     void enter();
     void dismiss();
+    /// The bottom of the screen, in the frame's units.
+    double below_screen() const;
 
     Kit& kit_;
     RecipeCardOptions options_;
     Ref<DisplayObject> blocker_;
+    /// Card, banner and button around the middle of the screen, smaller on a canvas too low for them.
+    Ref<Group> frame_;
     Ref<Group> card_;
     Ref<Group> banner_;
     Ref<DisplayObject> button_;

@@ -66,8 +66,8 @@ Storefront::Storefront(Group& parent, World& world, int gas_price)
 void Storefront::fit_to_canvas(const Environment& env) {
     // On a canvas lower than the street was drawn for, as on a wide phone, the signs would reach up into the HUD's
     // counters: the store stands smaller there, on the same spot of the pavement.
-    const double scale = env.H / canvas_height;
-    if (scale >= 1) return;
+    const double scale = env.fit_scale(canvas_height);
+    if (scale == 1) return;
     const Point foot{building_anchor(env).x, content_bounds().yMax};
     set_scale(scale);
     set_position(foot * (1 - scale));

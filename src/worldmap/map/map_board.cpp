@@ -1,5 +1,7 @@
 #include "worldmap/map/map_board.hpp"
 
+#include <algorithm>
+
 #include "core/core.hpp"
 #include "kit/kit.hpp"
 #include "progress/progress.hpp"
@@ -81,8 +83,18 @@ void MapBoard::adjust_map() {
         sign->set_position(sign_position(map_position(city), city.signloc, sign->plate_size()));
         centres.push_back(sign->position());
     }
-    home_ = map_offset(here, centres, world_.core.env.size());
+    home_ = within_map(map_offset(here, centres, world_.core.env.size()));
     slider.jump_to(home_);
+}
+
+Point MapBoard::within_map(Point offset) const {
+    // On a canvas lower than the map was drawn for, the map is narrower and stands in the middle: an offset that suits
+    // the design would show the table beside it.
+    const double left = surface->x + surface->local_bounds().xMin * surface->xScale;
+    const double right = surface->x + surface->local_bounds().xMax * surface->xScale;
+    const double least = world_.core.env.W - right;
+    if (least > -left) return offset;
+    return {std::clamp(offset.x, least, -left), offset.y};
 }
 
 void MapBoard::withdraw_connections() {

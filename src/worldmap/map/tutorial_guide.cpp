@@ -54,7 +54,7 @@ void TutorialGuide::setup_step() {
         arrow_ = create_tutorial_arrow(layer_of(lesson), *lesson.point_at,
                                        {.rotation = lesson.rotation, .offset = kArrowOffset});
     }
-    if (lesson.pan_to) board_.slider.pan_to(*lesson.pan_to);
+    if (lesson.pan_to) board_.slider.pan_to(board_.within_map(*lesson.pan_to));
     if (tutorial_.step() == Step::farewell) tutorial_.finish();
 }
 
