@@ -75,7 +75,7 @@ void Cabinet::add_title(Point at) {
 }
 
 void Cabinet::add_sign(Point at, int cost) {
-    add_sprite(sign_animation(), {.at = at})->play("active");
+    add_sprite(sign_animation(), {.at = at, .name = "bet-sign"})->play("active");
     add_sprite(numbers_animation(), {.at = at, .scale = 2})->set_sequence(std::to_string(cost));
 }
 

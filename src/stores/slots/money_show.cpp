@@ -23,9 +23,9 @@ constexpr double kCostDrop = 400;
 constexpr double kCostFall = 200;
 
 constexpr double kPrizeY = 100;
-/// A prize keeps clear of the HUD's counters in the top corners...
-constexpr double kCounterReach = 100;
-/// ...and of the top of the screen.
+/// The widest prize: over the reels, clear of the bet sign, the knob and the HUD's counters beyond them.
+constexpr double kPrizeWidth = 660;
+/// The least room between a prize and the top of the screen.
 constexpr double kEdgeMargin = 10;
 
 constexpr Color kCostRed{0.9, 0, 0};
@@ -48,7 +48,7 @@ void MoneyShow::show_cost(Currency currency, int cost) {
     const Point place = fit.on_screen(Point{core_.env.XC, fit.drawn_height / 2} + kCostPlace);
     const auto text =
         create_shadowed_text(*this, {.text = "- " + amount_text(currency, cost), .font = game_font, .fontSize = 60},
-                             {.at = place - Point{0, kCostDrop}, .fill = kCostRed});
+                             {.at = place - Point{0, kCostDrop}, .fill = kCostRed, .name = "slot-cost"});
     // A long name for scrap shrinks rather than reach the screen's edge or the reels.
     text->set_scale(fit.scale * std::min(1.0, kCostWidth / text->width()));
     show_briefly(*text, {.y = place.y, .time = 650ms, .easing = ease::out_back},
@@ -61,11 +61,11 @@ void MoneyShow::show_prize(Currency currency, int prize, bool big, const Bounds&
     const auto counter = counter_of(currency);
     if (!counter) return;
     const std::string amount = amount_text(currency, prize) + (currency == Currency::cash ? "!" : "");
-    const auto text =
-        create_shadowed_text(*this, {.text = amount, .font = game_font, .fontSize = 190},
-                             {.at = tray.centre(), .scale = 0.2, .alpha = 0, .fill = big ? kGold : kGreen});
-    // A long name for scrap shrinks to pass between the counters, and a tall text comes down to show whole.
-    const double scale = std::min(1.0, (core_.env.W - 2 * kCounterReach) / text->width());
+    const auto text = create_shadowed_text(
+        *this, {.text = amount, .font = game_font, .fontSize = 190},
+        {.at = tray.centre(), .scale = 0.2, .alpha = 0, .fill = big ? kGold : kGreen, .name = "slot-prize"});
+    // A long name for scrap shrinks to stay over the reels, and the text comes down far enough to show whole.
+    const double scale = std::min(1.0, kPrizeWidth * CabinetFit(core_.env).scale / text->width());
     const double y = std::max(kPrizeY, -text->local_bounds().yMin * scale + kEdgeMargin);
     show_briefly(*text, {.y = y, .scale = scale, .alpha = 1, .time = 650ms, .easing = ease::out_back},
                  {.y = -400, .time = 650ms, .delay = 1500ms, .easing = ease::in_back});

@@ -1,5 +1,7 @@
 #include "town/events/recipe_card.hpp"
 
+#include <algorithm>
+
 #include "core/catalogue.hpp"
 #include "core/core.hpp"
 #include "core/display/texts.hpp"
@@ -24,6 +26,9 @@ constexpr double kDimming = 0.4;
 constexpr Ms kUnskippableTime = 1500ms;
 /// Where the banner drops in from, on the canvas.
 constexpr double kBannerStart = -500;
+/// The top of the screen is kept for the strip of a tutorial, and a little of the bottom for the street.
+constexpr double kTutorialBand = 62;
+constexpr double kBottomMargin = 10;
 
 }  // namespace
 
@@ -36,7 +41,7 @@ RecipeCard::RecipeCard(Group& parent, Kit& kit, RecipeCardOptions options)
     blocker_->block_input();
     blocker_->on_touch(on_release([this] { dismiss(); }));
     kit.core.back_key.register_hwback_function(*this, [this] { dismiss(); });
-    frame_ = add_group({.at = env.centre(), .scale = env.fit_scale(canvas_height)});
+    frame_ = add_group();
     build_card();
     build_banner();
     // It has no action: a tap on it reaches the blocker.
@@ -44,7 +49,15 @@ RecipeCard::RecipeCard(Group& parent, Kit& kit, RecipeCardOptions options)
                                                       .name = "recipe-continue",
                                                       .text = kit.strings.getString("#continue"),
                                                       .fontSize = 55}));
+    fit_below_tutorials();
     enter();
+}
+
+void RecipeCard::fit_below_tutorials() {
+    const Environment& env = kit_.core.env;
+    const Bounds reach = frame_->local_bounds();
+    const double scale = std::min(1.0, (env.H - kTutorialBand - kBottomMargin) / reach.height());
+    frame_->place({.x = env.XC, .y = std::max(env.YC, kTutorialBand - reach.yMin * scale), .scale = scale});
 }
 
 void RecipeCard::build_card() {
@@ -76,7 +89,7 @@ void RecipeCard::add_column(const std::string& recipe_id, double at_x) {
 }
 
 void RecipeCard::build_banner() {
-    banner_ = frame_->add_group({.y = -kFrame.height / 2});
+    banner_ = frame_->add_group({.y = -kFrame.height / 2, .name = "recipe-banner"});
     banner_->add_picture(town_gfx + "pvln_banner.png");
     create_fitted_text(
         *banner_, {.text = kit_.strings.getString("#new-recipes"), .font = game_font, .fontSize = 56, .width = 600},

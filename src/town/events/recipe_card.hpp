@@ -28,6 +28,8 @@ private:
     void build_banner();
     void enter();
     void dismiss();
+    /// Shrinks the frame on a low canvas, and lowers it where its banner would reach a tutorial's strip.
+    void fit_below_tutorials();
     /// The bottom of the screen, in the frame's units.
     double below_screen() const;
 

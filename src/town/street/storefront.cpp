@@ -5,6 +5,7 @@
 #include "engine/display/picture.hpp"
 #include "engine/display/shapes.hpp"
 #include "kit/kit.hpp"
+#include "road/truck/hud/panel.hpp"
 #include "town/layout.hpp"
 #include "world/world.hpp"
 
@@ -17,6 +18,8 @@ constexpr double kLongestShopLine = 290;
 constexpr Size kWrappedShopSign{280, 100};
 constexpr double kGarageSignWidth = 260;
 constexpr double kPriceLeft = -37;
+/// How far right of its middle the HUD's cash count may reach, four figures and the dollar sign included, with a gap.
+constexpr double kCashCountReach = 90;
 
 StoreKind store_of(const CityRecord& city) {
     if (city.shop) return StoreKind::shop;
@@ -71,6 +74,9 @@ void Storefront::fit_to_canvas(const Environment& env) {
     const Point foot{building_anchor(env).x, content_bounds().yMax};
     set_scale(scale);
     set_position(foot * (1 - scale));
+    // The smaller store brings its price sign up beside the HUD's cash count, so the sign steps aside.
+    const double short_by = city_cash_counter_at * env.W + kCashCountReach - price_sign->content_bounds().xMin;
+    if (short_by > 0) price_sign->x += short_by / scale;
 }
 
 void Storefront::build_shop(Point at) {
