@@ -13,8 +13,8 @@ constexpr Point kBillStart{-200, -50};  // From the centre of the canvas.
 constexpr Point kBillEnd{-50, -100};
 constexpr Point kBannerShadow{0, 6};
 constexpr double kLetterGap = 3;
-/// The palette's green, and the dark end of its ramp for the shadow.
-constexpr Color kTipGreen = Color::bytes(79, 154, 63);
+/// The palette's green, a step above the base to stand out from the tiles, and the dark end of its ramp for the shadow.
+constexpr Color kTipGreen = Color::bytes(142, 203, 69);
 constexpr Color kTipShadow = Color::bytes(29, 59, 56);
 constexpr double kRefundRise = 100;
 constexpr double kRefundShrink = 0.95;  // A step at a time, until the word fits across.
