@@ -21,7 +21,9 @@ constexpr Ms kTearInterval = 200ms;
 
 OrderRail::OrderRail(Group& parent, Kit& kit) : Group(parent), kit_(kit) {
     const Environment& env = kit.core.env;
-    set_position({env.W - kInset.x, std::max(env.YC - kInset.y, DrawnCanvas(env).drawn.yMin + kHighest)});
+    // Measured on the screen, where a kitchen shown smaller would bring the rail nearer the edge.
+    const DrawnCanvas canvas(env);
+    set_position({env.W - kInset.x, std::max(env.YC - kInset.y, canvas.drawn.yMin + kHighest / canvas.scale)});
 }
 
 void OrderRail::createOrderSheets(const CustomerOrder& order, const OrderSheet::CancelHandler& on_cancel) {
