@@ -21,8 +21,6 @@ constexpr double kGoodSpacing = 100;
 constexpr double kSignRise = 90;
 constexpr double kGunSignRise = 45;
 constexpr double kHighestSign = 22;
-/// A sign keeps this much of the wall above its tape.
-constexpr double kSignHeadroom = 4;
 constexpr double kBesideGun = 100;
 constexpr Point kTruckSignInset{160, 70};  // From the top right corner.
 constexpr Point kBadgeOffset{0, 36};
@@ -98,8 +96,6 @@ void GarageShelves::draw_good(GarageGood& good) {
     const bool cramped = sign.y < kHighestSign;
     if (cramped) sign = {sign.x - (good.number == 0 ? kBesideGun : 0), kHighestSign};
     draw_price_sign(good, sign, kSignWidth, good.price > 9 ? kSmallFigures : kLargeFigures);
-    // Whatever the canvas, the tape that holds a sign up stays on the screen.
-    good.sign->y += std::max(0.0, kSignHeadroom - good.sign->content_bounds().yMin);
     if (cramped) room_.goods->insert(*good.sign);
     if (good.id == kRockets) create_shelf_count(good, room_.core.inv.getWholeCount("rockets"));
     if (good.id == kPropane) create_shelf_count(good, room_.core.inv.getWholeCount("propane"));
