@@ -79,6 +79,7 @@ void Storefront::build_shop(Point at) {
     add_weather("pvln_town_shop", at);
     name_sign_ = add_group({.at = at + Point{0, -95}});
     pump = add_picture(town_gfx + "gaspump.png", {.at = at + Point{120, 75}});
+    add_snow("gaspump", at + Point{120, 75});
 }
 
 void Storefront::build_garage(Point at) {
@@ -97,11 +98,16 @@ void Storefront::add_weather(const std::string& building_stem, Point at) {
     add_picture(town_gfx + building_stem + "_" + std::string(scenery) + ".png", {.at = at});
 }
 
+void Storefront::add_snow(const std::string& stem, Point at) {
+    if (world_.get_current_city_data().scene == Scenery::snow) add_picture(town_gfx + stem + "_snow.png", {.at = at});
+}
+
 void Storefront::build_lone_pump(Point at) {
     const Point sign_foot = at + Point{112, -75};
     add_picture(town_gfx + "pvln_town_gaspole.png", {.x = world_.core.env.XC + 451, .y = sign_foot.y, .anchorY = 0});
     add_price_sign(kGarageGasSign, sign_foot);
     pump = add_picture(town_gfx + "gaspump_alone.png", {.at = at + Point{120, 55}});
+    add_snow("gaspump_alone", at + Point{120, 55});
 }
 
 void Storefront::add_price_sign(const std::string& picture, Point foot) {
