@@ -76,7 +76,9 @@ void Storefront::fit_to_canvas(const Environment& env) {
     set_position(foot * (1 - scale));
     // The smaller store brings its price sign up beside the HUD's cash count, so the sign steps aside.
     const double short_by = city_cash_counter_at * env.W + kCashCountReach - price_sign->content_bounds().xMin;
-    if (short_by > 0) price_sign->x += short_by / scale;
+    if (short_by <= 0) return;
+    price_sign->x += short_by / scale;
+    if (pole_) pole_->x += short_by / scale;
 }
 
 void Storefront::build_shop(Point at) {
@@ -110,7 +112,8 @@ void Storefront::add_snow(const std::string& stem, Point at) {
 
 void Storefront::build_lone_pump(Point at) {
     const Point sign_foot = at + Point{112, -75};
-    add_picture(town_gfx + "pvln_town_gaspole.png", {.x = world_.core.env.XC + 451, .y = sign_foot.y, .anchorY = 0});
+    pole_ = add_picture(town_gfx + "pvln_town_gaspole.png",
+                        {.x = world_.core.env.XC + 451, .y = sign_foot.y, .anchorY = 0});
     add_price_sign(kGarageGasSign, sign_foot);
     pump = add_picture(town_gfx + "gaspump_alone.png", {.at = at + Point{120, 55}});
     add_snow("gaspump_alone", at + Point{120, 55});
