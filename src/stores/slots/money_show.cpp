@@ -13,7 +13,7 @@ namespace {
 constexpr Ms kPieceInterval = 150ms;
 constexpr Ms kFlight = 500ms;
 constexpr int kMostPieces = 20;
-// From the middle of the screen that the machine was drawn for.
+// From the middle of the screen that the machine was drawn for, which stands on the bottom edge of a higher one.
 constexpr Point kCoinSlot{-416, 75};
 /// Between the bet sign and the coin slot, so that the cost falls into the slot and covers neither.
 constexpr Point kCostPlace{-416, -20};
@@ -32,6 +32,11 @@ constexpr Color kCostRed{0.9, 0, 0};
 constexpr Color kGold{1, 0.85, 0};
 constexpr Color kGreen{0.13, 0.65, 0.13};
 
+/// A point of the machine, given from the middle of the screen that it was drawn for, on this one.
+Point on_cabinet(const CabinetFit& fit, Point from_middle) {
+    return fit.on_screen(fit.drawn_foot + from_middle - Point{0, canvas_height / 2});
+}
+
 /// The text comes in, waits, leaves and is removed.
 void show_briefly(ShadowedText& text, Tween entrance, Tween exit) {
     exit.on_complete = [&text] { text.remove(); };
@@ -45,7 +50,7 @@ void MoneyShow::show_cost(Currency currency, int cost) {
     const auto counter = counter_of(currency);
     if (!counter) return;
     const CabinetFit fit(core_.env);
-    const Point place = fit.on_screen(Point{core_.env.XC, fit.drawn_height / 2} + kCostPlace);
+    const Point place = on_cabinet(fit, kCostPlace);
     const auto text =
         create_shadowed_text(*this, {.text = "- " + amount_text(currency, cost), .font = game_font, .fontSize = 60},
                              {.at = place - Point{0, kCostDrop}, .fill = kCostRed, .name = "slot-cost"});
@@ -98,7 +103,7 @@ Picture& MoneyShow::add_piece(Currency currency, const Place& place) {
 void MoneyShow::feed_piece(Currency currency, Point counter) {
     Picture& piece = add_piece(currency, {.at = counter});
     const CabinetFit fit(core_.env);
-    const Point slot = fit.on_screen(Point{core_.env.XC, fit.drawn_height / 2} + kCoinSlot);
+    const Point slot = on_cabinet(fit, kCoinSlot);
     const Point approach = core_.rnd(2) == 1 ? Point{100, 0} : Point{0, 100};
     piece.tween({.scale = 0.2, .alpha = 0.1, .time = kFlight, .easing = ease::in_back});
     fly(piece, {counter, counter + Point{0, 100}, slot - approach, slot});
