@@ -50,6 +50,8 @@ public:
 
 private:
     void adjust_map();
+    /// The size by which a sign stands off its node.
+    Size reach_of(const RoadSign& sign) const;
     void show_contraband(Group& screen);
 
     WorldmapServices& services_;
