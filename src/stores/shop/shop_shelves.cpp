@@ -1,5 +1,7 @@
 #include "stores/shop/shop_shelves.hpp"
 
+#include <algorithm>
+
 #include "core/core.hpp"
 #include "stores/room/furniture.hpp"
 
@@ -9,6 +11,8 @@ namespace {
 constexpr std::size_t kShelvesToARow = 4;
 constexpr Point kFirstShelf{7, -130};  // From the middle of the screen.
 constexpr Point kShelfStep{150, 195};
+constexpr double kPacketHalfWidth = 55;
+constexpr double kEdgeMargin = 4;
 
 // From a shelf's place.
 constexpr Point kGoodOffset{0, 9};
@@ -35,8 +39,12 @@ ShopShelves::ShopShelves(Room& room, const ShopRecord& shop, Hooks hooks) : room
 }
 
 Point ShopShelves::place_of(std::size_t shelf) const {
+    const Environment& env = room_.core.env;
     const Point step{shelf % kShelvesToARow, shelf / kShelvesToARow};
-    return room_.core.env.centre() + kFirstShelf + Point{step.x * kShelfStep.x, step.y * kShelfStep.y};
+    // On a canvas narrower than the shop was drawn for, as a 5:4 screen's, the shelves move in from the right edge.
+    const double last_edge = env.XC + kFirstShelf.x + (kShelvesToARow - 1) * kShelfStep.x + kPacketHalfWidth;
+    const Point inward{std::max(0.0, last_edge + kEdgeMargin - env.W), 0};
+    return env.centre() + kFirstShelf + Point{step.x * kShelfStep.x, step.y * kShelfStep.y} - inward;
 }
 
 void ShopShelves::draw_item(const ItemDefinition& item, Point at) {
