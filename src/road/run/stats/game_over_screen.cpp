@@ -1,5 +1,7 @@
 #include "road/run/stats/game_over_screen.hpp"
 
+#include <algorithm>
+
 #include "core/core.hpp"
 #include "kit/controls/corner.hpp"
 #include "kit/kit.hpp"
@@ -17,6 +19,8 @@ constexpr double kTitlePopScale = 0.5;
 constexpr Ms kTitlePopTime = 250ms;
 constexpr Ms kRiseTime = 1000ms;
 constexpr double kBottomMargin = 20;
+/// Left above the raised card for the title: what a 16:9 canvas leaves.
+constexpr double kTitleRoom = 100;
 
 }  // namespace
 
@@ -29,7 +33,9 @@ GameOverScreen::GameOverScreen(Group& parent, StageServices& services, StatsReco
         {.x = env.XC, .y = env.H / 3, .scale = kTitlePopScale});
     title_->tween({.scale = 1, .time = kTitlePopTime, .easing = ease::out_back});
     panel_ = add<StatsPanel>(services, StatsPanel::Kind::death, record_);
-    panel_->y = env.H + panel_->height() / 2;
+    // A wide phone's canvas is too low for the card and the title above it.
+    panel_->set_scale(std::min(1.0, (env.H - kTitleRoom - kBottomMargin) / panel_->height()));
+    panel_->y = env.H + card_height() / 2;
 }
 
 void GameOverScreen::add_tap_catcher() {
@@ -50,12 +56,16 @@ void GameOverScreen::add_tap_catcher() {
 void GameOverScreen::show_results() {
     if (std::exchange(raised_, true)) return;
     services_.progress.sharing.capture_result({title_});
-    const double top = services_.core.env.H - panel_->height() - kBottomMargin;
-    panel_->tween({.y = top + panel_->height() / 2, .time = kRiseTime, .easing = ease::out_sine});
+    const double top = services_.core.env.H - card_height() - kBottomMargin;
+    panel_->tween({.y = top + card_height() / 2, .time = kRiseTime, .easing = ease::out_sine});
     title_->tween({.y = top / 2, .time = kRiseTime, .easing = ease::in_out_sine});
     add_buttons();
     services_.kit.music.play_stats();
     if (options_.on_results) options_.on_results();
+}
+
+double GameOverScreen::card_height() const {
+    return panel_->height() * panel_->yScale;
 }
 
 void GameOverScreen::add_buttons() {

@@ -19,6 +19,8 @@ public:
 private:
     void add_tap_catcher();
     void show_results();
+    /// As it stands on the canvas.
+    double card_height() const;
     void add_buttons();
     std::string share_message() const;
     void leave();
