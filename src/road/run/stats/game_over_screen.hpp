@@ -1,5 +1,6 @@
 #pragma once
 
+#include "progress/result_buttons.hpp"
 #include "road/run/stats/stats_panel.hpp"
 
 namespace pellvane {
@@ -21,7 +22,8 @@ private:
     void show_results();
     /// As it stands on the canvas.
     double card_height() const;
-    void add_buttons();
+    const ResultButtons& add_buttons();
+    void fit_panel(const ResultButtons& buttons);
     std::string share_message() const;
     void leave();
 
