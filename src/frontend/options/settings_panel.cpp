@@ -114,7 +114,9 @@ void SettingsPanel::add_switch(const std::string& text_id, bool state, void (Set
     const double room = label_room(label_at.x);
     // Two lines would fit where the labels have their full width; where they have less, a label keeps to one line.
     const bool wrapped = wraps && room >= kLabelWidth;
-    labels_.push_back({text_id, add_label(*this, "", label_at, wrapped ? kLabelWidth : 0), room});
+    const auto label = add_label(*this, "", label_at, wrapped ? kLabelWidth : 0);
+    label->name = text_id.substr(1) + "-label";
+    labels_.push_back({text_id, label, room});
 }
 
 double SettingsPanel::label_room(double label_x) const {

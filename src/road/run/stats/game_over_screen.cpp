@@ -31,7 +31,7 @@ GameOverScreen::GameOverScreen(Group& parent, StageServices& services, StatsReco
     add_tap_catcher();
     title_ = create_shadowed_text(
         *this, {.text = services.kit.strings.getString("#gameover"), .font = game_font, .fontSize = kTitleFontSize},
-        {.x = env.XC, .y = env.H / 3, .scale = kTitlePopScale});
+        {.x = env.XC, .y = env.H / 3, .scale = kTitlePopScale, .name = "gameover-title"});
     title_->tween({.scale = 1, .time = kTitlePopTime, .easing = ease::out_back});
     panel_ = add<StatsPanel>(services, StatsPanel::Kind::death, record_);
     panel_->y = env.H + panel_->height() / 2;
