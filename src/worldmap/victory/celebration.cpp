@@ -89,7 +89,7 @@ void Celebration::show_victory_text() {
 }
 
 void Celebration::fit_panel(const ResultButtons& buttons) {
-    // Wide phones are lower than the panel, and their share button comes nearer.
+    // Wide phones are lower than the panel, which then reaches up beside the share button.
     const double reach = buttons.clear_reach(kButtonClearance);
     panel_->set_scale(std::min({1.0, services_.core.env.H / panel_->height(), 2 * reach / panel_->width()}));
 }

@@ -21,7 +21,6 @@ constexpr Ms kRiseTime = 1000ms;
 constexpr double kBottomMargin = 20;
 /// Left above the raised card for the title: what a 16:9 canvas leaves.
 constexpr double kTitleRoom = 100;
-constexpr double kButtonClearance = 8;
 
 }  // namespace
 
@@ -34,7 +33,9 @@ GameOverScreen::GameOverScreen(Group& parent, StageServices& services, StatsReco
         {.x = env.XC, .y = env.H / 3, .scale = kTitlePopScale, .name = "gameover-title"});
     title_->tween({.scale = 1, .time = kTitlePopTime, .easing = ease::out_back});
     panel_ = add<StatsPanel>(services, StatsPanel::Kind::death, record_);
-    panel_->y = env.H + panel_->height() / 2;
+    // A wide phone's canvas is too low for the card and the title above it. Raised, the card stays below the buttons.
+    panel_->set_scale(std::min(1.0, (env.H - kTitleRoom - kBottomMargin) / panel_->height()));
+    panel_->y = env.H + card_height() / 2;
 }
 
 void GameOverScreen::add_tap_catcher() {
@@ -55,7 +56,7 @@ void GameOverScreen::add_tap_catcher() {
 void GameOverScreen::show_results() {
     if (std::exchange(raised_, true)) return;
     services_.progress.sharing.capture_result({title_});
-    fit_panel(add_buttons());
+    add_buttons();
     const double top = services_.core.env.H - card_height() - kBottomMargin;
     panel_->tween({.y = top + card_height() / 2, .time = kRiseTime, .easing = ease::out_sine});
     title_->tween({.y = top / 2, .time = kRiseTime, .easing = ease::in_out_sine});
@@ -67,24 +68,16 @@ double GameOverScreen::card_height() const {
     return panel_->height() * panel_->yScale;
 }
 
-void GameOverScreen::fit_panel(const ResultButtons& buttons) {
-    // A wide phone's canvas is too low for the card and the title above it, and its share button comes nearer.
-    const double height = services_.core.env.H - kTitleRoom - kBottomMargin;
-    const double reach = buttons.clear_reach(kButtonClearance);
-    panel_->set_scale(std::min({1.0, height / panel_->height(), 2 * reach / panel_->width()}));
-}
-
-const ResultButtons& GameOverScreen::add_buttons() {
+void GameOverScreen::add_buttons() {
     const auto back = services_.kit.widgets.back(*this, scene_id::title, {.back_callback = [this] { leave(); }});
     place_in_corner(*back, services_.core.env);
     services_.core.back_key.register_hwback_function(*this, [this, back] {
         back->remove();
         leave();
     });
-    return *add<ResultButtons>(services_.progress,
-                               ResultButtonOptions{.card = stats_card_builder(services_, record_),
-                                                   .share_message = [this] { return share_message(); },
-                                                   .leaving = [this] { return leaving_; }});
+    add<ResultButtons>(services_.progress, ResultButtonOptions{.card = stats_card_builder(services_, record_),
+                                                               .share_message = [this] { return share_message(); },
+                                                               .leaving = [this] { return leaving_; }});
 }
 
 std::string GameOverScreen::share_message() const {

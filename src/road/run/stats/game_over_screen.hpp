@@ -1,6 +1,5 @@
 #pragma once
 
-#include "progress/result_buttons.hpp"
 #include "road/run/stats/stats_panel.hpp"
 
 namespace pellvane {
@@ -22,8 +21,7 @@ private:
     void show_results();
     /// As it stands on the canvas.
     double card_height() const;
-    const ResultButtons& add_buttons();
-    void fit_panel(const ResultButtons& buttons);
+    void add_buttons();
     std::string share_message() const;
     void leave();
 
