@@ -21,6 +21,7 @@ constexpr Ms kRiseTime = 1000ms;
 constexpr double kBottomMargin = 20;
 /// Left above the raised card for the title: what a 16:9 canvas leaves.
 constexpr double kTitleRoom = 100;
+constexpr double kSideMargin = 10;
 
 }  // namespace
 
@@ -33,8 +34,10 @@ GameOverScreen::GameOverScreen(Group& parent, StageServices& services, StatsReco
         {.x = env.XC, .y = env.H / 3, .scale = kTitlePopScale, .name = "gameover-title"});
     title_->tween({.scale = 1, .time = kTitlePopTime, .easing = ease::out_back});
     panel_ = add<StatsPanel>(services, StatsPanel::Kind::death, record_);
-    // A wide phone's canvas is too low for the card and the title above it. Raised, the card stays below the buttons.
-    panel_->set_scale(std::min(1.0, (env.H - kTitleRoom - kBottomMargin) / panel_->height()));
+    // A wide phone's canvas is too low for the card and the title above it, and a 5:4 one too narrow for the card.
+    // Raised, the card stays below the buttons.
+    const Size room{env.W - 2 * kSideMargin, env.H - kTitleRoom - kBottomMargin};
+    panel_->set_scale(std::min({1.0, room.width / panel_->width(), room.height / panel_->height()}));
     panel_->y = env.H + card_height() / 2;
 }
 
