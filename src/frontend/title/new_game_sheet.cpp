@@ -23,7 +23,7 @@ constexpr double kSwitchesLeftmost = 90;
 constexpr double kSwitchesFallback = 100;
 
 constexpr double kHintAngle = 30;
-/// Kept between the help bubble and the left edge.
+/// Kept between the help bubble and the edges of the screen.
 constexpr double kHelpMargin = 15;
 
 }  // namespace
@@ -58,8 +58,10 @@ void NewGameSheet::show_help() {
                     .dismissible = true,
                     .eat_clicks = true,
                     .customReadTime = 10s});
-    // A canvas narrower than 16:9 leaves less room left of its middle than the bubble is wide.
+    // A canvas narrower than 16:9 leaves less room left of its middle than the bubble is wide, and a wide phone's less
+    // above it than the bubble is high.
     bubble->x = std::max(bubble->x, kHelpMargin + bubble->bubbleback->width() / 2);
+    bubble->y = std::max(bubble->y, kHelpMargin + bubble->bubbleback->height() / 2);
 }
 
 double NewGameSheet::add_truck_arrows(double at_y, const Bounds& corner) {
