@@ -22,6 +22,9 @@ constexpr double kBottomMargin = 20;
 /// Left above the raised card for the title: what a 16:9 canvas leaves.
 constexpr double kTitleRoom = 100;
 constexpr double kSideMargin = 10;
+/// Of the title's box: how far accents rise above it.
+constexpr double kAccentRise = 0.12;
+constexpr double kAboveCard = 4;
 
 }  // namespace
 
@@ -62,7 +65,11 @@ void GameOverScreen::show_results() {
     add_buttons();
     const double top = services_.core.env.H - card_height() - kBottomMargin;
     panel_->tween({.y = top + card_height() / 2, .time = kRiseTime, .easing = ease::out_sine});
-    title_->tween({.y = top / 2, .time = kRiseTime, .easing = ease::in_out_sine});
+    // Accents on capitals rise above the title's box, and a low screen leaves less room than the title needs.
+    const double room = top - kAboveCard;
+    const double rise = title_->height() * kAccentRise;
+    const double scale = std::min(1.0, room / (title_->height() + rise));
+    title_->tween({.y = (room + rise * scale) / 2, .scale = scale, .time = kRiseTime, .easing = ease::in_out_sine});
     services_.kit.music.play_stats();
     if (options_.on_results) options_.on_results();
 }
