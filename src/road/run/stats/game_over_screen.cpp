@@ -62,16 +62,20 @@ void GameOverScreen::add_tap_catcher() {
 void GameOverScreen::show_results() {
     if (std::exchange(raised_, true)) return;
     services_.progress.sharing.capture_result({title_});
-    add_buttons();
     const double top = services_.core.env.H - card_height() - kBottomMargin;
     panel_->tween({.y = top + card_height() / 2, .time = kRiseTime, .easing = ease::out_sine});
+    raise_title(top);
+    add_buttons();
+    services_.kit.music.play_stats();
+    if (options_.on_results) options_.on_results();
+}
+
+void GameOverScreen::raise_title(double card_top) {
     // Accents on capitals rise above the title's box, and a low screen leaves less room than the title needs.
-    const double room = top - kAboveCard;
+    const double room = card_top - kAboveCard;
     const double rise = title_->height() * kAccentRise;
     const double scale = std::min(1.0, room / (title_->height() + rise));
     title_->tween({.y = (room + rise * scale) / 2, .scale = scale, .time = kRiseTime, .easing = ease::in_out_sine});
-    services_.kit.music.play_stats();
-    if (options_.on_results) options_.on_results();
 }
 
 double GameOverScreen::card_height() const {
