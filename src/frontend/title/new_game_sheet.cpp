@@ -44,11 +44,11 @@ void NewGameSheet::add_trays(double y_of_lowest) {
 
 void NewGameSheet::show_help() {
     const Environment& env = kit_.core.env;
+    // Given no height, it is as high as its text: 200 high, its top would leave the screen.
     kit_.ui.dialog(*add_group({.name = "newgame-help"}),
                    {.speechText = kit_.strings.getString(env.ON_MOBILE ? "#newgame-help-mobile" : "#newgame-help"),
                     .position = {0.4 * env.XC, 0.3 * env.YC},
                     .width = 400,
-                    .height = 200,
                     .fontSize = 35,
                     .notail = true,
                     .dismissible = true,
