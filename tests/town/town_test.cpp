@@ -1,4 +1,5 @@
 #include "road/stage/entity.hpp"
+#include "road/stage/monster_box.hpp"
 #include "town/fixture.hpp"
 
 namespace pellvane::test {
@@ -22,6 +23,16 @@ TEST_F(InTown, TheCrowdLinesUpAndNothingWorksUntilTheTruckHasParked) {
         EXPECT_NEAR(person->y, core().env.H - 140, 5);
         EXPECT_EQ(person->parent(), visit().stage.lane(3).group.get()) << "in front of the truck";
     }
+}
+
+TEST_F(InTown, TheBackdropIsLaidPanelByPanelWithItsMonstersInEach) {
+    show({});
+    std::string layers;
+    for (const auto& child : visit().backdrop->children()) {
+        if (dynamic_cast<const MonsterBox*>(child.get())) layers += 'm';
+        if (dynamic_cast<const Picture*>(child.get())) layers += 'p';
+    }
+    EXPECT_EQ(layers, "ppppmppppmppppm");
 }
 
 TEST_F(InTown, ATapHurriesTheEntrance) {
