@@ -138,8 +138,9 @@ TEST_F(Bubble, IsAsHighAsItIsToldUnlessItsTextNeedsMore) {
     EXPECT_EQ(bubble->tail->y, 72.5) << "on the box's bottom edge";
     EXPECT_EQ(bubble->bubbleText->y, 0);
 
-    bubble->update_text("A text long enough to wrap onto more lines than a box of that height can hold, so that the "
-                        "box must grow for it, and then grow some more.");
+    bubble->update_text(
+        "A text long enough to wrap onto more lines than a box of that height can hold, so that the "
+        "box must grow for it, and then grow some more.");
     EXPECT_GT(bubble->bubbleText->height(), 125);
     EXPECT_EQ(bubble->bubble->height(), bubble->bubbleText->height() + 20);
     const Ref<SpeechBubble> fitted = say();

@@ -17,8 +17,7 @@ constexpr double kPopInScale = 1.7;
 
 }  // namespace
 
-BubbleBody::BubbleBody(Group& parent, const std::string& text, double text_width, double font_size,
-                       double least_height)
+BubbleBody::BubbleBody(Group& parent, const std::string& text, double text_width, double font_size, double least_height)
     : Group(parent),
       bubbleback(add_rounded_rect({}, kCornerRadius, {.y = kShadowDrop, .fill = colors::black})),
       bubble(add_rounded_rect({}, kCornerRadius)),

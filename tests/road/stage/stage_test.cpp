@@ -164,8 +164,8 @@ TEST(Zones, ADrawThatRunsPastTheEndIsAnErrorAndTakesItsStandIn) {
     std::vector<std::string> lines, expected;
     Log log([&](std::string_view line) { lines.emplace_back(line); });
     const ZoneRecord& zone = zone_record(Zone::C);
-    for (const auto& [list, stand_in] : {std::pair{&zone.enemies, kAnyEnemy}, {&zone.extras, kAnyExtra},
-                                         {&zone.hazards, kAnyHazard}}) {
+    for (const auto& [list, stand_in] :
+         {std::pair{&zone.enemies, kAnyEnemy}, {&zone.extras, kAnyExtra}, {&zone.hazards, kAnyHazard}}) {
         EXPECT_EQ(list->at_roll(list->total() + 1, stand_in, log), stand_in.id);
         expected.push_back(fmt::format("ERROR: {} was unable to select an entity!", stand_in.draw));
     }

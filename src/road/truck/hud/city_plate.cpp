@@ -20,7 +20,7 @@ constexpr double kFactSize = 30;
 /// The fact wraps this much short of half the screen, and its box is this much wider than half the screen.
 constexpr double kFactWrapInset = 20;
 constexpr double kFactBoxOverhang = 40;
-constexpr double kFactPadding = 30;  ///< Above and below together.
+constexpr double kFactPadding = 30;    ///< Above and below together.
 constexpr double kFactClearance = 90;  ///< From the bottom of the screen.
 constexpr Ms kFactTime = 12s;
 constexpr Ms kBoxFadeOutTime = 450ms;
