@@ -111,6 +111,12 @@ std::optional<Bounds> Text::extent() const {
     return Bounds::around({}, layout().block.size);
 }
 
+std::optional<Bounds> Text::ink() const {
+    const TextBlock& block = layout().block;
+    if (!block.ink) return std::nullopt;
+    return block.ink->moved({-block.size.width / 2, -block.size.height / 2});
+}
+
 void Text::draw(Painter& painter) const {
     const Layout& set = layout();
     const Size size = set.block.size;

@@ -41,6 +41,9 @@ public:
     const TextOptions& options() const { return options_; }
 
     std::optional<Bounds> extent() const override;
+    /// What its letters cover, in its own coordinates; nothing when it shows none. Unlike its box, this leaves out
+    /// the space above and below the letters, and the room left over in a given width.
+    std::optional<Bounds> ink() const;
     void draw(Painter& painter) const override;
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@ struct PlacedGlyph {
 /// A text broken into lines, in canvas units.
 struct TextBlock {
     Size size;
+    /// What its letters cover, from its top left corner; nothing when it shows none.
+    std::optional<Bounds> ink;
     double font_size = 0;  ///< After the font's tuning.
     std::vector<PlacedGlyph> glyphs;
 };
