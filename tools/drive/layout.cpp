@@ -1,0 +1,220 @@
+#include "drive/layout.hpp"
+
+#include <map>
+#include <ranges>
+
+#include "core/display/texts.hpp"
+#include "kit/controls/scroll_view.hpp"
+#include "road/stage/background.hpp"
+#include "road/stage/stage.hpp"
+#include "worldmap/map/countries.hpp"
+
+namespace pellvane {
+
+namespace {
+
+/// Less than this is the rounding of a box, not a fault.
+constexpr double kSlack = 0.5;
+/// A touchable box this large a share of the canvas, each way, is a surface.
+constexpr double kSurfaceShare = 0.5;
+/// The share of its width or height that a control may lose past the canvas.
+constexpr double kBleedShare = 0.2;
+/// Copies of a text that overlap by more than this share of the smaller are one text drawn with depth.
+constexpr double kCopyShare = 0.5;
+
+bool hears_input(const DisplayObject& object) {
+    return object.hears_touches() || object.hears_taps();
+}
+
+bool covers(const Bounds& outer, const Bounds& inner) {
+    return outer.xMin <= inner.xMin + kSlack && outer.yMin <= inner.yMin + kSlack &&
+           outer.xMax >= inner.xMax - kSlack && outer.yMax >= inner.yMax - kSlack;
+}
+
+bool shares_area(const Bounds& box) {
+    return box.width() > kSlack && box.height() > kSlack;
+}
+
+double area_of(const Bounds& box) {
+    return std::max(box.width(), 0.0) * std::max(box.height(), 0.0);
+}
+
+Bounds united(const std::vector<Bounds>& boxes) {
+    Bounds all = boxes.front();
+    for (const Bounds& box : boxes) all = all.united(box);
+    return all;
+}
+
+template <class Kind>
+bool lies_within(const DisplayObject& object) {
+    for (const Group* group = object.parent(); group; group = group->parent()) {
+        if (dynamic_cast<const Kind*>(group)) return true;
+    }
+    return false;
+}
+
+bool lies_within(const DisplayObject& object, const DisplayObject& ancestor) {
+    for (const Group* group = object.parent(); group; group = group->parent()) {
+        if (group == &ancestor) return true;
+    }
+    return false;
+}
+
+/// The road's scenery and the map's painted names: pictures of the world, which the canvas frames.
+bool painted(const DisplayObject& object) {
+    return lies_within<Background>(object) || lies_within<Countries>(object);
+}
+
+/// What the road carries along.
+bool on_the_road(const DisplayObject& object) {
+    return lies_within<Stage>(object);
+}
+
+/// A text, unless it is one of the copies behind a shadowed text.
+const Text* reading(const DisplayObject& object) {
+    const auto* text = dynamic_cast<const Text*>(&object);
+    if (!text) return nullptr;
+    const auto* label = dynamic_cast<const ShadowedText*>(object.parent());
+    return !label || label->text.get() == text ? text : nullptr;
+}
+
+/// The text, or the shadowed text that it is the front of.
+const DisplayObject& label_of(const DisplayObject& text) {
+    const Group* parent = text.parent();
+    return dynamic_cast<const ShadowedText*>(parent) ? *parent : text;
+}
+
+const Text& text_of(const LayoutPart& part) {
+    return static_cast<const Text&>(*part.object);
+}
+
+bool is_surface(const Bounds& box, const Bounds& canvas) {
+    return box.width() >= kSurfaceShare * canvas.width() && box.height() >= kSurfaceShare * canvas.height();
+}
+
+std::optional<LayoutPart> text_part(const Sighting& sighting) {
+    const Text* text = reading(*sighting.object);
+    const std::optional<Bounds> ink = text ? text->ink() : std::nullopt;
+    if (!ink) return std::nullopt;
+    const Bounds letters = text->content_transform().apply(*ink);
+    const Bounds shows = letters.overlap(sighting.window);
+    if (shows.width() < 0 || shows.height() < 0) return std::nullopt;
+    return LayoutPart{sighting.object, true, {letters}, {shows}};
+}
+
+/// How much of the piece the canvas or a container hides, as a share of its width or height.
+double lost_share(const Bounds& whole, const Bounds& shows) {
+    const double across = 1 - shows.width() / std::max(whole.width(), kSlack);
+    const double down = 1 - shows.height() / std::max(whole.height(), kSlack);
+    return std::max(across, down);
+}
+
+bool cut(const LayoutPart& part) {
+    const Bounds whole = part.whole(), shows = part.shows();
+    if (covers(shows, whole) || lies_within<ScrollView>(*part.object) || painted(*part.object)) return false;
+    if (!part.text && lost_share(whole, shows) < kBleedShare) return false;
+    const bool only_at_the_sides = shows.yMin <= whole.yMin + kSlack && shows.yMax >= whole.yMax - kSlack;
+    return !(only_at_the_sides && on_the_road(*part.object));
+}
+
+/// A text that the control holds, or that lies on it.
+bool labels(const LayoutPart& control, const LayoutPart& text, bool text_in_front) {
+    if (lies_within(*text.object, *control.object)) return true;
+    const auto holds = [&text](const Bounds& piece) { return covers(piece, text.whole()); };
+    return text_in_front && std::ranges::any_of(control.pieces, holds);
+}
+
+bool copies(const LayoutPart& one, const LayoutPart& other, const Bounds& shared) {
+    const double smaller = std::min(area_of(one.whole()), area_of(other.whole()));
+    return text_of(one).text() == text_of(other).text() && area_of(shared) > kCopyShare * smaller;
+}
+
+bool rises_and_fades(const LayoutPart& part) {
+    return part.text && label_of(*part.object).name == kBounceTextName;
+}
+
+bool may_overlap(const LayoutPart& back, const LayoutPart& front, const Bounds& shared) {
+    if ((!back.text && !front.text) || back.object == front.object) return true;
+    for (const LayoutPart* part : {&back, &front}) {
+        if (painted(*part->object) || on_the_road(*part->object)) return true;
+    }
+    if (rises_and_fades(back) || rises_and_fades(front)) return true;
+    if (!back.text) return labels(back, front, true);
+    if (!front.text) return labels(front, back, false);
+    return copies(back, front, shared);
+}
+
+/// What the two share, as the largest overlap of their pieces.
+Bounds shared_by(const LayoutPart& one, const LayoutPart& other) {
+    Bounds most{0, 0, -1, -1};
+    for (const Bounds& piece : one.shown_pieces) {
+        for (const Bounds& another : other.shown_pieces) {
+            const Bounds shared = piece.overlap(another);
+            if (shares_area(shared) && area_of(shared) > area_of(most)) most = shared;
+        }
+    }
+    return most;
+}
+
+}  // namespace
+
+Bounds LayoutPart::whole() const {
+    return united(pieces);
+}
+
+Bounds LayoutPart::shows() const {
+    return united(shown_pieces);
+}
+
+LayoutCheck::LayoutCheck(const Pilot& pilot) : canvas_{0, 0, pilot.canvas().width, pilot.canvas().height} {
+    const std::vector<Sighting> all = pilot.touchable();
+    const auto takes_every_touch = [this](const Sighting& one) {
+        return hears_input(*one.object) && covers(one.area, canvas_);
+    };
+    const auto cover = std::ranges::find_if(all | std::views::reverse, takes_every_touch);
+    gather({cover.base(), all.end()});
+}
+
+/// Texts are parts of their own; a control is made of what it shows: itself, or what it holds.
+void LayoutCheck::gather(const std::vector<Sighting>& in_play) {
+    std::map<const DisplayObject*, std::size_t> controls;
+    for (const Sighting& sighting : in_play) {
+        const DisplayObject& object = *sighting.object;
+        if (!object.shown()) continue;
+        if (auto text = text_part(sighting)) parts_.push_back(std::move(*text));
+        if (hears_input(object)) controls[&object] = parts_.size(), parts_.push_back({sighting.object});
+        if (object.as_group() || is_surface(sighting.area, canvas_)) continue;
+        for (const DisplayObject* holder = &object; holder; holder = holder->parent()) {
+            const auto control = controls.find(holder);
+            if (control == controls.end()) continue;
+            parts_[control->second].pieces.push_back(object.content_bounds());
+            parts_[control->second].shown_pieces.push_back(sighting.area);
+        }
+    }
+    std::erase_if(parts_, [](const LayoutPart& part) { return part.pieces.empty(); });
+}
+
+std::vector<LayoutFault> LayoutCheck::faults() const {
+    std::vector<LayoutFault> faults;
+    add_cuts(faults);
+    add_overlaps(faults);
+    return faults;
+}
+
+void LayoutCheck::add_cuts(std::vector<LayoutFault>& faults) const {
+    for (const LayoutPart& part : parts_) {
+        if (cut(part)) faults.push_back({LayoutFault::Kind::cut, {part}, part.shows()});
+    }
+}
+
+void LayoutCheck::add_overlaps(std::vector<LayoutFault>& faults) const {
+    for (auto back = parts_.begin(); back != parts_.end(); ++back) {
+        for (auto front = std::next(back); front != parts_.end(); ++front) {
+            const Bounds shared = shared_by(*back, *front);
+            if (!shares_area(shared) || may_overlap(*back, *front, shared)) continue;
+            faults.push_back({LayoutFault::Kind::overlap, {*back, *front}, shared});
+        }
+    }
+}
+
+}  // namespace pellvane
