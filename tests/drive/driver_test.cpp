@@ -85,5 +85,12 @@ TEST_F(Scripts, AFailureTellsItsLineAndWhy) {
     EXPECT_EQ(out.str(), "");
 }
 
+TEST_F(Scripts, TakeADevicesOwnWay) {
+    EXPECT_EQ(run("if device desktop then click name buy\nif device ios then click name nobody\nstop\ndance"), "");
+    EXPECT_EQ(run("expect state.clicked [3]"), "");
+    EXPECT_NE(run("if device phone then wait 1").find("there is no device \"phone\""), std::string::npos);
+    EXPECT_NE(run("if device ios wait 1").find("\"then\""), std::string::npos);
+}
+
 }  // namespace
 }  // namespace pellvane::test

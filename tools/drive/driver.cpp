@@ -61,6 +61,7 @@ void Driver::run_line(const std::string& line) {
 
 void Driver::run_script(std::istream& script) {
     std::string line;
+    stopped_ = false;
     for (int number = 1; !stopped_ && std::getline(script, line); ++number) {
         try {
             run_line(line);

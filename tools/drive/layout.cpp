@@ -22,9 +22,7 @@ constexpr double kBleedShare = 0.2;
 /// Copies of a text that overlap by more than this share of the smaller are one text drawn with depth.
 constexpr double kCopyShare = 0.5;
 
-bool hears_input(const DisplayObject& object) {
-    return object.hears_touches() || object.hears_taps();
-}
+// Boxes.
 
 bool covers(const Bounds& outer, const Bounds& inner) {
     return outer.xMin <= inner.xMin + kSlack && outer.yMin <= inner.yMin + kSlack &&
@@ -39,10 +37,41 @@ double area_of(const Bounds& box) {
     return std::max(box.width(), 0.0) * std::max(box.height(), 0.0);
 }
 
-Bounds united(const std::vector<Bounds>& boxes) {
-    Bounds all = boxes.front();
-    for (const Bounds& box : boxes) all = all.united(box);
-    return all;
+/// The corners of a box of its own coordinates, on the canvas.
+std::array<Point, 4> outline_of(const DisplayObject& object, const Bounds& local) {
+    const Transform to_canvas = object.content_transform();
+    return {to_canvas.apply(Point{local.xMin, local.yMin}), to_canvas.apply(Point{local.xMax, local.yMin}),
+            to_canvas.apply(Point{local.xMax, local.yMax}), to_canvas.apply(Point{local.xMin, local.yMax})};
+}
+
+/// Whether a line across the outlines' edges parts them, by more than the slack.
+bool parted_along(Point axis, const std::array<Point, 4>& one, const std::array<Point, 4>& other) {
+    const auto span = [axis](const std::array<Point, 4>& corners) {
+        const auto along = corners | std::views::transform([axis](Point p) { return p.x * axis.x + p.y * axis.y; });
+        return std::pair{std::ranges::min(along), std::ranges::max(along)};
+    };
+    const double length = std::hypot(axis.x, axis.y);
+    if (length == 0) return false;
+    const auto [one_min, one_max] = span(one);
+    const auto [other_min, other_max] = span(other);
+    return std::min(one_max, other_max) - std::max(one_min, other_min) <= kSlack * length;
+}
+
+/// Separating axes: two rectangles overlap unless an edge of one parts them.
+bool outlines_meet(const std::array<Point, 4>& one, const std::array<Point, 4>& other) {
+    for (const auto* corners : {&one, &other}) {
+        for (std::size_t i = 0; i < 2; ++i) {
+            const Point edge = (*corners)[i + 1] - (*corners)[i];
+            if (parted_along({-edge.y, edge.x}, one, other)) return false;
+        }
+    }
+    return true;
+}
+
+// What objects are.
+
+bool hears_input(const DisplayObject& object) {
+    return object.hears_touches() || object.hears_taps();
 }
 
 template <class Kind>
@@ -84,25 +113,25 @@ const DisplayObject& label_of(const DisplayObject& text) {
     return dynamic_cast<const ShadowedText*>(parent) ? *parent : text;
 }
 
-const Text& text_of(const LayoutPart& part) {
-    return static_cast<const Text&>(*part.object);
-}
-
 bool is_surface(const Bounds& box, const Bounds& canvas) {
     return box.width() >= kSurfaceShare * canvas.width() && box.height() >= kSurfaceShare * canvas.height();
 }
 
 std::optional<LayoutPart> text_part(const Sighting& sighting) {
     const Text* text = reading(*sighting.object);
-    const std::optional<Bounds> ink = text ? text->ink() : std::nullopt;
-    if (!ink) return std::nullopt;
-    const Bounds letters = text->content_transform().apply(*ink);
-    const Bounds shows = letters.overlap(sighting.window);
-    if (shows.width() < 0 || shows.height() < 0) return std::nullopt;
-    return LayoutPart{sighting.object, true, {letters}, {shows}};
+    if (!text) return std::nullopt;
+    LayoutPart part{sighting.object, true};
+    for (const Bounds& line : text->ink()) {
+        const Bounds letters = text->content_transform().apply(line);
+        const Bounds shows = letters.overlap(sighting.window);
+        if (shows.width() >= 0 && shows.height() >= 0) part.pieces.push_back({letters, shows, outline_of(*text, line)});
+    }
+    return part.pieces.empty() ? std::nullopt : std::optional(std::move(part));
 }
 
-/// How much of the piece the canvas or a container hides, as a share of its width or height.
+// Judging them.
+
+/// How much of the box the canvas or a container hides, as a share of its width or height.
 double lost_share(const Bounds& whole, const Bounds& shows) {
     const double across = 1 - shows.width() / std::max(whole.width(), kSlack);
     const double down = 1 - shows.height() / std::max(whole.height(), kSlack);
@@ -117,16 +146,17 @@ bool cut(const LayoutPart& part) {
     return !(only_at_the_sides && on_the_road(*part.object));
 }
 
-/// A text that the control holds, or that lies on it.
+/// A text that the control holds, or that is drawn on it, within its box.
 bool labels(const LayoutPart& control, const LayoutPart& text, bool text_in_front) {
     if (lies_within(*text.object, *control.object)) return true;
-    const auto holds = [&text](const Bounds& piece) { return covers(piece, text.whole()); };
+    const auto holds = [&text](const LayoutPiece& piece) { return covers(piece.whole, text.whole()); };
     return text_in_front && std::ranges::any_of(control.pieces, holds);
 }
 
 bool copies(const LayoutPart& one, const LayoutPart& other, const Bounds& shared) {
+    const auto reads = [](const LayoutPart& part) { return static_cast<const Text&>(*part.object).text(); };
     const double smaller = std::min(area_of(one.whole()), area_of(other.whole()));
-    return text_of(one).text() == text_of(other).text() && area_of(shared) > kCopyShare * smaller;
+    return reads(one) == reads(other) && area_of(shared) > kCopyShare * smaller;
 }
 
 bool rises_and_fades(const LayoutPart& part) {
@@ -136,21 +166,21 @@ bool rises_and_fades(const LayoutPart& part) {
 bool may_overlap(const LayoutPart& back, const LayoutPart& front, const Bounds& shared) {
     if ((!back.text && !front.text) || back.object == front.object) return true;
     for (const LayoutPart* part : {&back, &front}) {
-        if (painted(*part->object) || on_the_road(*part->object)) return true;
+        if (painted(*part->object) || on_the_road(*part->object) || rises_and_fades(*part)) return true;
     }
-    if (rises_and_fades(back) || rises_and_fades(front)) return true;
     if (!back.text) return labels(back, front, true);
     if (!front.text) return labels(front, back, false);
     return copies(back, front, shared);
 }
 
-/// What the two share, as the largest overlap of their pieces.
-Bounds shared_by(const LayoutPart& one, const LayoutPart& other) {
-    Bounds most{0, 0, -1, -1};
-    for (const Bounds& piece : one.shown_pieces) {
-        for (const Bounds& another : other.shown_pieces) {
-            const Bounds shared = piece.overlap(another);
-            if (shares_area(shared) && area_of(shared) > area_of(most)) most = shared;
+/// What the two share, as the largest overlap of a piece of each; nothing where none overlap.
+std::optional<Bounds> shared_by(const LayoutPart& one, const LayoutPart& other) {
+    std::optional<Bounds> most;
+    for (const LayoutPiece& piece : one.pieces) {
+        for (const LayoutPiece& another : other.pieces) {
+            const Bounds shared = piece.shows.overlap(another.shows);
+            if (!shares_area(shared) || !outlines_meet(piece.outline, another.outline)) continue;
+            if (!most || area_of(shared) > area_of(*most)) most = shared;
         }
     }
     return most;
@@ -159,11 +189,15 @@ Bounds shared_by(const LayoutPart& one, const LayoutPart& other) {
 }  // namespace
 
 Bounds LayoutPart::whole() const {
-    return united(pieces);
+    Bounds all = pieces.front().whole;
+    for (const LayoutPiece& piece : pieces) all = all.united(piece.whole);
+    return all;
 }
 
 Bounds LayoutPart::shows() const {
-    return united(shown_pieces);
+    Bounds all = pieces.front().shows;
+    for (const LayoutPiece& piece : pieces) all = all.united(piece.shows);
+    return all;
 }
 
 LayoutCheck::LayoutCheck(const Pilot& pilot) : canvas_{0, 0, pilot.canvas().width, pilot.canvas().height} {
@@ -175,7 +209,8 @@ LayoutCheck::LayoutCheck(const Pilot& pilot) : canvas_{0, 0, pilot.canvas().widt
     gather({cover.base(), all.end()});
 }
 
-/// Texts are parts of their own; a control is made of what it shows: itself, or what it holds.
+/// A control is made of what it shows: itself, or what it holds, less the surfaces. A container shows its own box,
+/// whatever lies in it.
 void LayoutCheck::gather(const std::vector<Sighting>& in_play) {
     std::map<const DisplayObject*, std::size_t> controls;
     for (const Sighting& sighting : in_play) {
@@ -183,12 +218,14 @@ void LayoutCheck::gather(const std::vector<Sighting>& in_play) {
         if (!object.shown()) continue;
         if (auto text = text_part(sighting)) parts_.push_back(std::move(*text));
         if (hears_input(object)) controls[&object] = parts_.size(), parts_.push_back({sighting.object});
-        if (object.as_group() || is_surface(sighting.area, canvas_)) continue;
+        const bool clips = dynamic_cast<const Container*>(&object);
+        if ((object.as_group() && !clips) || is_surface(sighting.area, canvas_)) continue;
+        const LayoutPiece piece{object.content_bounds(), sighting.area, outline_of(object, object.local_bounds())};
         for (const DisplayObject* holder = &object; holder; holder = holder->parent()) {
-            const auto control = controls.find(holder);
-            if (control == controls.end()) continue;
-            parts_[control->second].pieces.push_back(object.content_bounds());
-            parts_[control->second].shown_pieces.push_back(sighting.area);
+            if (holder != &object && dynamic_cast<const Container*>(holder)) break;
+            if (const auto control = controls.find(holder); control != controls.end()) {
+                parts_[control->second].pieces.push_back(piece);
+            }
         }
     }
     std::erase_if(parts_, [](const LayoutPart& part) { return part.pieces.empty(); });
@@ -210,9 +247,9 @@ void LayoutCheck::add_cuts(std::vector<LayoutFault>& faults) const {
 void LayoutCheck::add_overlaps(std::vector<LayoutFault>& faults) const {
     for (auto back = parts_.begin(); back != parts_.end(); ++back) {
         for (auto front = std::next(back); front != parts_.end(); ++front) {
-            const Bounds shared = shared_by(*back, *front);
-            if (!shares_area(shared) || may_overlap(*back, *front, shared)) continue;
-            faults.push_back({LayoutFault::Kind::overlap, {*back, *front}, shared});
+            const std::optional<Bounds> shared = shared_by(*back, *front);
+            if (!shared || may_overlap(*back, *front, *shared)) continue;
+            faults.push_back({LayoutFault::Kind::overlap, {*back, *front}, *shared});
         }
     }
 }

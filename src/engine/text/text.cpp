@@ -111,10 +111,11 @@ std::optional<Bounds> Text::extent() const {
     return Bounds::around({}, layout().block.size);
 }
 
-std::optional<Bounds> Text::ink() const {
+std::vector<Bounds> Text::ink() const {
     const TextBlock& block = layout().block;
-    if (!block.ink) return std::nullopt;
-    return block.ink->moved({-block.size.width / 2, -block.size.height / 2});
+    std::vector<Bounds> lines;
+    for (const Bounds& line : block.ink) lines.push_back(line.moved({-block.size.width / 2, -block.size.height / 2}));
+    return lines;
 }
 
 void Text::draw(Painter& painter) const {

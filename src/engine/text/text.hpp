@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/display/group.hpp"
 
@@ -41,9 +42,9 @@ public:
     const TextOptions& options() const { return options_; }
 
     std::optional<Bounds> extent() const override;
-    /// What its letters cover, in its own coordinates; nothing when it shows none. Unlike its box, this leaves out
-    /// the space above and below the letters, and the room left over in a given width.
-    std::optional<Bounds> ink() const;
+    /// What the letters of each line cover, in its own coordinates; lines of spaces have none. Unlike its box, this
+    /// leaves out the room above and below the letters, and what is left over of a given width.
+    std::vector<Bounds> ink() const;
     void draw(Painter& painter) const override;
 
 private:

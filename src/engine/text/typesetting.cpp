@@ -127,7 +127,7 @@ TextBlock typeset(Font& font, const TextOptions& options) {
     for (const TextLine& line : lines) {
         const Point start{indent(options.align, block.size.width - line.width), baseline};
         for (const PlacedGlyph& glyph : line.glyphs) block.glyphs.push_back({glyph.index, start + glyph.pen});
-        if (line.ink) block.ink = block.ink ? block.ink->united(line.ink->moved(start)) : line.ink->moved(start);
+        if (line.ink) block.ink.push_back(line.ink->moved(start));
         baseline += spacing;
     }
     return block;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,8 +18,8 @@ struct PlacedGlyph {
 /// A text broken into lines, in canvas units.
 struct TextBlock {
     Size size;
-    /// What its letters cover, from its top left corner; nothing when it shows none.
-    std::optional<Bounds> ink;
+    /// What the letters of each line cover, from its top left corner; lines of spaces have none.
+    std::vector<Bounds> ink;
     double font_size = 0;  ///< After the font's tuning.
     std::vector<PlacedGlyph> glyphs;
 };
