@@ -65,8 +65,8 @@ TEST_F(Layouts, FindTextsAndControlsThatTheCanvasOrAContainerCuts) {
     const auto panel = root.add_container({200, 100}, {.x = 300, .y = 400});
     text(*panel, "in-the-panel", {0, 0});
     text(*panel, "cut-by-the-panel", {0, 50});
-    button(root, "above-the-top", {568, 10});  // Loses a third of its height.
-    button(root, "bleeding", {568, 620});      // A sixth.
+    button(root, "above-the-top", {568, 10});
+    button(root, "counter", {40, 400});  // Runs off the left edge on purpose, with the room.
     button(root, "hidden-off-the-left", {0, 300})->isVisible = false;
     EXPECT_EQ(faults(), (std::vector<std::string>{"cut past-the-right", "cut cut-by-the-panel", "cut above-the-top"}));
 }

@@ -17,8 +17,12 @@ namespace {
 constexpr double kSlack = 0.5;
 /// A touchable box this large a share of the canvas, each way, is a surface.
 constexpr double kSurfaceShare = 0.5;
-/// The share of its width or height that a control may lose past the canvas.
-constexpr double kBleedShare = 0.2;
+/// The controls that the screens hang past the edge of the canvas on purpose.
+constexpr std::array<std::string_view, 3> kOverTheEdge{
+    "hud-city",  // The plate of the city's name hangs from the top edge.
+    "counter",   // The counters of the shop and the garage run on past the left edge, with the room,
+    "keeper",    // and so do the shopkeeper and the mechanic behind them.
+};
 /// Copies of a text that overlap by more than this share of the smaller are one text drawn with depth.
 constexpr double kCopyShare = 0.5;
 
@@ -131,17 +135,10 @@ std::optional<LayoutPart> text_part(const Sighting& sighting) {
 
 // Judging them.
 
-/// How much of the box the canvas or a container hides, as a share of its width or height.
-double lost_share(const Bounds& whole, const Bounds& shows) {
-    const double across = 1 - shows.width() / std::max(whole.width(), kSlack);
-    const double down = 1 - shows.height() / std::max(whole.height(), kSlack);
-    return std::max(across, down);
-}
-
 bool cut(const LayoutPart& part) {
     const Bounds whole = part.whole(), shows = part.shows();
     if (covers(shows, whole) || lies_within<ScrollView>(*part.object) || painted(*part.object)) return false;
-    if (!part.text && lost_share(whole, shows) < kBleedShare) return false;
+    if (!part.text && std::ranges::find(kOverTheEdge, part.object->name) != kOverTheEdge.end()) return false;
     const bool only_at_the_sides = shows.yMin <= whole.yMin + kSlack && shows.yMax >= whole.yMax - kSlack;
     return !(only_at_the_sides && on_the_road(*part.object));
 }
