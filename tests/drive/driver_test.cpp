@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "drive/complaint.hpp"
 #include "support/sandbox.hpp"
 
 namespace pellvane::test {
@@ -30,16 +31,7 @@ protected:
             });
     }
 
-    /// Gives the complaint, if any.
-    std::string run(const std::string& script) {
-        try {
-            std::istringstream lines(script);
-            driver.run_script(lines);
-            return "";
-        } catch (const DriveError& error) {
-            return error.what();
-        }
-    }
+    std::string run(const std::string& script) { return complaint_about(driver, script); }
 
     Sandbox sandbox;
     std::ostringstream out;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/display/texts.hpp"
+#include "drive/complaint.hpp"
 #include "drive/driver.hpp"
 #include "engine/display/shapes.hpp"
 #include "kit/controls/scroll_view.hpp"
@@ -43,15 +44,7 @@ protected:
         return object.name.empty() && object.parent() ? object.parent()->name : object.name;
     }
 
-    std::string run(const std::string& script) {
-        try {
-            std::istringstream lines(script);
-            driver.run_script(lines);
-            return "";
-        } catch (const DriveError& error) {
-            return error.what();
-        }
-    }
+    std::string run(const std::string& script) { return complaint_about(driver, script); }
 
     Sandbox sandbox;
     std::ostringstream out;
