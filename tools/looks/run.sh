@@ -5,7 +5,7 @@
 #
 # Each tour is a driver script of this folder (all by default), played once for each language (all by default). The
 # shots land in DIR/LANGUAGE-WxH/TOUR-NAME.png; DIR is /tmp/looks unless given. With --layout the layout of every
-# shot is checked too: the faults are printed in DIR/LANGUAGE-WxH/TOUR.log, and make the tour fail.
+# shot is checked too: each fault is a line of JSON in DIR/LANGUAGE-WxH/TOUR.log, shown again if the tour fails.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 drive=${DRIVE:-$here/../../build/dev/bin/pellvane-drive}
@@ -33,6 +33,7 @@ for language in "${languages[@]}"; do
         # The shots of a tour are named after it; "shot X.png" becomes "shot FOLDER/TOUR-X.png".
         if ! { echo "language $language"; printf '%s\n' "${first[@]}"; sed -E "s|^shot (.*)|shot $folder/$name-\1|" "$tour"; } |
             "$drive" "${options[@]}" - >"$folder/$name.log" 2>&1; then
+            grep '^{"at"' "$folder/$name.log" >&2 || true
             echo "$language $name failed: $(grep -v '^\[' "$folder/$name.log" | tail -1)" >&2
             status=1
         fi
