@@ -133,6 +133,16 @@ std::optional<LayoutPart> text_part(const Sighting& sighting) {
     return part.pieces.empty() ? std::nullopt : std::optional(std::move(part));
 }
 
+/// What an object shows: its box, or what its picture covers of it.
+std::optional<LayoutPiece> piece_of(const Sighting& sighting) {
+    const DisplayObject& object = *sighting.object;
+    const auto* picture = dynamic_cast<const Picture*>(&object);
+    const std::optional<Bounds> local = picture ? picture->shown_part() : object.local_bounds();
+    if (!local) return std::nullopt;
+    const Bounds whole = object.content_transform().apply(*local);
+    return LayoutPiece{whole, whole.overlap(sighting.window), outline_of(object, *local)};
+}
+
 // Judging them.
 
 bool cut(const LayoutPart& part) {
@@ -217,11 +227,12 @@ void LayoutCheck::gather(const std::vector<Sighting>& in_play) {
         if (hears_input(object)) controls[&object] = parts_.size(), parts_.push_back({sighting.object});
         const bool clips = dynamic_cast<const Container*>(&object);
         if ((object.as_group() && !clips) || is_surface(sighting.area, canvas_)) continue;
-        const LayoutPiece piece{object.content_bounds(), sighting.area, outline_of(object, object.local_bounds())};
+        const auto piece = piece_of(sighting);
+        if (!piece) continue;
         for (const DisplayObject* holder = &object; holder; holder = holder->parent()) {
             if (holder != &object && dynamic_cast<const Container*>(holder)) break;
             if (const auto control = controls.find(holder); control != controls.end()) {
-                parts_[control->second].pieces.push_back(piece);
+                parts_[control->second].pieces.push_back(*piece);
             }
         }
     }
