@@ -4,6 +4,7 @@
 
 #include "core/core.hpp"
 #include "core/display/slices.hpp"
+#include "engine/text/text.hpp"
 #include "kit/kit.hpp"
 
 namespace pellvane::kitchen {
@@ -74,7 +75,9 @@ void ResultsScreen::add_header() {
     const TextOptions header{.text = kit_.strings.getString("#summary_header"), .font = game_font, .fontSize = 100};
     const auto shadow = shutter_->add_text(header, {.y = top + 7, .fill = colors::black});
     const auto front = shutter_->add_text(header, {.y = top, .fill = kGold});
-    const double lower_by = std::max(0.0, kHeaderHeadroom - (kHeaderY + front->local_bounds().yMin));
+    const std::vector<Bounds> lines = front->ink();
+    const double letters_top = lines.empty() ? front->local_bounds().yMin : lines.front().yMin;
+    const double lower_by = std::max(0.0, kHeaderHeadroom - (kHeaderY + letters_top));
     for (const auto& text : {shadow, front}) text->y += lower_by;
 }
 
