@@ -55,11 +55,12 @@ void ShopShelves::draw_item(const ItemDefinition& item, Point at) {
         return true;
     });
     if (!item.no_cover) room_.goods->add_picture("_gfx/shop/pvln_shop_foodpacket_front.png", {.at = at});
-    draw_badge(good, at + kBadgeOffset);
-    draw_price(good, at + kTagOffset);
+    // A tag that came down to keep its tape on the screen takes the badge down with it.
+    const double lowered = draw_price(good, at + kTagOffset).y - (at + kTagOffset).y;
+    draw_badge(good, at + kBadgeOffset + Point{0, lowered});
 }
 
-void ShopShelves::draw_price(const Good& good, Point at) {
+const DisplayObject& ShopShelves::draw_price(const Good& good, Point at) {
     const auto tag = hang_price_tag(*room_.signs, room_.kit,
                                     {.price = good.price, .fontSize = good.price > 9 ? 32.0 : 40.0, .dollars = true},
                                     {.at = at, .name = "price-" + good.id});
@@ -71,6 +72,7 @@ void ShopShelves::draw_price(const Good& good, Point at) {
             room_.keeper->bounce();
         });
     }));
+    return *tag;
 }
 
 void ShopShelves::draw_badge(const Good& good, Point at) {
