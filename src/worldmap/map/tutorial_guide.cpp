@@ -25,29 +25,32 @@ constexpr Size kTargetRoom{220, 20};
 constexpr double kGap = 4;  // Between a bubble and what it keeps clear of.
 constexpr double kHudClearance = 140;
 constexpr Size kArrowSize{60, 90};
+/// Of a bubble past one thing and then the next.
+constexpr int kMostSteps = 4;
 
 bool covers_any(const Bounds& box, const std::vector<Bounds>& others) {
     return std::ranges::any_of(others, [&box](const Bounds& other) { return box.meets(other); });
 }
 
-/// Moves the bubble down (`way` 1) or up (-1) just past what it covers, and keeps it there if it is then clear of
-/// everything, the HUD and the score included.
+/// Moves the bubble down (`way` 1) or up (-1) just past what it covers, and on past what it then covers, and keeps it
+/// there once it is clear of everything, short of the HUD and the score.
 template <class Measure>
 bool step_past(DisplayObject& bubble, const Measure& on_screen, const std::vector<Bounds>& others, double way,
                Size screen) {
-    const Bounds box = on_screen();
-    double shift = 0;
-    for (const Bounds& other : others) {
-        if (!box.meets(other)) continue;
-        const double needed = way > 0 ? other.yMax + kGap - box.yMin : other.yMin - kGap - box.yMax;
-        shift = way > 0 ? std::max(shift, needed) : std::min(shift, needed);
+    const double start = bubble.y;
+    for (int step = 0; step < kMostSteps; ++step) {
+        const Bounds box = on_screen();
+        if (box.yMin < kHudClearance || box.yMax > screen.height - kScoreClearance) break;
+        if (!covers_any(box, others)) return true;
+        double shift = 0;
+        for (const Bounds& other : others) {
+            if (!box.meets(other)) continue;
+            const double needed = way > 0 ? other.yMax + kGap - box.yMin : other.yMin - kGap - box.yMax;
+            shift = way > 0 ? std::max(shift, needed) : std::min(shift, needed);
+        }
+        bubble.y += shift;
     }
-    bubble.y += shift;
-    const Bounds moved = on_screen();
-    if (moved.yMin >= kHudClearance && moved.yMax <= screen.height - kScoreClearance && !covers_any(moved, others)) {
-        return true;
-    }
-    bubble.y -= shift;
+    bubble.y = start;
     return false;
 }
 
@@ -64,12 +67,13 @@ void keep_clear(DisplayObject& bubble, Point target, Size screen, const std::vec
     const bool on_target = doAABBsOverlap(Bounds::around(bubble.position(), size), Bounds::around(target, kTargetRoom));
     const double left = target.x - (kTargetRoom.width + size.width) / 2;
     const double right = target.x + (kTargetRoom.width + size.width) / 2;
-    for (const double x : {bubble.x, left, right}) {
-        if (x == bubble.x && on_target) continue;
+    const double home = bubble.x;
+    for (const double x : {home, left, right}) {
+        if (x == home && on_target) continue;
         bubble.x = x;
         const Bounds box = on_screen();
-        if (box.xMin < 0 || box.xMax > screen.width) continue;
-        if (!covers_any(box, others)) return;
+        bubble.x += std::max(0.0, kGap - box.xMin) - std::max(0.0, box.xMax + kGap - screen.width);
+        if (!covers_any(on_screen(), others)) return;
         if (step_past(bubble, on_screen, others, 1, screen) || step_past(bubble, on_screen, others, -1, screen)) return;
     }
     bubble.x = left;
