@@ -67,6 +67,8 @@ TEST_F(Saves, DamagedFilesAreLoggedAndChangeNothing) {
         EXPECT_EQ(core.inv.getItemCount("cash"), 5);
     }
     EXPECT_EQ(sandbox.logged("ERROR: JSON Error: "), std::ssize(damaged));
+    // The reader quotes what it last read, which must not reach the terminal raw.
+    for (const std::string& line : sandbox.lines) EXPECT_EQ(printable(line), line);
 }
 
 TEST_F(Saves, AFailedWriteSaysSo) {
