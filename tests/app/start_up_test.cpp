@@ -78,7 +78,6 @@ TEST(StartUp, APhoneHasNoCrosshairAndTapsToFire) {
     EXPECT_EQ(game.core.mouse(), Point());
 }
 
-
 TEST(CommandLine, AMistakeIsOneLineThatNamesTheOptionAndEndsWithStatusTwo) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"--size", "12"}, "pellvane: --size takes WxH, each from 64 to 8192; see --help\n"},

@@ -11,7 +11,9 @@ TEST(Log, KeepsTextButEscapesControlsAndBytesThatAreNotUtf8) {
         {"Gaeilge: \xc3\xa1 \xe2\x80\x99 \xf0\x9f\x8c\xae", "Gaeilge: \xc3\xa1 \xe2\x80\x99 \xf0\x9f\x8c\xae"},
         {"last read: '\xff'", "last read: '\\xff'"},
         {"two\nlines\r\tand\x1b[31mred\x7f", "two\\x0alines\\x0d\\x09and\\x1b[31mred\\x7f"},
-        {"C1 \xc2\x9b" "2J", "C1 \\xc2\\x9b2J"},
+        {"C1 \xc2\x9b"
+         "2J",
+         "C1 \\xc2\\x9b2J"},
         {"overlong \xc0\xaf, surrogate \xed\xa0\x80", "overlong \\xc0\\xaf, surrogate \\xed\\xa0\\x80"},
         {"cut short \xe2\x80", "cut short \\xe2\\x80"},
         {"beyond U+10FFFF \xf4\x90\x80\x80", "beyond U+10FFFF \\xf4\\x90\\x80\\x80"},

@@ -10,7 +10,7 @@ namespace {
 
 class RealWindow : public testing::Test {
 protected:
-    RealWindow() {
+    explicit RealWindow(Size window = {640, 320}) : engine(options(window)) {
         scope.listen(engine.input.tapped, [this](const TapEvent& tap) {
             heard.push_back(fmt::format("tap {:.0f} {:.0f}", tap.position.x, tap.position.y));
             return true;
@@ -23,10 +23,10 @@ protected:
         });
     }
 
-    EngineOptions options() {
+    EngineOptions options(Size window) {
         EngineOptions options = sandbox.options_with_own_assets();
         options.interactive = true;
-        options.screen = Size{640, 320};
+        options.screen = window;
         return options;
     }
 
@@ -48,7 +48,7 @@ protected:
     }
 
     Sandbox sandbox;
-    Engine engine{options()};
+    Engine engine;
     std::vector<std::string> heard;
     Scope scope{engine};
 };
@@ -69,6 +69,21 @@ TEST_F(RealWindow, LeavingFullscreenBringsTheWindowBack) {
     engine.platform.set_fullscreen(true);
     scope.after(100ms, [this] { engine.platform.set_fullscreen(false); });
     EXPECT_EQ(hear("mousemove 420 402 click 1"), (std::vector<std::string>{"tap 100 50", "enter"}));
+}
+
+/// Asks for twice the width of the display.
+class OversizedWindow : public RealWindow {
+protected:
+    OversizedWindow() : RealWindow({2560, 1280}) {}
+};
+
+TEST_F(OversizedWindow, IsFittedToTheDisplayInItsOwnShapeAndSaysSo) {
+    EXPECT_EQ(engine.screen().visible_window()->size(), (Size{1280, 640}));
+    EXPECT_EQ(sandbox.logged(
+                  "WARNING: A window of 2560 x 1280 is larger than the screen of 1280 x 1024, so it is 1280 x 640."),
+              1);
+    // Centred, its corner is at (0, 192); the canvas keeps the size asked for.
+    EXPECT_EQ(hear("mousemove 640 512 click 1"), (std::vector<std::string>{"tap 1280 640", "enter"}));
 }
 
 }  // namespace
