@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/engine.hpp"
 #include "engine/platform/controls.hpp"
 #include "engine/platform/pacer.hpp"
@@ -30,6 +32,21 @@ TEST(Folders, NamesCannotLeaveThemAndAFailedWriteKeepsTheOldFile) {
         EXPECT_EQ(fs::status(temporary).permissions(), fs::perms::owner_all);
     }
     EXPECT_FALSE(fs::exists(temporary));
+}
+
+TEST(Folders, AWriteSaysWhyTheDocumentsFolderCannotBeMadeAndNamesTheWholePath) {
+    Sandbox sandbox;
+    std::ofstream(sandbox.saves() / "file") << "in the way";
+    for (const fs::path& folder : {sandbox.saves() / "file", sandbox.saves() / "file" / "saves"}) {
+        const Files files(sandbox.own_assets(), folder);
+        const WriteResult result = files.write(Folder::documents, "data.pvl", "x");
+        EXPECT_EQ(result.error, "Not a directory") << folder;
+        EXPECT_EQ(result.file, folder / "data.pvl");
+    }
+    // A folder that goes away while the game runs is made again.
+    const Files files(sandbox.own_assets(), sandbox.saves() / "later");
+    fs::remove_all(sandbox.saves() / "later");
+    EXPECT_TRUE(files.write(Folder::documents, "data.pvl", "x"));
 }
 
 TEST(Devices, TheIdBelongsToTheInstallation) {
