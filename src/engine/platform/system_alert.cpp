@@ -172,10 +172,11 @@ void SystemAlert::fit_and_centre() {
     panel_->set_position({(canvas.width - panel.width() * scale) / 2, (canvas.height - panel.height() * scale) / 2});
 }
 
+/// Keeps every key press from the game. Other keys' releases pass, so that no key that the game saw go down stays down.
 bool SystemAlert::hear_key(const KeyEvent& key) {
-    const bool closes = !key.down && (key.name == "escape" || key.name == "back");
-    if (closes && !std::exchange(answered_, true)) chosen_(0);
-    return true;
+    const bool closing = key.name == "escape" || key.name == "back";
+    if (closing && !key.down && !std::exchange(answered_, true)) chosen_(0);
+    return key.down || closing;
 }
 
 }  // namespace pellvane

@@ -35,7 +35,7 @@ struct AlertLook {
 const AlertLook& alert_look(OperatingSystem system);
 
 /// A native alert drawn by the platform in the game's window: a dimmed screen, and a panel with the title, the
-/// message and the buttons. While it is up it takes every touch and key. A tap on a button, or the back key or
+/// message and the buttons. While it is up it takes every touch and key press. A tap on a button, or the back key or
 /// escape, which count as the first, tells `chosen` once; the owner of the alert then removes it.
 class SystemAlert : public Group {
 public:
