@@ -69,7 +69,7 @@ SystemAlert::SystemAlert(Group& layer, const NativeAlert& alert, const AlertLook
     scrim->on_touch([](const TouchEvent&) { return true; });
     scrim->on_tap([](const TapEvent&) { return true; });
     panel_ = add_group({.name = "system-alert-panel"});
-    const double height = add_texts(alert, look.padding);
+    const double height = add_content(alert, look.padding);
     panel_->add_rounded_rect({look.width, height}, look.corner, top_left(look.surface))->to_back();
     fit_and_centre();
     listen(engine().input.system_keys, [this](const KeyEvent& key) { return hear_key(key); });
@@ -79,7 +79,8 @@ SystemAlert::SystemAlert(Group& layer, const NativeAlert& alert, const AlertLook
     tween({.alpha = 1, .time = kFadeIn});
 }
 
-double SystemAlert::add_texts(const NativeAlert& alert, double top) {
+/// The title, the message and the buttons, from `top` down; gives the height of it all.
+double SystemAlert::add_content(const NativeAlert& alert, double top) {
     const double width = look_.width - 2 * look_.padding;
     const Align align = look_.centred ? Align::center : Align::left;
     double y = top;

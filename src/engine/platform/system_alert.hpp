@@ -43,7 +43,7 @@ public:
                 std::function<void(int button)> chosen);
 
 private:
-    double add_texts(const NativeAlert& alert, double top);
+    double add_content(const NativeAlert& alert, double top);
     double add_word_buttons(const std::vector<std::string>& labels, double top);
     double add_wide_buttons(const std::vector<std::string>& labels, double top);
     Ref<Text> add_label(const std::string& label);
