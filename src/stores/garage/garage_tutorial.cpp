@@ -21,7 +21,7 @@ void GarageTutorial::go_to(Step step) {
     StepOptions options = layout_of(step);
     options.text = room_.kit.strings.getindex(
         mobile_or_desktop<const char*>("#garage_tutorial_mobile", "#garage_tutorial_desktop"), step);
-    shown_ = show_tutorial_step(*room_.lesson, room_.kit, options);
+    shown_ = show_tutorial_step(*room_.lesson, room_.kit, options, *room_.parent());
 
     GarageFtue& record = *room_.core.inv.ensure<GarageFtue>();
     record.index = step;
