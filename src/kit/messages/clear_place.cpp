@@ -49,8 +49,36 @@ bool is_surface(const Bounds& box, const Bounds& canvas) {
     return box.width() >= kSurfaceShare * canvas.width() && box.height() >= kSurfaceShare * canvas.height();
 }
 
+/// The box and its shadow at full size, which it may still be popping in to, on the canvas.
+Bounds full_size_box(const BubbleBody& bubble) {
+    const Group* parent = bubble.parent();
+    const auto placed = [&bubble](const DisplayObject& part) {
+        return part.local_bounds().moved(part.position() + bubble.position());
+    };
+    const Bounds local = placed(*bubble.bubble).united(placed(*bubble.bubbleback));
+    const Point top_left = parent->local_to_content({local.xMin, local.yMin});
+    const Point bottom_right = parent->local_to_content({local.xMax, local.yMax});
+    return {top_left.x, top_left.y, bottom_right.x, bottom_right.y};
+}
+
+double area_of(const Bounds& box) {
+    return std::max(box.width(), 0.0) * std::max(box.height(), 0.0);
+}
+
+/// How much of what it had rather not cover a box covers.
+double covered(const Bounds& box, std::span<const Bounds> rather) {
+    double area = 0;
+    for (const Bounds& other : rather) area += area_of(box.overlap(other));
+    return area;
+}
+
 void gather(const DisplayObject& object, const Bounds& canvas, const DisplayObject* except, std::vector<Bounds>& found) {
     if (&object == except || !object.shown()) return;
+    // Another bubble counts as all that it will cover once it has popped in.
+    if (const auto* bubble = dynamic_cast<const BubbleBody*>(&object); bubble && bubble->parent()) {
+        found.push_back(full_size_box(*bubble));
+        return;
+    }
     const bool control = object.hears_touches() || object.hears_taps();
     if (control || dynamic_cast<const Text*>(&object)) {
         const Bounds box = object.content_bounds();
@@ -69,19 +97,31 @@ std::vector<Bounds> texts_and_controls(const DisplayObject& root, const Bounds& 
     return found;
 }
 
-std::optional<Point> least_clearing_move(const Bounds& box, const Bounds& canvas, std::span<const Bounds> avoid,
-                                         double gap) {
+std::optional<Point> least_clearing_move(const Bounds& box, const Bounds& canvas, std::span<const Bounds> must,
+                                         std::span<const Bounds> rather, double gap) {
     std::vector<Axis> across, down;
-    for (const Bounds& other : avoid) {
-        across.push_back({other.xMin, other.xMax});
-        down.push_back({other.yMin, other.yMax});
+    for (const auto* boxes : {&must, &rather}) {
+        for (const Bounds& other : *boxes) {
+            across.push_back({other.xMin, other.xMax});
+            down.push_back({other.yMin, other.yMax});
+        }
     }
+    // The least covered of `rather` wins, and of two that cover as much, the nearer.
     std::optional<Point> best;
+    double best_cover = 0;
     for (const double dx : stops({box.xMin, box.xMax}, {canvas.xMin, canvas.xMax}, across, gap)) {
         for (const double dy : stops({box.yMin, box.yMax}, {canvas.yMin, canvas.yMax}, down, gap)) {
             const Point move{dx, dy};
-            if (best && move.x * move.x + move.y * move.y >= best->x * best->x + best->y * best->y) continue;
-            if (fits(box.moved(move), canvas, avoid, gap)) best = move;
+            const Bounds moved = box.moved(move);
+            if (!fits(moved, canvas, must, gap)) continue;
+            // Coming within the gap of something, even covering none of it, is worse than keeping clear.
+            const double cover = fits(moved, canvas, rather, gap) ? 0 : 1 + covered(moved, rather);
+            const double length = move.x * move.x + move.y * move.y;
+            if (best && (cover > best_cover || (cover == best_cover && length >= best->x * best->x + best->y * best->y))) {
+                continue;
+            }
+            best = move;
+            best_cover = cover;
         }
     }
     return best;
@@ -90,23 +130,11 @@ std::optional<Point> least_clearing_move(const Bounds& box, const Bounds& canvas
 void keep_clear(BubbleBody& bubble, const Bounds& canvas, std::span<const Bounds> must, std::span<const Bounds> rather) {
     const Group* parent = bubble.parent();
     if (!parent) return;
-    // The box and its shadow, at full size, in the parent's coordinates.
-    const auto placed = [&bubble](const DisplayObject& part) {
-        return part.local_bounds().moved(part.position() + bubble.position());
-    };
-    const Bounds local = placed(*bubble.bubble).united(placed(*bubble.bubbleback));
-    const Point top_left = parent->local_to_content({local.xMin, local.yMin});
-    const Point bottom_right = parent->local_to_content({local.xMax, local.yMax});
-    const Bounds on_canvas{top_left.x, top_left.y, bottom_right.x, bottom_right.y};
-    std::vector<Bounds> all(must.begin(), must.end());
-    all.insert(all.end(), rather.begin(), rather.end());
-    std::optional<Point> move = least_clearing_move(on_canvas, canvas, all);
-    if (!move) move = least_clearing_move(on_canvas, canvas, must);
-    if (!move) {
-        move = Point{onto({on_canvas.xMin, on_canvas.xMax}, {canvas.xMin, canvas.xMax}),
-                     onto({on_canvas.yMin, on_canvas.yMax}, {canvas.yMin, canvas.yMax})};
-    }
-    bubble.set_position(parent->content_to_local(parent->local_to_content(bubble.position()) + *move));
+    const Bounds box = full_size_box(bubble);
+    const Point move = least_clearing_move(box, canvas, must, rather)
+                           .value_or(Point{onto({box.xMin, box.xMax}, {canvas.xMin, canvas.xMax}),
+                                           onto({box.yMin, box.yMax}, {canvas.yMin, canvas.yMax})});
+    bubble.set_position(parent->content_to_local(parent->local_to_content(bubble.position()) + move));
 }
 
 }  // namespace pellvane

@@ -8,6 +8,9 @@ namespace pellvane::store {
 namespace {
 
 constexpr Size kBubble{300, 150};
+constexpr Point kArrowOffset{0, -40};
+/// Kept clear round the point that the arrow shows, for what lies there.
+constexpr Size kTargetRoom{100, 100};
 
 }  // namespace
 
@@ -26,14 +29,18 @@ Ref<Group> show_tutorial_step(Group& parent, Kit& kit, const StepOptions& option
                                   shown->remove();
                               },
                           .check_before_killing = [stays = options.persistent] { return !stays; }});
+    bubble->name = "tutorial-bubble";
     const Bounds canvas{0, 0, kit.core.env.W, kit.core.env.H};
-    std::vector<Bounds> arrow;
+    // What the step is about: its arrow, and what that points at.
+    std::vector<Bounds> about;
     if (options.point_at) {
-        arrow.push_back(
-            create_tutorial_arrow(*step, *options.point_at, {.rotation = options.rotation, .offset = {0, -40}})
-                ->reach());
+        const auto arrow =
+            create_tutorial_arrow(*step, *options.point_at, {.rotation = options.rotation, .offset = kArrowOffset});
+        about.push_back(arrow->reach());
+        about.push_back(Bounds::around(parent.local_to_content(*options.point_at), kTargetRoom));
     }
-    keep_clear(*bubble, canvas, arrow, texts_and_controls(screen, canvas, step.get()));
+    if (options.about) about.push_back(*options.about);
+    keep_clear(*bubble, canvas, about, texts_and_controls(screen, canvas, step.get()));
     return step;
 }
 

@@ -14,6 +14,8 @@ struct StepOptions {
     Point position;                 ///< Of the bubble.
     std::optional<Point> point_at;  ///< Without it there is no arrow.
     double rotation = 0;            ///< Of the arrow.
+    /// On the canvas, where what the arrow shows stands, if it is larger than the room kept round the arrow's tip.
+    std::optional<Bounds> about;
     bool persistent = true;         ///< Otherwise the bubble fades like any other.
     Callback done;                  ///< When the bubble has faded.
 };
