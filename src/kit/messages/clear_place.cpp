@@ -72,27 +72,35 @@ double covered(const Bounds& box, std::span<const Bounds> rather) {
     return area;
 }
 
-void gather(const DisplayObject& object, const Bounds& canvas, const DisplayObject* except, std::vector<Bounds>& found) {
+void gather(const DisplayObject& object, const Bounds& canvas, const DisplayObject* except, Sights& found) {
     if (&object == except || !object.shown()) return;
     // Another bubble counts as all that it will cover once it has popped in.
     if (const auto* bubble = dynamic_cast<const BubbleBody*>(&object); bubble && bubble->parent()) {
-        found.push_back(full_size_box(*bubble));
+        found.texts.push_back(full_size_box(*bubble));
         return;
     }
-    const bool control = object.hears_touches() || object.hears_taps();
-    if (control || dynamic_cast<const Text*>(&object)) {
+    const bool text = dynamic_cast<const Text*>(&object) != nullptr;
+    if (text || object.hears_touches() || object.hears_taps()) {
         const Bounds box = object.content_bounds();
-        if (box.width() > 0 && box.height() > 0 && !is_surface(box, canvas)) found.push_back(box);
+        if (box.width() > 0 && box.height() > 0 && !is_surface(box, canvas)) {
+            (text ? found.texts : found.controls).push_back(box);
+        }
     }
     if (const Group* group = object.as_group()) {
         for (const auto& child : group->children()) gather(*child, canvas, except, found);
     }
 }
 
+std::vector<Bounds> joined(std::span<const Bounds> one, std::span<const Bounds> other) {
+    std::vector<Bounds> all(one.begin(), one.end());
+    all.insert(all.end(), other.begin(), other.end());
+    return all;
+}
+
 }  // namespace
 
-std::vector<Bounds> texts_and_controls(const DisplayObject& root, const Bounds& canvas, const DisplayObject* except) {
-    std::vector<Bounds> found;
+Sights texts_and_controls(const DisplayObject& root, const Bounds& canvas, const DisplayObject* except) {
+    Sights found;
     gather(root, canvas, except, found);
     return found;
 }
@@ -127,14 +135,20 @@ std::optional<Point> least_clearing_move(const Bounds& box, const Bounds& canvas
     return best;
 }
 
-void keep_clear(BubbleBody& bubble, const Bounds& canvas, std::span<const Bounds> must, std::span<const Bounds> rather) {
+void keep_clear(BubbleBody& bubble, const Bounds& canvas, std::span<const Bounds> must, const Sights& rather,
+                Ms slide) {
     const Group* parent = bubble.parent();
     if (!parent) return;
     const Bounds box = full_size_box(bubble);
-    const Point move = least_clearing_move(box, canvas, must, rather)
-                           .value_or(Point{onto({box.xMin, box.xMax}, {canvas.xMin, canvas.xMax}),
-                                           onto({box.yMin, box.yMax}, {canvas.yMin, canvas.yMax})});
-    bubble.set_position(parent->content_to_local(parent->local_to_content(bubble.position()) + move));
+    std::optional<Point> move = least_clearing_move(box, canvas, joined(must, rather.texts), rather.controls);
+    if (!move) move = least_clearing_move(box, canvas, must, joined(rather.texts, rather.controls));
+    if (!move) {
+        move = Point{onto({box.xMin, box.xMax}, {canvas.xMin, canvas.xMax}),
+                     onto({box.yMin, box.yMax}, {canvas.yMin, canvas.yMax})};
+    }
+    const Point place = parent->content_to_local(parent->local_to_content(bubble.position()) + *move);
+    if (slide <= 0ms) return bubble.set_position(place);
+    if (place != bubble.position()) bubble.tween({.x = place.x, .y = place.y, .time = slide, .easing = ease::out_quad});
 }
 
 }  // namespace pellvane

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/geometry.hpp"
+#include "engine/base/time.hpp"
 
 namespace pellvane {
 
@@ -20,17 +21,22 @@ inline constexpr double bubble_clearance = 6;
 std::optional<Point> least_clearing_move(const Bounds& box, const Bounds& canvas, std::span<const Bounds> must,
                                          std::span<const Bounds> rather = {}, double gap = bubble_clearance);
 
-/// The boxes on the canvas of the texts and the controls (what hears touches or taps) that show in `root`, but for
-/// what lies in `except` and for surfaces that span half the canvas each way: what a bubble over that screen must
-/// leave readable. Another bubble counts as all that it will cover once it has popped in.
-std::vector<Bounds> texts_and_controls(const DisplayObject& root, const Bounds& canvas,
-                                       const DisplayObject* except = nullptr);
+/// What shows of a screen, as boxes on the canvas.
+struct Sights {
+    std::vector<Bounds> texts;     ///< Other bubbles among them, as all that they will cover once they have popped in.
+    std::vector<Bounds> controls;  ///< What hears touches or taps.
+};
 
-/// Moves a bubble the least that keeps it on the canvas and off what it is about (`must`) and everything else that
-/// shows (`rather`), all boxes on the canvas. Where the screen leaves no such room, it covers as little of `rather` as
-/// it can, and where even `must` cannot be cleared it only comes onto the canvas. It is measured at its full size, which it may still be
-/// popping in to, and moves within its parent, however that stands.
-void keep_clear(BubbleBody& bubble, const Bounds& canvas, std::span<const Bounds> must,
-                std::span<const Bounds> rather = {});
+/// The texts and the controls that show in `root`, but for what lies in `except` and for surfaces that span half the
+/// canvas each way: what a bubble over that screen should leave readable and in reach.
+Sights texts_and_controls(const DisplayObject& root, const Bounds& canvas, const DisplayObject* except = nullptr);
+
+/// Moves a bubble the least that keeps it on the canvas and off what it is about (`must`), and off the texts and the
+/// controls of the screen that shows; all are boxes on the canvas. Where the screen leaves no such room, it keeps off
+/// the texts and covers as little of the controls as it can, or else covers as little of both as it can. Where even
+/// `must` cannot be cleared, it only comes onto the canvas. It is measured at its full size, which it may still be
+/// popping in to, and moves within its parent, however that stands: at once, or sliding there for `slide`.
+void keep_clear(BubbleBody& bubble, const Bounds& canvas, std::span<const Bounds> must, const Sights& rather = {},
+                Ms slide = 0ms);
 
 }  // namespace pellvane
