@@ -125,7 +125,8 @@ std::optional<Point> least_clearing_move(const Bounds& box, const Bounds& canvas
             // Coming within the gap of something, even covering none of it, is worse than keeping clear.
             const double cover = fits(moved, canvas, rather, gap) ? 0 : 1 + covered(moved, rather);
             const double length = move.x * move.x + move.y * move.y;
-            if (best && (cover > best_cover || (cover == best_cover && length >= best->x * best->x + best->y * best->y))) {
+            if (best &&
+                (cover > best_cover || (cover == best_cover && length >= best->x * best->x + best->y * best->y))) {
                 continue;
             }
             best = move;

@@ -49,19 +49,19 @@ void Tutorial::processStep() {
 }
 
 Ref<SpeechBubble> Tutorial::open_bubble(Group& host, int text, Point position, Callback on_shown) {
-    const auto bubble =
-        kit_.ui.dialog(host, {.speechText = kit_.strings.getindex("#tacobuilder_tutorial_mobile", text),
-                              .position = position,
-                              .width = kBubble.width,
-                              .height = kBubble.height,
-                              .fontSize = 30,
-                              .notail = true,
-                              .persistent = true,
-                              .onShown = std::move(on_shown),
-                              .check_before_killing = [] { return false; }});
+    const auto bubble = kit_.ui.dialog(host, {.speechText = kit_.strings.getindex("#tacobuilder_tutorial_mobile", text),
+                                              .position = position,
+                                              .width = kBubble.width,
+                                              .height = kBubble.height,
+                                              .fontSize = 30,
+                                              .notail = true,
+                                              .persistent = true,
+                                              .onShown = std::move(on_shown),
+                                              .check_before_killing = [] { return false; }});
     bubble->name = "tutorial-bubble";
     keep_clear_of_the_kitchen(*bubble, host);
-    bubble->after(kSettleTime, [this, shown = bubble.get(), &host] { keep_clear_of_the_kitchen(*shown, host, kSlideTime); });
+    bubble->after(kSettleTime,
+                  [this, shown = bubble.get(), &host] { keep_clear_of_the_kitchen(*shown, host, kSlideTime); });
     return bubble;
 }
 

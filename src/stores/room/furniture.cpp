@@ -57,13 +57,13 @@ void hang_poster(Group& wall, Kit& kit, const DecorStyle& style, const Decor& de
     const auto poster = wall.add_group({.at = at, .name = "poster"});
     poster->add_picture("_gfx/shop/pvln_shop_poster_" + number + ".png");
     const auto caption = create_fitted_text(*poster,
-                       {.text = entry_of(kit.strings, style.captions + number, decor.postertext),
-                        .font = number_font,
-                        .fontSize = 28,
-                        .width = on_windows ? style.caption_width_on_windows : 200,
-                        .height = 70,
-                        .align = Align::center},
-                       {.y = 110, .fill = kInk});
+                                            {.text = entry_of(kit.strings, style.captions + number, decor.postertext),
+                                             .font = number_font,
+                                             .fontSize = 28,
+                                             .width = on_windows ? style.caption_width_on_windows : 200,
+                                             .height = 70,
+                                             .align = Align::center},
+                                            {.y = 110, .fill = kInk});
     caption->name = "poster-caption";
 }
 

@@ -16,8 +16,8 @@ struct StepOptions {
     double rotation = 0;            ///< Of the arrow.
     /// On the canvas, where what the arrow shows stands, if it is larger than the room kept round the arrow's tip.
     std::optional<Bounds> about;
-    bool persistent = true;         ///< Otherwise the bubble fades like any other.
-    Callback done;                  ///< When the bubble has faded.
+    bool persistent = true;  ///< Otherwise the bubble fades like any other.
+    Callback done;           ///< When the bubble has faded.
 };
 
 /// The bubble and the arrow of one step of a tutorial. The bubble moves the least that keeps it on the canvas and off
