@@ -17,7 +17,8 @@ TutorialArrow::TutorialArrow(Group& parent, const ArrowOptions& options)
       img(add_picture(ui_gfx + "yellow-arrow.png", {.anchorY = 1, .rotation = options.rotation})),
       options_(options) {
     name = "tutorial_arrow";
-    bob(getRotatedVector(kBobAwayFromTip, to_radians(options.rotation)));
+    bob_ = getRotatedVector(kBobAwayFromTip, to_radians(options.rotation));
+    bob(bob_);
     each_frame([this] { follow(); });
 }
 
@@ -29,6 +30,12 @@ void TutorialArrow::aim_at(DisplayObject& target) {
 void TutorialArrow::aim_at(Point target) {
     target_ = {};
     set_position(target + options_.offset);
+}
+
+Bounds TutorialArrow::reach() const {
+    // The picture may be anywhere on its way: the reach runs from one end of the way to the other.
+    const Bounds home = content_bounds().moved(-img->position());
+    return home.united(home.moved(bob_));
 }
 
 void TutorialArrow::follow() {

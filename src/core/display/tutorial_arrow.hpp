@@ -26,12 +26,15 @@ public:
 
     void aim_at(DisplayObject& target);
     void aim_at(Point target);
+    /// All that it covers on the canvas as it bobs.
+    Bounds reach() const;
 
 private:
     void follow();
     void bob(Point by);
 
     ArrowOptions options_;
+    Point bob_;  ///< From the picture's place nearest the tip to the farthest.
     Weak<DisplayObject> target_;
 };
 

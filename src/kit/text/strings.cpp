@@ -75,7 +75,7 @@ std::string Strings::getindex(StringId id, int n) const {
     }
     if (!entry->is_list) return accept_single(id, *entry);
     if (const std::string* text = nth(*entry, n); text && !text->empty()) return *text;
-    log_.error(fmt::format("String {} has no index {} for language {}", id.text, n, language_), id.where);
+    report_untranslated(id, n);
     return getindexEN(id, n);
 }
 
@@ -150,7 +150,7 @@ std::string Strings::pick(const StringEntry& entry) const {
 std::string Strings::pick_translated(StringId id, const StringEntry& entry) const {
     const int n = entry.texts.empty() ? 0 : draw_index(entry);
     if (const std::string* text = nth(entry, n); text && !text->empty()) return *text;
-    log_.error(fmt::format("String {} has no index {} for language {}", id.text, n, language_), id.where);
+    report_untranslated(id, n);
     const StringEntry* english = english_.find(id.text);
     const std::string* same = english ? nth(*english, n) : nullptr;
     return same && !same->empty() ? *same : getRandomStringEN(id);
@@ -180,6 +180,10 @@ void Strings::report_missing(StringId id, std::string_view from) const {
 
 void Strings::report_untranslated(StringId id) const {
     report_missing(id, "language: " + language_);
+}
+
+void Strings::report_untranslated(StringId id, int n) const {
+    log_.error(fmt::format("String {} has no index {} for language {}", id.text, n, language_), id.where);
 }
 
 }  // namespace pellvane

@@ -84,6 +84,8 @@ private:
     std::string accept_single(StringId id, const StringEntry& entry) const;
     void report_missing(StringId id, std::string_view from) const;
     void report_untranslated(StringId id) const;
+    /// Element `n` of the current language's list is missing or empty.
+    void report_untranslated(StringId id, int n) const;
 
     Core& core_;
     Log& log_;

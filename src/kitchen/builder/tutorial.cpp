@@ -6,6 +6,7 @@
 #include "core/display/drawn_canvas.hpp"
 #include "engine/display/shapes.hpp"
 #include "kit/kit.hpp"
+#include "kit/messages/clear_place.hpp"
 
 namespace pellvane::kitchen {
 namespace {
@@ -14,6 +15,11 @@ constexpr Size kBubble{300, 125};
 constexpr double kReminderInset = 50;
 constexpr Ms kReminderDelay = 5000ms;
 constexpr Ms kReminderFade = 400ms;
+/// Long enough for the order sheets that a step may point at to land; a bubble then slides clear of where they are.
+constexpr Ms kSettleTime = 1200ms;
+constexpr Ms kSlideTime = 250ms;
+/// The sheet of the order being made, which every step is about.
+constexpr char kOrderSheet[] = "order_group_1";
 
 void throb(DisplayObject& object, bool swelling = true) {
     const auto reverse = [&object, swelling] { throb(object, !swelling); };
@@ -43,14 +49,34 @@ void Tutorial::processStep() {
 }
 
 Ref<SpeechBubble> Tutorial::open_bubble(Group& host, int text, Point position, Callback on_shown) {
-    return kit_.ui.dialog(host, {.speechText = kit_.strings.getindex("#tacobuilder_tutorial_mobile", text),
-                                 .position = position,
-                                 .width = kBubble.width,
-                                 .fontSize = 30,
-                                 .notail = true,
-                                 .persistent = true,
-                                 .onShown = std::move(on_shown),
-                                 .check_before_killing = [] { return false; }});
+    const auto bubble =
+        kit_.ui.dialog(host, {.speechText = kit_.strings.getindex("#tacobuilder_tutorial_mobile", text),
+                              .position = position,
+                              .width = kBubble.width,
+                              .height = kBubble.height,
+                              .fontSize = 30,
+                              .notail = true,
+                              .persistent = true,
+                              .onShown = std::move(on_shown),
+                              .check_before_killing = [] { return false; }});
+    bubble->name = "tutorial-bubble";
+    keep_clear_of_the_kitchen(*bubble, host);
+    bubble->after(kSettleTime, [this, shown = bubble.get(), &host] { keep_clear_of_the_kitchen(*shown, host, kSlideTime); });
+    return bubble;
+}
+
+/// Off its arrows, what they show and the order sheet, and else as clear as it can be of the kitchen's texts, controls
+/// and bubbles.
+void Tutorial::keep_clear_of_the_kitchen(SpeechBubble& bubble, const Group& host, Ms slide) const {
+    const Environment& env = kit_.core.env;
+    const Bounds canvas{0, 0, env.W, env.H};
+    std::vector<Bounds> about;
+    for (const Ref<TutorialArrow>& arrow : {arrow_, reminder_arrow_}) {
+        if (arrow.alive()) about.push_back(arrow->reach());
+    }
+    if (lifted_.alive()) about.push_back(lifted_->content_bounds());
+    if (const auto sheet = parent()->find(kOrderSheet)) about.push_back(sheet->content_bounds());
+    keep_clear(bubble, canvas, about, texts_and_controls(*parent(), canvas, &host), slide);
 }
 
 void Tutorial::darken() {

@@ -30,6 +30,7 @@ public:
 private:
     const TutorialStep& step() const { return steps_of(type)[step_]; }
     Ref<SpeechBubble> open_bubble(Group& host, int text, Point position, Callback on_shown = {});
+    void keep_clear_of_the_kitchen(SpeechBubble& bubble, const Group& host, Ms slide = 0ms) const;
     void darken();
     void point_at_element();
     void lift(DisplayObject& element);

@@ -3,6 +3,12 @@
 #include "core/core.hpp"
 
 namespace pellvane::store {
+namespace {
+
+/// The copy of a good in the cart is about this large at rest.
+constexpr Size kCartCopy{80, 80};
+
+}  // namespace
 
 void GarageTutorial::begin(bool has_rocket) {
     go_to(has_rocket ? price : rovaz);
@@ -21,7 +27,7 @@ void GarageTutorial::go_to(Step step) {
     StepOptions options = layout_of(step);
     options.text = room_.kit.strings.getindex(
         mobile_or_desktop<const char*>("#garage_tutorial_mobile", "#garage_tutorial_desktop"), step);
-    shown_ = show_tutorial_step(*room_.lesson, room_.kit, options);
+    shown_ = show_tutorial_step(*room_.lesson, room_.kit, options, *room_.parent());
 
     GarageFtue& record = *room_.core.inv.ensure<GarageFtue>();
     record.index = step;
@@ -45,18 +51,35 @@ StepOptions GarageTutorial::layout_of(Step step) const {
     switch (step) {
         case price: {
             const Point tip = shelves_.goods().front().sign->position() + Point{-30, 60};
-            return {.position = {centre.x + 100, tip.y - 15}, .point_at = tip, .rotation = 230};
+            return {.position = {centre.x + 100, tip.y - 15},
+                    .point_at = tip,
+                    .rotation = 230,
+                    .about = shelves_.goods().front().sign->content_bounds()};
         }
         case item: {
             const Point tip = shelves_.goods().front().place + Point{-30, 25};
             // Further right than the first, to be clear of what Rovaz says about the sign.
-            return {.position = {centre.x + 165, tip.y - 25}, .point_at = tip, .rotation = 270};
+            return {.position = {centre.x + 165, tip.y - 25},
+                    .point_at = tip,
+                    .rotation = 270,
+                    .about = shelves_.goods().front().picture->content_bounds()};
         }
         case cart:
-            return {
-                .position = {centre.x + 70, ftue_cart.y - 20}, .point_at = ftue_cart + Point{0, 10}, .rotation = 270};
-        case truck: return {.position = centre, .point_at = shelves_.truck()->place, .rotation = 270};
-        case rovaz: return {.position = centre, .point_at = room_.keeper_place + Point{20, 0}, .rotation = 70};
+            // The rocket's copy may still be on its way there.
+            return {.position = {centre.x + 70, ftue_cart.y - 20},
+                    .point_at = ftue_cart + Point{0, 10},
+                    .rotation = 270,
+                    .about = Bounds::around(ftue_cart - kCartCorner, kCartCopy)};
+        case truck:
+            return {.position = centre,
+                    .point_at = shelves_.truck()->place,
+                    .rotation = 270,
+                    .about = shelves_.truck()->picture->content_bounds()};
+        case rovaz:
+            return {.position = centre,
+                    .point_at = room_.keeper_place + Point{20, 0},
+                    .rotation = 70,
+                    .about = room_.keeper->content_bounds()};
         default: return {.position = centre, .persistent = false};
     }
 }

@@ -23,7 +23,9 @@ public:
     /// Moves on, if that is the tap that it waits for.
     void track(Step tap);
 
-    /// Where the rocket lies in the cart.
+    /// From the rocket's place in the cart to the corner that the arrow shows.
+    static constexpr Point kCartCorner{-30, 30};
+    /// That corner of the rocket's place in the cart.
     Point ftue_cart;
 
 private:

@@ -121,11 +121,14 @@ void GarageVisit::greet() {
 
 void GarageVisit::describe(GarageGood& good) {
     if (!room_->free()) return;
-    if (tutorial_.active()) {
-        if (tutorial_.index() != GarageTutorial::price || &good != &shelves_.goods().front()) return;
-        tutorial_.track(GarageTutorial::price);
-    }
-    if (!good.sign_wait.take(stores_.engine, 2000ms)) return;
+    const bool lesson = tutorial_.active();
+    if (lesson && (tutorial_.index() != GarageTutorial::price || &good != &shelves_.goods().front())) return;
+    if (good.sign_wait.take(stores_.engine, 2000ms)) tell_of(good);
+    // After his line, so that the next step's bubble keeps clear of it.
+    if (lesson) tutorial_.track(GarageTutorial::price);
+}
+
+void GarageVisit::tell_of(const GarageGood& good) {
     const Strings& strings = kit_.strings;
     if (is_gun(good)) {
         room_->say(strings.getString("#rovaz-talk-gun-fact"), kSalesTalk);
@@ -148,7 +151,7 @@ void GarageVisit::pick(GarageGood& good) {
     }
     cart_->put_in(good);
     show_total();
-    tutorial_.ftue_cart = cart_->slot_of(good.id) + Point{-30, 30};
+    tutorial_.ftue_cart = cart_->slot_of(good.id) + GarageTutorial::kCartCorner;
     tutorial_.track(GarageTutorial::item);
     if (std::exchange(last_item_in_cart_, good.id) != good.id) comment_on(good);
 }

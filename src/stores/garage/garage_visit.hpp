@@ -35,6 +35,8 @@ private:
     void greet();
 
     void describe(GarageGood& good);
+    /// What Rovaz says of a good whose sign is tapped.
+    void tell_of(const GarageGood& good);
     void pick(GarageGood& good);
     void refuse(GarageGood& good, const std::string& reason);
     void comment_on(const GarageGood& good);

@@ -56,7 +56,7 @@ void hang_poster(Group& wall, Kit& kit, const DecorStyle& style, const Decor& de
     const bool on_windows = kit.core.env.PLATFORM == OperatingSystem::windows;
     const auto poster = wall.add_group({.at = at, .name = "poster"});
     poster->add_picture("_gfx/shop/pvln_shop_poster_" + number + ".png");
-    create_fitted_text(*poster,
+    const auto caption = create_fitted_text(*poster,
                        {.text = entry_of(kit.strings, style.captions + number, decor.postertext),
                         .font = number_font,
                         .fontSize = 28,
@@ -64,6 +64,7 @@ void hang_poster(Group& wall, Kit& kit, const DecorStyle& style, const Decor& de
                         .height = 70,
                         .align = Align::center},
                        {.y = 110, .fill = kInk});
+    caption->name = "poster-caption";
 }
 
 Ref<Group> stand_slot_machine(Group& wall, Kit& kit, const Decor& decor, Point at) {

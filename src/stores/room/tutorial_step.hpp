@@ -14,13 +14,16 @@ struct StepOptions {
     Point position;                 ///< Of the bubble.
     std::optional<Point> point_at;  ///< Without it there is no arrow.
     double rotation = 0;            ///< Of the arrow.
+    /// On the canvas, where what the arrow shows stands, if it is larger than the room kept round the arrow's tip.
+    std::optional<Bounds> about;
     bool persistent = true;         ///< Otherwise the bubble fades like any other.
     Callback done;                  ///< When the bubble has faded.
 };
 
-/// The bubble and the arrow of one step of a tutorial. Removing the group ends the step, and so does the going of a
+/// The bubble and the arrow of one step of a tutorial. The bubble moves the least that keeps it on the canvas and off
+/// its arrow and the texts and controls of `screen`. Removing the group ends the step, and so does the going of a
 /// bubble that is not persistent.
-Ref<Group> show_tutorial_step(Group& parent, Kit& kit, const StepOptions& options);
+Ref<Group> show_tutorial_step(Group& parent, Kit& kit, const StepOptions& options, const DisplayObject& screen);
 
 /// The tutorial whose progress is kept in that record is still to be played in this game.
 template <class Record>

@@ -50,7 +50,7 @@ void ShopTutorial::go_to(Step step) {
     StepOptions options = steps[step - pick];
     options.text = room_.kit.strings.getindex(
         mobile_or_desktop<const char*>("#shop_tutorial_mobile", "#shop_tutorial_desktop"), step);
-    shown_ = show_tutorial_step(*room_.lesson, room_.kit, options);
+    shown_ = show_tutorial_step(*room_.lesson, room_.kit, options, *room_.parent());
 }
 
 }  // namespace pellvane::store

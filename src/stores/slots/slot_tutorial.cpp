@@ -56,7 +56,7 @@ bool SlotTutorial::setup_step() {
         return setup_step();
     }
     if (step->setup) step->setup();
-    shown_ = show_tutorial_step(view_, kit_, step->look);
+    shown_ = show_tutorial_step(view_, kit_, step->look, view_);
     return true;
 }
 

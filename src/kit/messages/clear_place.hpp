@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/base/geometry.hpp"
+#include "engine/base/time.hpp"
+
+namespace pellvane {
+
+class BubbleBody;
+class DisplayObject;
+
+/// Room kept between a bubble and what it must not cover.
+inline constexpr double bubble_clearance = 6;
+
+/// The least move that brings a box wholly onto the canvas and clear, by `gap`, of every box that it must not cover
+/// (`must`) and of every box that it had rather not cover; where none clears them all, the move that covers the least
+/// of `rather`. None where no move clears `must`.
+std::optional<Point> least_clearing_move(const Bounds& box, const Bounds& canvas, std::span<const Bounds> must,
+                                         std::span<const Bounds> rather = {}, double gap = bubble_clearance);
+
+/// What shows of a screen, as boxes on the canvas.
+struct Sights {
+    std::vector<Bounds> texts;     ///< Other bubbles among them, as all that they will cover once they have popped in.
+    std::vector<Bounds> controls;  ///< What hears touches or taps.
+};
+
+/// The texts and the controls that show in `root`, but for what lies in `except` and for surfaces that span half the
+/// canvas each way: what a bubble over that screen should leave readable and in reach.
+Sights texts_and_controls(const DisplayObject& root, const Bounds& canvas, const DisplayObject* except = nullptr);
+
+/// Moves a bubble the least that keeps it on the canvas and off what it is about (`must`), and off the texts and the
+/// controls of the screen that shows; all are boxes on the canvas. Where the screen leaves no such room, it keeps off
+/// the texts and covers as little of the controls as it can, or else covers as little of both as it can. Where even
+/// `must` cannot be cleared, it only comes onto the canvas. It is measured at its full size, which it may still be
+/// popping in to, and moves within its parent, however that stands: at once, or sliding there for `slide`.
+void keep_clear(BubbleBody& bubble, const Bounds& canvas, std::span<const Bounds> must, const Sights& rather = {},
+                Ms slide = 0ms);
+
+}  // namespace pellvane
