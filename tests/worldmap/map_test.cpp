@@ -13,6 +13,17 @@ namespace {
 
 using Map = OnTheMap;
 
+/// On the canvas, what the letters of a sign's texts cover, in the order that they were made: the name, then the gas.
+std::vector<Bounds> letters_on(const Group& sign) {
+    std::vector<Bounds> found;
+    for (const Ref<DisplayObject>& part : sign.children()) {
+        const auto* text = dynamic_cast<const Text*>(part.get());
+        if (!text) continue;
+        for (const Bounds& line : text->ink()) found.push_back(text->content_transform().apply(line));
+    }
+    return found;
+}
+
 TEST_F(Map, ATripHandsOverHalfWayAndArrivesBehindTheRoadScene) {
     new_game();
     EXPECT_FALSE(shows("townbutton"));
@@ -73,7 +84,7 @@ TEST_F(Map, TheTruckAndTheTownButtonLeadBackIntoTown) {
     }
 }
 
-TEST_F(Map, EverySignOfEveryCityIsOnScreenAndTakesItsOwnClick) {
+TEST_F(Map, EverySignOfEveryCityIsOnScreenReadsClearAndTakesItsOwnClick) {
     new_game();
     const Bounds canvas{0, 0, core().env.W, core().env.H};
     for (const std::string_view language : language_ids) {
@@ -86,6 +97,9 @@ TEST_F(Map, EverySignOfEveryCityIsOnScreenAndTakesItsOwnClick) {
                 SCOPED_TRACE(testing::Message() << city.name << " to " << sign.city << " in " << language);
                 EXPECT_EQ(canvas.united(sign.area), canvas);
                 EXPECT_EQ(sign.gas, city.link_to(sign.city)->gas);
+                const auto rows = letters_on(static_cast<const Group&>(*find(fmt::format("sign-{}", sign.city))));
+                ASSERT_EQ(rows.size(), 2u);
+                EXPECT_FALSE(rows[0].meets(rows[1])) << "the name runs into the gas";
                 const auto under = objects_under(engine().display.root(), sign.area.centre());
                 const auto taker =
                     std::ranges::find_if(under, [](const auto& object) { return object->hears_touches(); });

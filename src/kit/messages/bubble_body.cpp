@@ -24,7 +24,7 @@ BubbleBody::BubbleBody(Group& parent, const std::string& text, double text_width
       tail(add_picture(ui_gfx + "bubbletail.png", {.anchorY = 0})),
       bubbleText(add_text(
           {.text = text, .font = game_font, .fontSize = font_size, .width = text_width, .align = Align::center},
-          {.fill = colors::black})),
+          {.fill = colors::black, .name = "bubble-text"})),
       least_height_(least_height) {
     name = "speech-bubble";
     fit();

@@ -11,6 +11,8 @@ namespace {
 
 constexpr Ms kFade = 500ms;
 constexpr double kRoomUnderBubble = 35;
+/// Between the two answers, at their full size; long words would otherwise make them touch.
+constexpr double kLeastGap = 20;
 
 }  // namespace
 
@@ -31,6 +33,7 @@ Question::Question(Group& parent, Kit& kit, Speaker& asker, std::string text, An
     shield_->block_input();
     add_button(kit, true);
     add_button(kit, false);
+    keep_answers_apart();
     tween({.alpha = 1, .time = kFade, .on_complete = [this] { listening_ = true; }});
 }
 
@@ -48,6 +51,16 @@ void Question::add_button(Kit& kit, bool accepts) {
     const double drop = std::max(100.0, kRoomUnderBubble - bubble_->local_bounds().yMin);
     kit.core.env.ui_scale(*button);
     kit.core.env.ui_adjustxy(*button, bubble + Point{100 * side, drop});
+    (accepts ? yes_ : no_) = button;
+}
+
+void Question::keep_answers_apart() {
+    const double yes_right = yes_->x + yes_->local_bounds().xMax * yes_->xScale;
+    const double no_left = no_->x + no_->local_bounds().xMin * no_->xScale;
+    const double short_by = kLeastGap * yes_->xScale - (no_left - yes_right);
+    if (short_by <= 0) return;
+    yes_->x -= short_by / 2;
+    no_->x += short_by / 2;
 }
 
 void Question::answer(bool accepted) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/controls/widget_button.hpp"
 #include "kitchen/customers/speaker.hpp"
 
 namespace pellvane::kitchen {
@@ -14,11 +15,15 @@ public:
 
 private:
     void add_button(Kit& kit, bool accepts);
+    /// Moves the answers apart, each as far, where their words are too long for the room between them.
+    void keep_answers_apart();
     void answer(bool accepted);
 
     Answer on_answer_;
     Ref<SpeechBubble> bubble_;
     Ref<DisplayObject> shield_;
+    Ref<WidgetButton> yes_;
+    Ref<WidgetButton> no_;
     bool listening_ = false;
 };
 

@@ -19,6 +19,7 @@ void RunControls::show() {
         scope_.listen(run_.engine.suspended, [this] { do_pause(); });
     }
     place_in_corner(*button_, run_.core.env);
+    run_.stage->run.corner_button = button_->content_bounds();
     claim_back_key();
 }
 

@@ -1,6 +1,7 @@
 #include "road/stage/stage.hpp"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "core/core.hpp"
 #include "core/numbers.hpp"
@@ -23,6 +24,9 @@ constexpr double kColliderFriction = 0.75;
 constexpr double kTipWidth = 300;
 /// Keeps the whole bubble on screen, however far the truck has been knocked back.
 constexpr double kTipLeftmostX = kTipWidth / 2 + 25;
+/// From the edge of a tip's text to the run's corner button, which a long text's taller bubble would otherwise cover.
+/// The bubble's own edge takes half of it.
+constexpr double kTipButtonGap = 20;
 
 }  // namespace
 
@@ -154,8 +158,9 @@ void Stage::show_tip(std::string_view text_id) {
     if (!truck()) return;
     if (!message_group_.alive()) message_group_ = engine().display.root().add_group({.name = "stage-tip"});
     const Group& body = truck_->whole();
-    const double tip_x =
-        std::max(body.x + body.content_width() / 2, kTipLeftmostX + engine().platform.device().safe_area.left);
+    const double beside_button = run.corner_button ? run.corner_button->xMax + kTipButtonGap + kTipWidth / 2 : 0;
+    const double tip_x = std::max(
+        {body.x + body.content_width() / 2, kTipLeftmostX + engine().platform.device().safe_area.left, beside_button});
     services.kit.ui.dialog(*message_group_, {.speechText = services.kit.strings.getString(text_id),
                                              .position = {tip_x, services.core.env.H - 90},
                                              .width = kTipWidth,

@@ -36,6 +36,8 @@ struct RunHooks {
     Callback skip_to_end;  ///< For the developer key.
     /// Shows the upgrade tips that have become due.
     Callback check_for_and_display_tutorial;
+    /// On the canvas, the run's button in the bottom corner, which the stage's tips keep clear of.
+    std::optional<Bounds> corner_button;
 };
 
 /// The play field of the road, the town fight and the title: lanes, numbered from 1 at the top, in which everything is

@@ -17,6 +17,8 @@ constexpr char kPumpSound[] = "gas-pump";
 /// Smaller than the other bubbles' 40: at that size its three lines wrap apart, and the taller bubble covers the
 /// cash counter that tells the player how far short they are.
 constexpr double kShortfallTextSize = 32;
+/// Between the HUD's counters and a bubble below them.
+constexpr double kBelowHudGap = 6;
 
 }  // namespace
 
@@ -27,8 +29,7 @@ int pump_price(Zone zone, int tank_size) {
 
 GasPump::GasPump(Visit& visit) : visit_(visit), bubble_host_(visit.speech->add_group()), scope_(visit.engine) {
     for (const Ref<DisplayObject>& part : {visit.storefront->pump, Ref<DisplayObject>(visit.storefront->price_sign)}) {
-        scope_.listen(part->touched(),
-                      [this, origin = part->position()](const TouchEvent& event) { return touched(event, origin); });
+        scope_.listen(part->touched(), [this, &part = *part](const TouchEvent& event) { return touched(event, part); });
     }
 }
 
@@ -46,40 +47,58 @@ bool GasPump::affordable() const {
 
 // The sale.
 
-bool GasPump::touched(const TouchEvent& event, Point origin) {
+bool GasPump::touched(const TouchEvent& event, const DisplayObject& part) {
     if (!visit_.idle()) return false;
     // Claimed during a fill too, or it would open the store behind the pump.
     if (gassing_up() || !event.ended() || !visit_.tutorial.on_click(Control::gas)) return true;
     if (tank_full()) {
-        say_full(origin);
+        say_full(origin_of(part));
     } else if (!affordable()) {
-        say_too_dear(origin);
+        say_too_dear(origin_of(part));
     } else {
         ask();
     }
     return true;
 }
 
+Point GasPump::origin_of(const DisplayObject& part) const {
+    // The store stands smaller on a low canvas, so the part's own position is not where it shows.
+    return bubble_host_->content_to_local(part.local_to_content());
+}
+
+void GasPump::keep_below_hud(SpeechBubble& bubble) const {
+    const auto cash = visit_.hud.get_hud_icon(HudKey::cash);
+    if (!cash) return;
+    const double lowest = bubble_host_->content_to_local({0, cash->content_bounds().yMax + kBelowHudGap}).y;
+    // Measured unscaled, as it stands once it has popped in.
+    const double top = bubble.y + bubble.local_bounds().yMin;
+    if (top < lowest) bubble.y += lowest - top;
+}
+
 void GasPump::say_full(Point origin) {
     visit_.kill_bubbles();
-    visit_.kit.ui.dialog(*bubble_host_, {.speechText = visit_.kit.strings.getString("#already-full"),
-                                         .position = origin - Point{100, 60},
-                                         .width = 280,
-                                         .fontSize = 40,
-                                         .notail = true,
-                                         .dismissible = true,
-                                         .eat_clicks = true});
+    const auto bubble =
+        visit_.kit.ui.dialog(*bubble_host_, {.speechText = visit_.kit.strings.getString("#already-full"),
+                                             .position = origin - Point{100, 60},
+                                             .width = 280,
+                                             .fontSize = 40,
+                                             .notail = true,
+                                             .dismissible = true,
+                                             .eat_clicks = true});
+    keep_below_hud(*bubble);
 }
 
 void GasPump::say_too_dear(Point origin) {
     const int shortfall = visit_.gas_price - visit_.core.inv.getWholeCount("cash");
     const char* id = visit_.townsfolk.empty() ? "#cant-afford-gas-no-cust" : "#cant-afford-gas";
-    visit_.kit.ui.dialog(*bubble_host_, {.speechText = visit_.kit.strings.getStringWithArguments(id, shortfall),
-                                         .position = origin - Point{200, 60},
-                                         .width = 420,
-                                         .fontSize = kShortfallTextSize,
-                                         .notail = true,
-                                         .eat_clicks = true});
+    const auto bubble =
+        visit_.kit.ui.dialog(*bubble_host_, {.speechText = visit_.kit.strings.getStringWithArguments(id, shortfall),
+                                             .position = origin - Point{200, 60},
+                                             .width = 420,
+                                             .fontSize = kShortfallTextSize,
+                                             .notail = true,
+                                             .eat_clicks = true});
+    keep_below_hud(*bubble);
 }
 
 void GasPump::dismiss_bubble() {

@@ -29,9 +29,14 @@ public:
     void dismiss_bubble();
 
 private:
-    bool touched(const TouchEvent& event, Point origin);
+    bool touched(const TouchEvent& event, const DisplayObject& part);
     void say_full(Point origin);
     void say_too_dear(Point origin);
+    /// Where the bubbles stand off from: the touched part's origin, in the bubbles' host.
+    Point origin_of(const DisplayObject& part) const;
+    /// Lowers a bubble that would reach up into the HUD's counters, as it would from a price sign that a low canvas
+    /// brings up beside them.
+    void keep_below_hud(SpeechBubble& bubble) const;
     void ask();
     void close_question();
     void buy();

@@ -25,6 +25,8 @@ constexpr double kLowerRowShift = 10;
 constexpr double kSkullShift = 22;
 constexpr Size kIconSize{20, 20};
 constexpr double kIconGap = 6;  ///< Between the icons and the gas.
+/// Between the letters of the name and of the gas, where a name's tails meet the accents of a word for gas.
+constexpr double kLeastRowGap = 1;
 constexpr Size kFrameInset{4, 6};
 constexpr double kFrameRadius = 5;
 constexpr double kFrameWidth = 2;
@@ -50,6 +52,7 @@ RoadSign::RoadSign(Group& parent, World& world, int of_city, int for_gas)
     const auto label =
         add_text({.text = world.get_specific_city_name(city), .font = game_font, .fontSize = kNameSize}, {.y = kNameY});
     const Ref<Text> cost = add_gas(world);
+    keep_rows_apart(*label, *cost);
     // A long word for gas must not run into the icons.
     const double lower_row = icons_width(world) + kIconGap + cost->width() - kLowerRowShift;
     const double inner = std::max({label->width(), kNarrowestName, lower_row});
@@ -75,6 +78,15 @@ void RoadSign::add_icons(World& world, double left) {
     const CityRecord& record = world.get_city(city);
     if (record.shop || record.garage) add_icon(record.shop ? "pvln_shop.png" : "pvln_garage.png", left);
     if (dead_town) add_icon("pvln_skull.png", left + kSkullShift);
+}
+
+void RoadSign::keep_rows_apart(Text& name, Text& cost) {
+    const std::vector<Bounds> upper = name.ink(), lower = cost.ink();
+    if (upper.empty() || lower.empty()) return;
+    const double short_by = name.y + upper.back().yMax + kLeastRowGap - (cost.y + lower.front().yMin);
+    if (short_by <= 0) return;
+    name.y -= short_by / 2;
+    cost.y += short_by / 2;
 }
 
 Ref<Text> RoadSign::add_gas(World& world) {

@@ -26,6 +26,8 @@ private:
     double icons_width(World& world) const;
     void add_icons(World& world, double left);
     Ref<Text> add_gas(World& world);
+    /// Parts the name and the gas by what their letters reach, each moving as far.
+    static void keep_rows_apart(Text& name, Text& cost);
 
     Size plate_size_;
 };

@@ -100,13 +100,18 @@ Condition whole_on_screen(const Pilot& pilot, const std::string& wanted) {
             }};
 }
 
-/// The frontmost objects of those names are both on screen, and their boxes do not overlap.
-Condition apart_on_screen(const Pilot& pilot, const std::string& first, const std::string& second) {
-    const auto complaint = [&pilot, first, second]() -> std::string {
+/// The frontmost objects of those names are both on screen, and their boxes do not overlap: nor come nearer than
+/// `gap`, given one.
+Condition apart_on_screen(const Pilot& pilot, const std::string& first, const std::string& second, double gap) {
+    const auto complaint = [&pilot, first, second, gap]() -> std::string {
         const auto one = pilot.find_name(first), other = pilot.find_name(second);
         if (!one || !other) return "not both are on screen";
         const Bounds shared = one->area.overlap(other->area);
-        if (shared.width() <= 0 || shared.height() <= 0) return "";
+        const Bounds near =
+            Bounds{one->area.xMin - gap, one->area.yMin - gap, one->area.xMax + gap, one->area.yMax + gap}.overlap(
+                other->area);
+        if (near.width() <= 0 || near.height() <= 0) return "";
+        if (shared.width() <= 0 || shared.height() <= 0) return fmt::format("they are nearer than {:g}", gap);
         return fmt::format("they share ({:g}, {:g}, {:g}, {:g})", shared.xMin, shared.yMin, shared.xMax, shared.yMax);
     };
     return {[complaint] { return complaint().empty(); }, complaint};
@@ -139,7 +144,10 @@ Condition read_condition(Words& words, Driver& driver) {
     if (kind == "name") return {[&pilot, wanted] { return pilot.find_name(wanted).has_value(); }};
     if (kind == "picture") return picture_on_screen(pilot, wanted);
     if (kind == "whole") return whole_on_screen(pilot, wanted);
-    if (kind == "apart") return apart_on_screen(pilot, wanted, words.word());
+    if (kind == "apart") {
+        const std::string second = words.word();
+        return apart_on_screen(pilot, wanted, second, words.take("by") ? words.number() : 0);
+    }
     if (kind == "sound") return mention_in(driver.sounds(), wanted);
     if (kind == "journal") return mention_in(driver.engine().platform.journal(), wanted);
     if (kind == "device") return device_is(driver.engine().platform, wanted);

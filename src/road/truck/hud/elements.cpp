@@ -135,8 +135,9 @@ HudCounter::HudCounter(Group& parent, StageServices& services, HudKey key)
     add_label({}, hud_font_size);
     reading_->insert(*label);
     if (key == HudKey::cash) {
+        label->name = "hud-cash-count";
         sign_ = create_shadowed_text(*reading_, {.text = "$", .font = core_.env.order_font, .fontSize = kDollarSize},
-                                     {.y = label->y - 2});
+                                     {.y = label->y - 2, .name = "hud-cash-sign"});
     }
 }
 
@@ -158,10 +159,13 @@ void HudCounter::fit_reading() {
     reading_->place({.x = std::max(0.0, past_left) - std::max(0.0, past_right), .scale = scale});
 }
 
+// The gap is kept between the edges of the two, shadows included, whatever the widths of the number and the sign.
 void HudCounter::place_dollar_sign() {
-    const double side = services_.kit.strings.reverse_dollarsign() ? 1 : -1;
-    label->x = -side * kDollarGap;
-    sign_->x = label->x + side * (label->width() / 2 + kDollarGap);
+    const bool after = services_.kit.strings.reverse_dollarsign();
+    label->x = after ? -kDollarGap : kDollarGap;
+    const Bounds number = label->local_bounds(), sign = sign_->local_bounds();
+    sign_->x =
+        after ? label->x + number.xMax + kDollarGap - sign.xMin : label->x + number.xMin - kDollarGap - sign.xMax;
 }
 
 }  // namespace pellvane
