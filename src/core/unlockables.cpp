@@ -46,16 +46,13 @@ Unlockable truck(const std::string& id, const std::string& truck_id) {
     return {.id = id, .type = UnlockType::truck, .truck = truck_id};
 }
 
-Unlockable button(const std::string& id, UnlockType type, const std::string& stem, const std::string& suffix = "") {
+Unlockable button(const std::string& id, UnlockType type, const std::string& stem) {
     const std::string path = ui_gfx + "unlockable_buttons/" + stem;
-    return {.id = id,
-            .type = type,
-            .button_active = path + "_on" + suffix + ".png",
-            .button_inactive = path + "_off" + suffix + ".png"};
+    return {.id = id, .type = type, .button_active = path + "_on.png", .button_inactive = path + "_off.png"};
 }
 
 Unlockable skin(const std::string& id) {
-    return button(id, UnlockType::tacobuilder_skin, "goldbook", "_temp");
+    return button(id, UnlockType::tacobuilder_skin, "goldbook");
 }
 
 Unlockable decal(const std::string& id_prefix, const std::string& folder, const Decal& decal) {

@@ -54,6 +54,8 @@ Visit::~Visit() {
 Ref<Storefront> Visit::build_street() {
     const Point centre = foreground_centre(core.env);
     root->add_picture(town_gfx + "pvln_town_bg.png", {.at = centre});
+    // What the scenery leaves on the yard: snow, puddles, sand, weeds or scree, drawn to lie over it exactly.
+    root->add_picture(town_gfx + "pvln_town_street_" + std::string(name_of(townType)) + ".png", {.at = centre});
     services.stage.effects.start_effects(
         *root, {.name = world.get_city_name(), .basey = centre.y, .has_shop = world.get_current_city_data().shop});
     return root->add<Storefront>(world, gas_price);

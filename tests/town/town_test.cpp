@@ -24,6 +24,18 @@ TEST_F(InTown, TheCrowdLinesUpAndNothingWorksUntilTheTruckHasParked) {
     }
 }
 
+TEST_F(InTown, EverySceneryLeavesItsMarkOnTheStreetAndTheStore) {
+    for (const Scenery scenery : all_of_enum<Scenery>()) {
+        world().get_current_city_data().scene = scenery;
+        for (const town::StoreKind kind : {town::StoreKind::shop, town::StoreKind::garage, town::StoreKind::none}) {
+            SCOPED_TRACE(fmt::format("{} in {}", static_cast<int>(kind), name_of(scenery)));
+            build(kind);
+            come_out();
+            EXPECT_EQ(sandbox.logged("ERROR"), 0) << "a picture is missing";
+        }
+    }
+}
+
 TEST_F(InTown, ATapHurriesTheEntrance) {
     show({});
     pilot().click({400, 150});

@@ -76,17 +76,30 @@ void Storefront::fit_to_canvas(const Environment& env) {
 void Storefront::build_shop(Point at) {
     add_price_sign(kShopGasSign, at + Point{112, -75});
     building = add_picture(town_gfx + "pvln_town_shop.png", {.at = at, .name = "shop"});
+    add_weather("pvln_town_shop", at);
     name_sign_ = add_group({.at = at + Point{0, -95}});
     pump = add_picture(town_gfx + "gaspump.png", {.at = at + Point{120, 75}});
+    add_snow("gaspump", at + Point{120, 75});
 }
 
 void Storefront::build_garage(Point at) {
     add_price_sign(kGarageGasSign, at + Point{92, -85});
     building = add_picture(town_gfx + "pvln_town_garage.png", {.at = at, .name = "garage"});
+    add_weather("pvln_town_garage", at);
     name_sign_ = add_group({.at = at + Point{5, -45}});
     // This pump is part of the garage's picture.
     pump = add_rect({42, 86}, {.at = at + Point{113, 74}, .visible = false});
     pump->isHitTestable = true;
+}
+
+void Storefront::add_weather(const std::string& building_stem, Point at) {
+    // Snow on the roofs, or sand, grass, puddles or scree at the foot, drawn to lie over the building exactly.
+    const std::string_view scenery = name_of(world_.get_current_city_data().scene);
+    add_picture(town_gfx + building_stem + "_" + std::string(scenery) + ".png", {.at = at});
+}
+
+void Storefront::add_snow(const std::string& stem, Point at) {
+    if (world_.get_current_city_data().scene == Scenery::snow) add_picture(town_gfx + stem + "_snow.png", {.at = at});
 }
 
 void Storefront::build_lone_pump(Point at) {
@@ -94,6 +107,7 @@ void Storefront::build_lone_pump(Point at) {
     add_picture(town_gfx + "pvln_town_gaspole.png", {.x = world_.core.env.XC + 451, .y = sign_foot.y, .anchorY = 0});
     add_price_sign(kGarageGasSign, sign_foot);
     pump = add_picture(town_gfx + "gaspump_alone.png", {.at = at + Point{120, 55}});
+    add_snow("gaspump_alone", at + Point{120, 55});
 }
 
 void Storefront::add_price_sign(const std::string& picture, Point foot) {

@@ -29,6 +29,9 @@ private:
     void build_shop(Point at);
     void build_garage(Point at);
     void build_lone_pump(Point at);
+    void add_weather(const std::string& building_stem, Point at);
+    /// Only snow settles on the pumps.
+    void add_snow(const std::string& stem, Point at);
     void add_price_sign(const std::string& picture, Point foot);
     void write_price();
     void fit_to_canvas(const Environment& env);

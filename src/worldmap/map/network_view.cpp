@@ -9,11 +9,18 @@
 namespace pellvane {
 namespace {
 
-constexpr Color kRoadGrey = Color::grey(0.5);
-constexpr Color kRoadGreen = Color::bytes(0, 183, 43);
-constexpr Color kRoadYellow{1, 1, 0};
-constexpr Color kRoadRed{1, 0, 0};
-constexpr double kGreyRoadWidth = 5;
+// Roads are drawn in the colours of the pictures around them. A road already driven is a dark highway with a pale
+// dashed middle line; an open road is a bright band with a dark edge, green, or yellow and red where it is dangerous.
+constexpr Color kDrivenRoad = Color::bytes(85, 68, 79);        // ash 2
+constexpr Color kDrivenRoadLine = Color::bytes(203, 187, 168);  // ash 5
+constexpr Color kOpenRoadEdge = Color::bytes(29, 59, 56);       // green 1
+constexpr Color kRoadGreen = Color::bytes(142, 203, 69);        // green 4
+constexpr Color kRoadYellow = Color::bytes(255, 208, 69);       // gold 4
+constexpr Color kRoadRed = Color::bytes(238, 99, 64);           // red 4
+constexpr double kDrivenRoadWidth = 6;
+constexpr double kDrivenRoadLineWidth = 2;
+constexpr double kDashLength = 6;
+constexpr double kDashGap = 8;
 constexpr double kOpenRoadEdgeWidth = 8;
 constexpr double kOpenRoadWidth = 4;
 constexpr Ms kRoadFade = 500ms;
@@ -29,6 +36,20 @@ Ref<Line> add_stroke(Group& parent, const std::vector<Point>& ends, double width
     const auto line = parent.add_line(ends, {.fill = color});
     line->strokeWidth = width;
     return line;
+}
+
+/// The dashes are laid out from the middle of the road, so that both ends of it look alike.
+void add_dashes(Group& parent, Point from, Point to, double width, Color color) {
+    const double length = (to - from).length();
+    if (length < kDashLength) return;
+    const Point along = (to - from) / length;
+    const double pitch = kDashLength + kDashGap;
+    const int pairs = static_cast<int>((length / 2 - kDashLength / 2) / pitch);
+    const Point middle = (from + to) / 2;
+    for (int i = -pairs; i <= pairs; ++i) {
+        const Point centre = middle + along * (i * pitch);
+        add_stroke(parent, {centre - along * (kDashLength / 2), centre + along * (kDashLength / 2)}, width, color);
+    }
 }
 
 void flash(Picture& highlight, double to_alpha, Ms delay = 0ms) {
@@ -65,10 +86,11 @@ NetworkView::Road NetworkView::add_road(const CityRecord& from, const Link& link
     const CityRecord& to = world_.get_city(link.city);
     const std::vector ends{map_position(from), map_position(to)};
     const Road road{.to = to.index,
-                    .grey = add_stroke(*this, ends, kGreyRoadWidth, kRoadGrey),
+                    .grey = add_group({.visible = link.line_visible}),
                     .open = add_group({.visible = link.greenline_visible})};
-    road.grey->isVisible = link.line_visible;
-    add_stroke(*road.open, ends, kOpenRoadEdgeWidth, kRoadGrey);
+    add_stroke(*road.grey, ends, kDrivenRoadWidth, kDrivenRoad);
+    add_dashes(*road.grey, ends[0], ends[1], kDrivenRoadLineWidth, kDrivenRoadLine);
+    add_stroke(*road.open, ends, kOpenRoadEdgeWidth, kOpenRoadEdge);
     add_stroke(*road.open, ends, kOpenRoadWidth, open_road_color(to))->name = "open-road-" + std::to_string(to.index);
     return road;
 }

@@ -33,7 +33,7 @@ public:
 private:
     struct Road {
         int to;
-        Ref<Line> grey;
+        Ref<Group> grey;  ///< The road as driven.
         Ref<Group> open;
     };
     struct Node {
