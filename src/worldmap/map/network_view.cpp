@@ -11,7 +11,7 @@ namespace {
 
 // Roads are drawn in the colours of the pictures around them. A road already driven is a dark highway with a pale
 // dashed middle line; an open road is a bright band with a dark edge, green, or yellow and red where it is dangerous.
-constexpr Color kDrivenRoad = Color::bytes(85, 68, 79);        // ash 2
+constexpr Color kDrivenRoad = Color::bytes(85, 68, 79);         // ash 2
 constexpr Color kDrivenRoadLine = Color::bytes(203, 187, 168);  // ash 5
 constexpr Color kOpenRoadEdge = Color::bytes(29, 59, 56);       // green 1
 constexpr Color kRoadGreen = Color::bytes(142, 203, 69);        // green 4
