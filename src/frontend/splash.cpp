@@ -1,5 +1,7 @@
 #include "frontend/splash.hpp"
 
+#include <algorithm>
+
 #include "core/core.hpp"
 #include "engine/display/picture.hpp"
 #include "engine/display/shapes.hpp"
@@ -23,6 +25,8 @@ SplashScene::SplashScene(Group& view, Frontend& services) : Scene(view), service
     const Point centre = services.core.env.centre();
     const auto logo = view.add_picture(ui_gfx + "reduzovuvuzo_logo.png", {.at = centre});
     logo->set_size(kLogoSize);
+    // A 5:4 screen is narrower than the logo.
+    logo->set_scale(std::min(1.0, services.core.env.W / kLogoSize.width));
     blocker_ = view.add_rect(kBlockerSize, {.at = centre, .fill = colors::black});
     if (logo->missing()) {
         services.core.log.error("FATAL ERROR: Really? The logo isn't loading???");

@@ -24,6 +24,10 @@ ResultButtons::ResultButtons(Group& parent, Progress& progress, ResultButtonOpti
         share_button_ = add_button("share", "menubutton_twitter.png", kShareInset, &ResultButtons::share);
 }
 
+double ResultButtons::clear_reach(double gap) const {
+    return content_bounds().xMin - gap - progress_.core.env.XC;
+}
+
 Ref<DisplayObject> ResultButtons::add_button(const char* button_name, const char* picture, double inset,
                                              void (ResultButtons::*action)()) {
     const auto click = [this, action] {

@@ -21,6 +21,9 @@ class ResultButtons : public Group {
 public:
     ResultButtons(Group& parent, Progress& progress, ResultButtonOptions options);
 
+    /// How far to either side of the canvas's middle a card may reach and keep this clear of the buttons.
+    double clear_reach(double gap) const;
+
 private:
     Ref<DisplayObject> add_button(const char* button_name, const char* picture, double inset,
                                   void (ResultButtons::*action)());

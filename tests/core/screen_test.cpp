@@ -347,8 +347,10 @@ TEST_F(OnScreen, TheTreeDumpCountsAllDescendants) {
     const Ref<Group> top = root.add_group({.name = "top"});
     const Ref<Group> inner = top->add_group();
     for (Group* parent : {inner.get(), inner.get(), top.get()}) parent->add_circle(1);
+    inner->id = "cow";
     const std::string dump = describe_tree(*top);
-    EXPECT_TRUE(dump.starts_with("Type: Group\nName: top\nTag: nil\n"));
+    EXPECT_TRUE(dump.starts_with("Type: Group\nName: top\nTag: nil\nId: nil\n"));
+    EXPECT_NE(dump.find("\n\tType: Group\n\tName: nil\n\tTag: nil\n\tId: cow\n"), std::string::npos);
     EXPECT_NE(dump.find("\nChildren: 4\n\tType: Group"), std::string::npos);
     EXPECT_NE(dump.find("\n\tChildren: 2\n\t\tType: Display Object"), std::string::npos);
 }

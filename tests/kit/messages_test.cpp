@@ -130,6 +130,24 @@ TEST_F(Bubble, PopsInIsReadAndFadesOnce) {
     EXPECT_EQ(marks, Marks{"done"});
 }
 
+TEST_F(Bubble, IsAsHighAsItIsToldUnlessItsTextNeedsMore) {
+    const Ref<SpeechBubble> bubble = say({.height = 125});
+    EXPECT_EQ(bubble->bubble->width(), 220);
+    EXPECT_EQ(bubble->bubble->height(), 145);
+    EXPECT_EQ(bubble->bubbleback->height(), 145);
+    EXPECT_EQ(bubble->tail->y, 72.5) << "on the box's bottom edge";
+    EXPECT_EQ(bubble->bubbleText->y, 0);
+
+    bubble->update_text(
+        "A text long enough to wrap onto more lines than a box of that height can hold, so that the "
+        "box must grow for it, and then grow some more.");
+    EXPECT_GT(bubble->bubbleText->height(), 125);
+    EXPECT_EQ(bubble->bubble->height(), bubble->bubbleText->height() + 20);
+    const Ref<SpeechBubble> fitted = say();
+    EXPECT_LT(fitted->bubble->height(), 145);
+    EXPECT_EQ(fitted->bubble->height(), fitted->bubbleText->height() + 20);
+}
+
 TEST_F(Bubble, MayBeSparedOrDismissedWhileItPopsIn) {
     say({.persistent = true, .check_before_killing = [] { return false; }});
     kill_bubbles();

@@ -67,6 +67,15 @@ TEST_F(Translation, FallsBackToEnglishAndThenToTheId) {
     EXPECT_EQ(strings.count("#rovaz-hintstack"), 16);
 }
 
+TEST_F(Translation, ARandomPickOfAPartlyTranslatedListIsNeverBlank) {
+    const Strings strings = in(en_ES);
+    const char* list = "#shop_tutorial_mobile";
+    std::set<std::string> picked;
+    for (int pick = 0; pick < 40; ++pick) picked.insert(strings.getRandomString(list));
+    EXPECT_EQ(picked, (std::set<std::string>{"uno", strings.getindexEN(list, 2)}));
+    EXPECT_GT(sandbox.logged("String #shop_tutorial_mobile has no index 2 for language es"), 0);
+}
+
 TEST_F(Translation, ProbingIsQuiet) {
     const Strings strings = in(en_ES);
     const int errors = engine.log.error_count();

@@ -266,6 +266,8 @@ TEST_F(Service, ARideCanBeRefusedButNotBeforeTheButtonsAreUp) {
     enter({"josh"});
     serve({"cheese"});
     await_name("answer_yes");
+    pilot().click_name("pause_button");
+    EXPECT_FALSE(see().paused) << "the question covers the pause button too";
     pilot().click_name("answer_yes");
     pilot().wait(600ms);
     pilot().click_name("answer_no");

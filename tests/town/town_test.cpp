@@ -1,4 +1,6 @@
+#include "road/bosses/enemy_vehicle.hpp"
 #include "road/stage/entity.hpp"
+#include "road/stage/monster_box.hpp"
 #include "town/fixture.hpp"
 
 namespace pellvane::test {
@@ -22,6 +24,16 @@ TEST_F(InTown, TheCrowdLinesUpAndNothingWorksUntilTheTruckHasParked) {
         EXPECT_NEAR(person->y, core().env.H - 140, 5);
         EXPECT_EQ(person->parent(), visit().stage.lane(3).group.get()) << "in front of the truck";
     }
+}
+
+TEST_F(InTown, TheBackdropIsLaidPanelByPanelWithItsMonstersInEach) {
+    show({});
+    std::string layers;
+    for (const auto& child : visit().backdrop->children()) {
+        if (dynamic_cast<const MonsterBox*>(child.get())) layers += 'm';
+        if (dynamic_cast<const Picture*>(child.get())) layers += 'p';
+    }
+    EXPECT_EQ(layers, "ppppmppppmppppm");
 }
 
 TEST_F(InTown, EverySceneryLeavesItsMarkOnTheStreetAndTheStore) {
@@ -364,7 +376,13 @@ TEST_F(WithAQuest, TheCopEndsItUnpaidAndRunsOverTheLine) {
         carry(quest);
         arrive();
         ASSERT_EQ(visit().phase(), Phase::fighting);
-        EXPECT_GT(wait_until([&] { return has("to-road"); }), 9s);
+        Ref<SpeechBubble> said;
+        const Ms before_he_speaks =
+            wait_until([&] { return (said = Bubbles::speechBubbleGroup(*find("cop-visit")->as_group())) != nullptr; });
+        const auto& car = dynamic_cast<const EnemyVehicle&>(*find("Cop Car")).vehicle;
+        EXPECT_EQ(said->local_to_content(), car->local_to_content() + Point(50, -150));
+        EXPECT_EQ(said->bubbleText->font_size(), 20);
+        EXPECT_GT(before_he_speaks + wait_until([&] { return has("to-road"); }), 9s);
         EXPECT_FALSE(progress().quests.has_quest());
         EXPECT_EQ(count("cash"), initial_cash);
         EXPECT_EQ(record().current_customers, Keys{});

@@ -1,5 +1,8 @@
 #include "worldmap/fixture.hpp"
 
+#include "road/truck/current_truck.hpp"
+#include "road/truck/truck.hpp"
+
 namespace pellvane::test {
 namespace {
 
@@ -7,12 +10,47 @@ class Victory : public OnTheMap {
 protected:
     void win() {
         new_game();
-        inv().ensure<Statistics>()->score = 731;
         inv().setItemCount("health", 50);
+        arrive();
+    }
+
+    void arrive() {
+        inv().ensure<Statistics>()->score = 731;
         world().set_city(winnipeg_city);
         show(scene_id::winnipeg);
     }
+
+    /// The truck that rolls into the square.
+    static const Truck* parked(const DisplayObject& object) {
+        if (const auto* truck = dynamic_cast<const Truck*>(&object)) return truck;
+        const auto* group = dynamic_cast<const Group*>(&object);
+        for (const auto& child : group ? group->children() : std::vector<Ref<DisplayObject>>{}) {
+            if (const Truck* truck = parked(*child)) return truck;
+        }
+        return nullptr;
+    }
 };
+
+// The game is erased as the square is shown, so the truck must have read its health and marks before.
+TEST_F(Victory, TheTruckArrivesAsItLeftTheRoad) {
+    struct Case {
+        const char* trip;
+        int health_lost;
+        bool marked;
+    };
+    for (const Case& trip : {Case{"unhurt", 0, false}, Case{"hurt", 900, true}}) {
+        SCOPED_TRACE(trip.trip);
+        restart();
+        new_game();
+        const int health = get_current_max_health(core()) - trip.health_lost;
+        inv().setItemCount("health", health);
+        arrive();
+        const Truck* truck = parked(engine().display.root());
+        ASSERT_TRUE(truck);
+        EXPECT_EQ(truck->vitals.health(), health);
+        EXPECT_EQ(truck->decals.damage_count() > 0, trip.marked);
+    }
+}
 
 TEST_F(Victory, EndsTheGameAtOnceAndCountsWinnipegAsVisited) {
     win();

@@ -46,7 +46,7 @@ void describe(const DisplayObject& object, std::size_t depth, std::string& text)
     line("Type", group ? "Group" : "Display Object");
     line("Name", object.name);
     line("Tag", object.tag);
-    line("Id", fmt::format("{}", fmt::ptr(&object)));
+    line("Id", object.id);
     if (!group) return;
     line("Children", std::to_string(group->descendant_count()));
     for (const auto& child : group->children()) describe(*child, depth + 1, text);

@@ -61,6 +61,7 @@ public:
     BlendMode blendMode = BlendMode::normal;
     std::string name;  ///< For tutorials and scripts to find it by.
     std::string tag;
+    std::string id;  ///< What it stands for, where it has such a name: an entity's kind, a scroll view's id.
     std::optional<Mask> mask;
 
     void place(const Place& place);

@@ -12,7 +12,8 @@ constexpr double kTitleSize = 80;
 constexpr double kTitleTop = 20;
 constexpr double kEntryGap = 45;
 constexpr double kTextGap = 10;
-constexpr double kColumnMargin = 30;
+/// What a column keeps clear on each side, of its neighbour and of the shutter's frame.
+constexpr double kColumnMargin = 50;
 constexpr double kPlateMargin = 60;
 constexpr double kPlateDrop = 40;
 
@@ -61,7 +62,7 @@ double ControlsSheet::add_line(Style& style, const std::string& text_id, Point t
         *contents_,
         {.text = kit_.strings.getString(text_id), .font = style.font, .fontSize = style.size, .align = Align::center},
         {.at = top_centre, .anchorY = 0}));
-    while (line->width() > kit_.core.env.XC - kColumnMargin && style.size > style.smallest) {
+    while (line->width() > kit_.core.env.XC - 2 * kColumnMargin && style.size > style.smallest) {
         --style.size;
         for (const auto& text : style.texts) text->size(style.size);
     }

@@ -1,5 +1,7 @@
 #include "frontend/options/settings_panel.hpp"
 
+#include <algorithm>
+
 #include "core/core.hpp"
 #include "frontend/options/options_layout.hpp"
 #include "kit/kit.hpp"
@@ -79,6 +81,7 @@ Ref<Slider> SettingsPanel::add_volume_row(int row, const std::string& channel, C
     icon.back = ui_gfx + "menubutton_" + channel + "_on.png";
     icon.check = ui_gfx + "menubutton_" + channel + "_off.png";
     const auto toggle = add_toggle(std::move(icon));
+    icons_.push_back(toggle);
 
     slider.name = channel + "-volume";
     slider.slider = ui_gfx + "menubutton_slider_horizontal.png";
@@ -108,14 +111,25 @@ void SettingsPanel::add_switch(const std::string& text_id, bool state, void (Set
                                           .state = state,
                                           .on_update = [this, set](bool on) { (this->*set)(on); }}));
     const Point label_at = box->position() + Point{box->content_width() / 2 + kGap, 0};
-    labels_.push_back({text_id, add_label(*this, "", label_at, wraps ? kLabelWidth : 0)});
+    const double room = label_room(label_at.x);
+    // Two lines would fit where the labels have their full width; where they have less, a label keeps to one line.
+    const bool wrapped = wraps && room >= kLabelWidth;
+    const auto label = add_label(*this, "", label_at, wrapped ? kLabelWidth : 0);
+    label->name = text_id.substr(1) + "-label";
+    labels_.push_back({text_id, label, room});
+}
+
+double SettingsPanel::label_room(double label_x) const {
+    double room = kLabelWidth;
+    for (const auto& icon : icons_) room = std::min(room, icon->x - icon->content_width() / 2 - kGap - label_x);
+    return room;
 }
 
 void SettingsPanel::relabel() {
-    for (const auto& [text_id, label] : labels_) {
+    for (const auto& [text_id, label, room] : labels_) {
         label->setText(services_.kit.strings.getString(text_id));
         label->size(kLabelFontSize);
-        while (label->text->width() > kLabelWidth && label->size() > kSmallestLabel) label->size(label->size() - 1);
+        while (label->text->width() > room && label->size() > kSmallestLabel) label->size(label->size() - 1);
     }
 }
 

@@ -18,6 +18,7 @@ private:
     struct Label {
         std::string text_id;
         Ref<ShadowedText> text;
+        double room;  ///< The widest it may be: up to the volume icons.
     };
 
     void add_music_row();
@@ -26,6 +27,8 @@ private:
     void add_switches();
     void add_switch(const std::string& text_id, bool state, void (SettingsPanel::*set)(bool), bool wraps);
     Ref<Checkbox> add_toggle(CheckboxOptions options);
+    /// From a label's left edge.
+    double label_room(double label_x) const;
     void relabel();
 
     void set_less_gruesome(bool on);
@@ -35,6 +38,7 @@ private:
     Frontend& services_;
     Settings& settings_;
     std::vector<Ref<Checkbox>> toggles_;
+    std::vector<Ref<Checkbox>> icons_;  ///< The volumes' mute switches.
     std::vector<Label> labels_;
 };
 

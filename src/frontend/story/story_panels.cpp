@@ -23,6 +23,9 @@ constexpr double kLineSlack = 0.1;  ///< Of a line's height.
 /// Keeps the tails of the lowest letters off the edge of the screen.
 constexpr double kFootMargin = 10;
 constexpr double kLineSlide = 100;
+/// The glass of the war room's monitor, from the middle of its picture, and what the lines keep clear of its bezel.
+constexpr Bounds kMonitorGlass{-508, -304, 508, 272};
+constexpr double kGlassMargin = 12;
 constexpr Ms kLineSlideTime = 1250ms;
 constexpr Ms kPageFade = 500ms;
 constexpr Ms kInsetFade = 100ms;
@@ -120,14 +123,26 @@ void StoryPanels::show_war_room() {
     fade_rect(750ms, 1, 0);
 }
 
+Bounds StoryPanels::monitor_glass() const {
+    const Point middle = env_.centre();
+    return {std::max(0.0, middle.x + kMonitorGlass.xMin) + kGlassMargin,
+            std::max(0.0, middle.y + kMonitorGlass.yMin) + kGlassMargin,
+            std::min(env_.W, middle.x + kMonitorGlass.xMax) - kGlassMargin,
+            std::min(env_.H, middle.y + kMonitorGlass.yMax) - kGlassMargin};
+}
+
 void StoryPanels::tell_of_the_day() {
-    slide_in(add_line(*text_group_, {.text_id = "#intro_line_1a", .width = env_.XC, .lines = 1},
-                      {.at = upper_origin_ + Point{-200, -290}, .anchorX = 0}));
+    const auto line = add_line(*text_group_, {.text_id = "#intro_line_1a", .width = env_.XC, .lines = 1},
+                               {.at = upper_origin_ + Point{-200, -290}, .anchorX = 0});
+    // Where the screen cuts the monitor's top off, the line would stand on its bezel; the next line goes down with it.
+    upper_drop_ = std::max(0.0, monitor_glass().yMin - line->content_bounds().yMin);
+    line->y += upper_drop_;
+    slide_in(line);
 }
 
 void StoryPanels::tell_of_the_mistake() {
     slide_in(add_line(*text_group_, {.text_id = "#intro_line_1b", .width = env_.XC},
-                      {.at = upper_origin_ + Point{-200, -263}, .anchorX = 0, .anchorY = 0}));
+                      {.at = upper_origin_ + Point{-200, -263 + upper_drop_}, .anchorX = 0, .anchorY = 0}));
 }
 
 void StoryPanels::show_button() {
@@ -160,7 +175,7 @@ void StoryPanels::add_bomb() {
 
 void StoryPanels::tell_of_the_mutants() {
     slide_in(add_line(*text_group_, {.text_id = "#intro_line_1c", .width = env_.XC},
-                      {.x = env_.W / 4, .y = env_.H - kFootMargin, .anchorY = 1}));
+                      {.x = env_.W / 4, .y = std::min(env_.H - kFootMargin, monitor_glass().yMax), .anchorY = 1}));
 }
 
 void StoryPanels::show_bear() {

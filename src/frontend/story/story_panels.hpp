@@ -49,6 +49,8 @@ private:
     Ref<Picture> add_art(const std::string& stem, const Place& place);
     /// A text that would take more lines than it has room for is set smaller.
     Ref<ShadowedText> add_line(Group& layer, const Caption& caption, const Place& place);
+    /// What of it the canvas shows, less a margin.
+    Bounds monitor_glass() const;
     void fade_rect(Ms time, double from, double to);
     void fade_in(DisplayObject& object, Ms time);
     void clear_page();
@@ -61,6 +63,7 @@ private:
     /// The middle of the screen for what is placed near its top and its bottom: a low screen draws those inwards.
     Point upper_origin_;
     Point lower_origin_;
+    double upper_drop_ = 0;  ///< How far the first lines are moved down to keep them on the monitor's glass.
     Ref<Group> story_group_;
     Ref<Group> text_group_;
     Ref<Group> controls_;

@@ -1,5 +1,7 @@
 #include "frontend/title/logo.hpp"
 
+#include <algorithm>
+
 #include "core/collision.hpp"
 #include "core/constants.hpp"
 
@@ -24,12 +26,20 @@ constexpr double kSmallestScale = 0.06;
 
 }  // namespace
 
-Logo::Logo(Group& parent, Point home, Callback on_settled)
-    : Picture(parent, title_gfx + "pvln_logo_moonhollow.png"), home_(home) {
-    place({.at = home, .scale = kEntranceScale, .name = "logo"});
+Logo::Logo(Group& parent, Point home, double lowest, Callback on_settled)
+    : Picture(parent, title_gfx + "pvln_logo_moonhollow.png"), home_(home), rest_scale_(kRestScale) {
+    fit_above(lowest);
+    place({.at = home_, .scale = kEntranceScale, .name = "logo"});
     tween(
-        {.scale = kRestScale, .time = kEntranceTime, .easing = ease::out_quart, .on_complete = std::move(on_settled)});
+        {.scale = rest_scale_, .time = kEntranceTime, .easing = ease::out_quart, .on_complete = std::move(on_settled)});
     bob(kBobDistance);
+}
+
+void Logo::fit_above(double lowest) {
+    if (missing()) return;
+    const double room = lowest - kTopMargin - 2 * kBobDistance;
+    rest_scale_ = std::min(kRestScale, room / height());
+    home_.y = std::min(home_.y, lowest - kBobDistance - height() * rest_scale_ / 2);
 }
 
 void Logo::bob(double by) {
@@ -41,7 +51,7 @@ void Logo::bob(double by) {
 void Logo::go_home() {
     parked_ = false;
     cancel_tweens();
-    place({.at = home_, .scale = kRestScale});
+    place({.at = home_, .scale = rest_scale_});
     bob(kBobDistance);
 }
 

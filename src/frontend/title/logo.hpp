@@ -7,8 +7,9 @@ namespace pellvane::frontend {
 /// The game's name over the title's road. It bobs where it hangs, and gets out of the way when asked.
 class Logo : public Picture {
 public:
-    /// Drops in from close up to `home`, and calls `on_settled` once it is there.
-    Logo(Group& parent, Point home, Callback on_settled);
+    /// Drops in from close up to `home`, and calls `on_settled` once it is there. Where its bob would take it below
+    /// `lowest`, it hangs higher, and smaller if need be.
+    Logo(Group& parent, Point home, double lowest, Callback on_settled);
 
     /// Back to its place and size, at once.
     void go_home();
@@ -20,8 +21,10 @@ public:
 
 private:
     void bob(double by);
+    void fit_above(double lowest);
 
     Point home_;
+    double rest_scale_;
     bool parked_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "frontend/title/new_game_sheet.hpp"
 
+#include <algorithm>
+
 #include "core/core.hpp"
 #include "core/display/tutorial_arrow.hpp"
 #include "frontend/menu_controls.hpp"
@@ -21,6 +23,8 @@ constexpr double kSwitchesLeftmost = 90;
 constexpr double kSwitchesFallback = 100;
 
 constexpr double kHintAngle = 30;
+/// Kept between the help bubble and the edges of the screen.
+constexpr double kHelpMargin = 15;
 
 }  // namespace
 
@@ -44,7 +48,7 @@ void NewGameSheet::add_trays(double y_of_lowest) {
 
 void NewGameSheet::show_help() {
     const Environment& env = kit_.core.env;
-    kit_.ui.dialog(*add_group({.name = "newgame-help"}),
+    const auto bubble = kit_.ui.dialog(*add_group({.name = "newgame-help"}),
                    {.speechText = kit_.strings.getString(env.ON_MOBILE ? "#newgame-help-mobile" : "#newgame-help"),
                     .position = {0.4 * env.XC, 0.3 * env.YC},
                     .width = 400,
@@ -54,6 +58,10 @@ void NewGameSheet::show_help() {
                     .dismissible = true,
                     .eat_clicks = true,
                     .customReadTime = 10s});
+    // A canvas narrower than 16:9 leaves less room left of its middle than the bubble is wide, and a wide phone's less
+    // above it than the bubble is high.
+    bubble->x = std::max(bubble->x, kHelpMargin + bubble->bubbleback->width() / 2);
+    bubble->y = std::max(bubble->y, kHelpMargin + bubble->bubbleback->height() / 2);
 }
 
 double NewGameSheet::add_truck_arrows(double at_y, const Bounds& corner) {

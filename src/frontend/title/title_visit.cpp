@@ -12,6 +12,7 @@ namespace pellvane::frontend {
 namespace {
 
 constexpr double kMenuRise = 96;  ///< Above the truck's lane.
+constexpr double kLogoAboveMenu = 4;
 constexpr int kGreetingShots = 10;
 constexpr Ms kShotInterval = 100ms;
 constexpr int kKillsToParkLogo = 10;
@@ -28,10 +29,12 @@ Point draw_shot_target(Core& core) {
 TitleVisit::TitleVisit(Group& view, Frontend& services, Options options)
     : services_(services), road_(view, services.stage), front_(view.add_group()), scope_(services.engine) {
     const Environment& env = services.core.env;
-    logo_ = front_->add<Logo>(Point{env.XC, env.YC / 2}, [this, first = options.first] {
-        if (first) shoot_screen();
-    });
     add_menu(options);
+    logo_ = front_->add<Logo>(Point{env.XC, env.YC / 2}, menu_->content_bounds().yMin - kLogoAboveMenu,
+                              [this, first = options.first] {
+                                  if (first) shoot_screen();
+                              });
+    logo_->to_back();
     imprint_ = add_imprint(services.kit, *front_);
     bullet_holes_ = front_->add_group();
     scope_.listen(road_.monster_shot(), [this] { count_kill(); });

@@ -27,6 +27,7 @@ void RadioGroup::add_member(const RadioElement& element, const RadioOptions& opt
                                                         .on_update = [this, index](bool state) {
                                                             if (state) checked(index);
                                                         }});
+    box->id = element.id;
     const auto label =
         row->add_text({.text = element.name, .font = options.font, .fontSize = options.fontSize, .emboss = Emboss{}},
                       {.x = box->width() / 2 + kLabelGap, .anchorX = 0});

@@ -37,7 +37,7 @@ ScrollView::ScrollView(Group& parent, ScrollViewOptions options)
       extent_(options_.scrollWidth, options_.scrollHeight),
       across_(options_.momentum),
       down_(options_.momentum) {
-    name = options_.id;
+    name = id = options_.id;
     const bool centred = options_.x && options_.y;
     x = centred ? *options_.x : options_.left + width() / 2;
     y = centred ? *options_.y : options_.top + height() / 2;

@@ -1,5 +1,7 @@
 #include "kit/messages/bubble_body.hpp"
 
+#include <algorithm>
+
 #include "core/constants.hpp"
 
 namespace pellvane {
@@ -15,14 +17,15 @@ constexpr double kPopInScale = 1.7;
 
 }  // namespace
 
-BubbleBody::BubbleBody(Group& parent, const std::string& text, double text_width, double font_size)
+BubbleBody::BubbleBody(Group& parent, const std::string& text, double text_width, double font_size, double least_height)
     : Group(parent),
       bubbleback(add_rounded_rect({}, kCornerRadius, {.y = kShadowDrop, .fill = colors::black})),
       bubble(add_rounded_rect({}, kCornerRadius)),
       tail(add_picture(ui_gfx + "bubbletail.png", {.anchorY = 0})),
       bubbleText(add_text(
           {.text = text, .font = game_font, .fontSize = font_size, .width = text_width, .align = Align::center},
-          {.fill = colors::black})) {
+          {.fill = colors::black})),
+      least_height_(least_height) {
     name = "speech-bubble";
     fit();
 }
@@ -48,7 +51,7 @@ Handle BubbleBody::pop_in(Callback on_complete) {
 }
 
 void BubbleBody::fit() {
-    const Size box{bubbleText->width() + kPadding, bubbleText->height() + kPadding};
+    const Size box{bubbleText->width() + kPadding, std::max(bubbleText->height(), least_height_) + kPadding};
     bubbleback->set_size(box);
     bubble->set_size(box);
     tail->set_position({tail->xScale * (kTailInset - box.width / 2), box.height / 2});

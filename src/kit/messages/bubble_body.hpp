@@ -7,6 +7,8 @@
 namespace pellvane {
 
 /// What every speech bubble looks like: a white box around its text, centred on the origin, with a shadow and a tail.
+/// The box is 20 wider than the text's width and 20 higher than its height, or than the least height that it is given
+/// if that is more, so a short text sits in the middle of a box of the size asked for and a long one is never cut.
 class BubbleBody : public Group {
 public:
     /// Replaces the text, and fits the box and the tail to it.
@@ -22,12 +24,14 @@ public:
     const Ref<Text> bubbleText;
 
 protected:
-    BubbleBody(Group& parent, const std::string& text, double text_width, double font_size);
+    BubbleBody(Group& parent, const std::string& text, double text_width, double font_size, double least_height = 0);
 
     Handle pop_in(Callback on_complete = {});
 
 private:
     void fit();
+
+    const double least_height_;
 };
 
 }  // namespace pellvane

@@ -13,7 +13,7 @@ constexpr double kFadedScale = 0.7;
 }  // namespace
 
 SpeechBubble::SpeechBubble(Group& host, Core& core, SoundPlayer& sound, DialogOptions options)
-    : BubbleBody(host, options.speechText, options.width, options.fontSize),
+    : BubbleBody(host, options.speechText, options.width, options.fontSize, options.height),
       sound_(sound),
       options_(std::move(options)),
       host_(&host) {

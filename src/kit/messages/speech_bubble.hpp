@@ -13,7 +13,7 @@ struct DialogOptions {
     std::string speechText;
     Point position;     ///< Of its centre, in the host's coordinates.
     double width = 0;   ///< Of the text; the box is 20 wider.
-    double height = 0;  ///< May be left out: the box is as high as its text needs.
+    double height = 0;  ///< Of the text at least; the box is 20 higher, and higher still for a longer text.
     double fontSize = 20;
     bool notail = false;
     bool dismissible = false;  ///< A touch that begins on the host dismisses it.

@@ -92,9 +92,12 @@ std::string Strings::getindexEN(StringId id, int n) const {
 }
 
 std::string Strings::getRandomString(StringId id) const {
-    if (const StringEntry* entry = current_->find(id.text); !is_blank(entry)) return pick(*entry);
-    report_untranslated(id);
-    return getRandomStringEN(id);
+    const StringEntry* entry = current_->find(id.text);
+    if (is_blank(entry)) {
+        report_untranslated(id);
+        return getRandomStringEN(id);
+    }
+    return current_ == &english_ || !entry->is_list ? pick(*entry) : pick_translated(id, *entry);
 }
 
 std::string Strings::getRandomStringEN(StringId id) const {
@@ -141,7 +144,20 @@ std::string Strings::formatted(StringId id, std::initializer_list<FormatValue> v
 
 std::string Strings::pick(const StringEntry& entry) const {
     if (entry.texts.empty()) return "";
-    return *nth(entry, core_.engine.random.whole(1, static_cast<int>(entry.texts.size())));
+    return *nth(entry, draw_index(entry));
+}
+
+std::string Strings::pick_translated(StringId id, const StringEntry& entry) const {
+    const int n = entry.texts.empty() ? 0 : draw_index(entry);
+    if (const std::string* text = nth(entry, n); text && !text->empty()) return *text;
+    log_.error(fmt::format("String {} has no index {} for language {}", id.text, n, language_), id.where);
+    const StringEntry* english = english_.find(id.text);
+    const std::string* same = english ? nth(*english, n) : nullptr;
+    return same && !same->empty() ? *same : getRandomStringEN(id);
+}
+
+int Strings::draw_index(const StringEntry& entry) const {
+    return core_.engine.random.whole(1, static_cast<int>(entry.texts.size()));
 }
 
 std::string Strings::refuse_list(StringId id) const {

@@ -48,6 +48,7 @@ public:
     std::string getStringEN(StringId id) const;
     std::string getindex(StringId id, int n) const;
     std::string getindexEN(StringId id, int n) const;
+    /// An element that the translation leaves empty shows in English.
     std::string getRandomString(StringId id) const;
     std::string getRandomStringEN(StringId id) const;
     /// The length of the current language's own list, 0 when it has none. To draw an index, use `count`.
@@ -74,6 +75,11 @@ private:
     void choose_first_language();
     std::string formatted(StringId id, std::initializer_list<FormatValue> values) const;
     std::string pick(const StringEntry& entry) const;
+    /// From a list that the translator may have done only in part: an element left empty shows the English one in
+    /// its place, or else any English one.
+    std::string pick_translated(StringId id, const StringEntry& entry) const;
+    /// From 1 to the length of a list that is not empty.
+    int draw_index(const StringEntry& entry) const;
     std::string refuse_list(StringId id) const;
     std::string accept_single(StringId id, const StringEntry& entry) const;
     void report_missing(StringId id, std::string_view from) const;

@@ -30,7 +30,7 @@ void add_backdrop(Group& room, Core& core, std::optional<Scenery> town) {
 
 Fittings::Fittings(Group& room, StageServices& services, const VisitPlan& plan, Pantry& pantry,
                    const KitchenSummary& takings)
-    : speech(room.add_group()), effects(room.add_group()), banners(room.add_group()) {
+    : room(room), speech(room.add_group()), effects(room.add_group()), banners(room.add_group()) {
     Kit& kit = services.kit;
     Core& core = services.core;
     add_backdrop(room, core, plan.townType);

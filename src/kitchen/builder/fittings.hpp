@@ -25,6 +25,7 @@ struct Fittings {
     /// Stops the line, the register, the book's dance and the banners. What merely finishes a movement runs on.
     void set_paused(bool paused);
 
+    Group& room;  ///< Holds them all; what is added to it later comes up over them.
     Ref<CustomerLine> line;
     Ref<CashRegister> cash_register;
     Ref<Shelves> shelves;

@@ -55,18 +55,18 @@ void doCustomersImpressedSequence(CustomerLine& line, Kit& kit, Group& overlay, 
     });
 }
 
-void presentQuestToPlayer(LineCustomer& customer, Progress& progress, Group& overlay, const QuestOffer& offer,
+void presentQuestToPlayer(LineCustomer& customer, Progress& progress, Group& room, const QuestOffer& offer,
                           std::function<void(bool accepted)> on_done) {
-    const auto answered = [&customer, &progress, &overlay, offer, on_done = std::move(on_done)](bool accepted) {
+    const auto answered = [&customer, &progress, &room, offer, on_done = std::move(on_done)](bool accepted) {
         take_answer(customer, progress, offer, accepted);
-        overlay.after(kAfterAnswer, [on_done, accepted] { on_done(accepted); });
+        room.after(kAfterAnswer, [on_done, accepted] { on_done(accepted); });
     };
     customer.show_face(Face::neutral);
     customer.tween({.xScale = -1, .time = kTurnTime, .delay = 1000ms});
     customer.tween({.xScale = 1, .time = kTurnTime, .delay = 1500ms});
-    overlay.after(kBeforeQuestion, [&customer, &progress, &overlay, text = offer.text, answered] {
+    room.after(kBeforeQuestion, [&customer, &progress, &room, text = offer.text, answered] {
         customer.show_face(Face::happy);
-        overlay.add<Question>(progress.kit, customer, text, answered);
+        room.add<Question>(progress.kit, customer, text, answered);
     });
 }
 

@@ -16,8 +16,9 @@ namespace pellvane::kitchen {
 void doCustomersImpressedSequence(CustomerLine& line, Kit& kit, Group& overlay, Callback on_done);
 
 /// The customer looks over both shoulders and asks for a ride. The quest is accepted or declined at the answer, and
-/// `on_done` is told which a second later.
-void presentQuestToPlayer(LineCustomer& customer, Progress& progress, Group& overlay, const QuestOffer& offer,
+/// `on_done` is told which a second later. The question comes up at the front of `room`, over the kitchen's buttons
+/// too, so that nothing but its answers can be touched.
+void presentQuestToPlayer(LineCustomer& customer, Progress& progress, Group& room, const QuestOffer& offer,
                           std::function<void(bool accepted)> on_done);
 
 }  // namespace pellvane::kitchen

@@ -177,7 +177,7 @@ void WindowService::offer_quest_or_move_on() {
     const bool may_ask = phase_ == Phase::winding_down && !short_changed_;
     const auto offer = may_ask ? kitchen_.progress.quests.get_tacobuilder_quest() : std::nullopt;
     if (!offer) return move_line();
-    presentQuestToPlayer(*customer_, kitchen_.progress, *fittings_.speech, *offer, [this](bool accepted) {
+    presentQuestToPlayer(*customer_, kitchen_.progress, fittings_.room, *offer, [this](bool accepted) {
         if (accepted) takings_.questing_customer = customer_->who.id;
         move_line();
     });

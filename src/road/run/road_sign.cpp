@@ -13,6 +13,16 @@ namespace {
 constexpr Size kLabelSize{150, 75};
 constexpr double kLabelFontSize = 33;
 constexpr double kLabelY = -120;
+/// Room kept between a billboard's top and the canvas's top edge.
+constexpr double kBillboardHeadroom = 6;
+
+/// Full size where it fits. On a low canvas the upper verge has less room above it than a billboard is tall, so the
+/// board shrinks on its feet until its top is on the screen.
+void fit_below_top(Entity& board) {
+    const Bounds box = board.content_bounds();
+    const double room = box.yMax - kBillboardHeadroom;
+    if (box.height() > room && room > 0) board.set_scale(room / box.height());
+}
 
 }  // namespace
 
@@ -35,7 +45,9 @@ Ref<Entity> spawn_road_sign(Run& run, int lane, std::optional<int> miles) {
 
 Ref<Billboard> spawn_billboard(Run& run, int lane) {
     const auto board = entity_cast<Billboard>(run.stage->entities.spawn_entity("entity_billboard", lane));
-    if (board) board->set_scale(1);
+    if (!board) return nullptr;
+    board->set_scale(1);
+    fit_below_top(*board);
     return board;
 }
 

@@ -7,7 +7,9 @@
 namespace pellvane {
 namespace {
 
-constexpr Size kTipSize{600, 125};
+/// Of the text. Given no height, the box is as high as its text: 125 high, a top bubble would cover the HUD's scrap
+/// and cash.
+constexpr double kTipWidth = 600;
 constexpr double kTipFontSize = 30;
 constexpr double kCloseButtonOffset = 31;
 
@@ -16,8 +18,7 @@ constexpr double kCloseButtonOffset = 31;
 DialogOptions road_tip(std::string text, Point position) {
     return {.speechText = std::move(text),
             .position = position,
-            .width = kTipSize.width,
-            .height = kTipSize.height,
+            .width = kTipWidth,
             .fontSize = kTipFontSize,
             .notail = true,
             .persistent = true};

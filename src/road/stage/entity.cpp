@@ -50,7 +50,11 @@ Ref<Entity> Entity::build(Group& parent, const EntitySetup& setup) {
     const auto make = setup.definition.make ? setup.definition.make : make_entity<Entity>;
     const Ref<Entity> entity = make(parent, setup);
     entity->build_look();
-    if (setup.stage) entity->custom_init();
+    if (setup.stage) {
+        entity->custom_init();
+        // For the object log; wanderers of the background have none.
+        entity->DisplayObject::id = setup.definition.id;
+    }
     return entity;
 }
 

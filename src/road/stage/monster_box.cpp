@@ -46,7 +46,8 @@ std::map<std::string, int> MonsterBox::add_entities_to_box(int count, const Zone
 
 const EntityDefinition* MonsterBox::pick_walker(const ZoneRecord& zone) {
     for (int draw = 0; draw < kKindDraws; ++draw) {
-        const EntityDefinition* kind = services_.definitions.find(zone.enemies.pick(services_.core.rnd));
+        const EntityDefinition* kind =
+            services_.definitions.find(zone.enemies.pick(services_.core.rnd, kAnyEnemy, services_.core.log));
         if (kind && kind->speed > 0) return kind;
     }
     return nullptr;

@@ -1,8 +1,11 @@
 #include "road/stage/zones.hpp"
 
+#include <fmt/format.h>
+
 #include <array>
 
 #include "core/random.hpp"
+#include "engine/base/log.hpp"
 
 namespace pellvane {
 
@@ -91,16 +94,22 @@ int WeightedList::total() const {
     return sum;
 }
 
-const std::string& WeightedList::at_roll(int roll) const {
+const std::string* WeightedList::at_roll(int roll) const {
     for (const WeightedEntity& entry : entries) {
-        if (roll <= entry.weight) return entry.id;
+        if (roll <= entry.weight) return &entry.id;
         roll -= entry.weight;
     }
-    return entries.back().id;
+    return nullptr;
 }
 
-const std::string& WeightedList::pick(Random& rnd) const {
-    return at_roll(rnd(total()));
+std::string WeightedList::at_roll(int roll, const StandIn& stand_in, Log& log) const {
+    if (const std::string* id = at_roll(roll)) return *id;
+    log.error(fmt::format("{} was unable to select an entity!", stand_in.draw));
+    return std::string(stand_in.id);
+}
+
+std::string WeightedList::pick(Random& rnd, const StandIn& stand_in, Log& log) const {
+    return at_roll(rnd(total()), stand_in, log);
 }
 
 const ZoneRecord& zone_record(Zone zone) {

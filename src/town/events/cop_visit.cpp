@@ -12,10 +12,12 @@ constexpr Ms kApproachTime = 2000ms;
 constexpr Ms kBrakeAfter = 600ms;
 constexpr Ms kSirenAfterRev = 300ms;
 constexpr double kThrowHeight = 400;
+constexpr Point kBubbleFromCar{50, -150};
 
 }  // namespace
 
 CopVisit::CopVisit(Group& parent, Visit& visit, QuestKind offence) : Group(parent), visit_(visit), offence_(offence) {
+    name = "cop-visit";
     visit.set_phase(Phase::fighting);
     sound_the_approach();
     add_car();
@@ -78,9 +80,8 @@ void CopVisit::seize_package() {
 void CopVisit::speak() {
     const char* lines = offence_ == QuestKind::package ? "#cop-quest-package" : "#cop-quest-fugitive";
     const auto bubble = visit_.kit.ui.dialog(*this, {.speechText = visit_.kit.strings.getRandomString(lines),
-                                                     .position = body_->position() + Point{0, -270},
+                                                     .position = body_->position() + kBubbleFromCar,
                                                      .width = 400,
-                                                     .fontSize = 30,
                                                      .dismissible = true,
                                                      .onDone = [this] { drive_on(); }});
     bubble->setBubbleDirection(-1);

@@ -28,7 +28,8 @@ std::string pick_raider(const WeightedList& enemies, const EntityRegistry& defin
         const EntityDefinition* definition = definitions.find(entry.id);
         return !definition || definition->speed <= 0;
     });
-    return walkers.empty() ? "entity_doommonster" : walkers.pick(rnd);
+    const std::string* id = walkers.empty() ? nullptr : walkers.at_roll(rnd(walkers.total()));
+    return id ? *id : "entity_doommonster";
 }
 
 Raid::Raid(Visit& visit) : visit_(visit), scope_(visit.engine) {}

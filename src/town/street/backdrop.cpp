@@ -21,14 +21,19 @@ constexpr int kFanfares = 5;
 
 Backdrop::Backdrop(Group& parent, StageServices& services, Scenery scenery, int panels)
     : Group(parent), services_(services) {
+    // Panel by panel, each in front of the one before: a panel's monsters stand in its own scenery, behind the next.
+    for (int panel = 0; panel < panels; ++panel) {
+        add_layers(scenery, panel);
+        add_monsters(scenery, panel);
+    }
+}
+
+void Backdrop::add_layers(Scenery scenery, int panel) {
     const BackgroundData& data = background_data(scenery);
     for (const SceneryLayer& layer : {data.sky, data.background_far, data.background_near, data.road_border}) {
-        for (int panel = 0; panel < panels; ++panel) {
-            const auto tile = add_picture(layer.path, {.y = services.core.env.H + layer.offset});
-            tile->x = tile->width() * (panel + 0.5);
-        }
+        const auto tile = add_picture(layer.path, {.y = services_.core.env.H + layer.offset});
+        tile->x = tile->width() * (panel + 0.5);
     }
-    for (int panel = 0; panel < panels; ++panel) add_monsters(scenery, panel);
 }
 
 void Backdrop::add_monsters(Scenery scenery, int panel) {

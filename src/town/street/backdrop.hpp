@@ -27,6 +27,7 @@ public:
     void remove_hush_spot() { hush_spot_.discard(); }
 
 private:
+    void add_layers(Scenery scenery, int panel);
     void add_monsters(Scenery scenery, int panel);
 
     StageServices& services_;

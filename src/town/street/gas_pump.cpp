@@ -14,7 +14,8 @@ constexpr Ms kCanFlight = 600ms;
 /// The pump's sound runs its course once a fill has gone on this long.
 constexpr Ms kSoundHold = 9000ms;
 constexpr char kPumpSound[] = "gas-pump";
-/// Its three lines wrap apart at the size of the other bubbles.
+/// Smaller than the other bubbles' 40: at that size its three lines wrap apart, and the taller bubble covers the
+/// cash counter that tells the player how far short they are.
 constexpr double kShortfallTextSize = 32;
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "worldmap/victory/celebration.hpp"
 
+#include <algorithm>
+
 #include "core/core.hpp"
 #include "engine/text/text.hpp"
 #include "kit/controls/corner.hpp"
@@ -21,6 +23,7 @@ constexpr Ms kRollInTime = 3400ms;
 constexpr Ms kPanelFade = 500ms;
 constexpr double kTallCanvas = 725;
 constexpr double kTallCanvasLift = 45;
+constexpr double kButtonClearance = 8;
 
 constexpr double kTextAboveBottom = 146;
 constexpr Size kTextRoom{940, 256};
@@ -33,8 +36,6 @@ Celebration::Celebration(Group& parent, StageServices& services)
     : Group(parent), services_(services), saved_stats_(gather_stats(services, GameEnding::victory)) {
     panel_ = add<StatsPanel>(services, StatsPanel::Kind::winnipeg, saved_stats_);
     panel_->alpha = 0;
-    // Wide phones are lower than the panel.
-    panel_->set_scale(std::min(1.0, services.core.env.H / panel_->height()));
     add<WelcomingParty>(services.kit);
     roll_in(*add<Confetti>(services));
 }
@@ -81,18 +82,25 @@ void Celebration::show_victory_text() {
     panel_->tween({.alpha = 1, .time = kPanelFade});
     if (services_.core.env.H > kTallCanvas) panel_->y -= kTallCanvasLift;
     add_victory_text();
-    add_result_buttons();
+    fit_panel(add_result_buttons());
     back_button_->isVisible = true;
     back_button_->to_front();
     advance_button_->to_front();
 }
 
-void Celebration::add_result_buttons() {
+void Celebration::fit_panel(const ResultButtons& buttons) {
+    // Wide phones are lower than the panel, which then reaches up beside the share button.
+    const double reach = buttons.clear_reach(kButtonClearance);
+    panel_->set_scale(std::min({1.0, services_.core.env.H / panel_->height(), 2 * reach / panel_->width()}));
+}
+
+const ResultButtons& Celebration::add_result_buttons() {
     const auto boast = [this] {
         return services_.kit.strings.getStringWithArguments("#twitter-win", saved_stats_.totals.score);
     };
-    add<ResultButtons>(services_.progress, ResultButtonOptions{.card = stats_card_builder(services_, saved_stats_),
-                                                               .share_message = boast});
+    return *add<ResultButtons>(services_.progress,
+                               ResultButtonOptions{.card = stats_card_builder(services_, saved_stats_),
+                                                   .share_message = boast});
 }
 
 void Celebration::add_victory_text() {

@@ -7,6 +7,7 @@
 namespace pellvane {
 
 class Confetti;
+class ResultButtons;
 
 /// One arrival in Winnipeg. The truck rolls in; once it has stopped, a button brings up a word of congratulation and
 /// then the statistics. It takes all that it needs of the game as it is made, so that can be erased at once.
@@ -19,7 +20,8 @@ private:
     void add_buttons();
     void advance();
     void show_victory_text();
-    void add_result_buttons();
+    const ResultButtons& add_result_buttons();
+    void fit_panel(const ResultButtons& buttons);
     void add_victory_text();
 
     StageServices& services_;

@@ -79,11 +79,15 @@ TEST_F(RoadTutorial, ADropBeyondTheEdgeIsBroughtInAndWithoutOneTheLessonGoesOn) 
 
 TEST_F(RoadTutorial, ASavedStepIsTakenUpWithWhatItNeeds) {
     const std::vector<std::tuple<int, int, std::size_t>> cases{{0, 1, 0}, {9, 1, 0}, {4, 3, 1}, {5, 5, 2}, {6, 6, 1}};
+    const char* refusal = "ERROR: Attempting to start the tutorial on a nonexistant step!";
     for (const auto& [saved, started, entities] : cases) {
+        const int refused = sandbox.logged(refusal);
         start_at(saved);
         EXPECT_EQ(step(), started);
         EXPECT_EQ(stage().entities.all().size(), entities) << saved;
+        EXPECT_EQ(sandbox.logged(refusal) - refused, saved < 1 || saved > 6) << saved;
     }
+    expected_errors = 2;
 }
 
 TEST_F(RoadTutorial, APauseHoldsItsSpawners) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "fixture.hpp"
 #include "road/stage/gibs.hpp"
 
@@ -152,9 +154,25 @@ TEST(Zones, WeighTheirEnemies) {
     for (const Zone zone : all_of_enum<Zone>()) totals.push_back(zone_record(zone).enemies.total());
     EXPECT_EQ(totals, (std::vector{140, 260, 240, 280, 290, 460, 330, 505, 280, 280}));
     const WeightedList& first = zone_record(Zone::A).enemies;
-    EXPECT_EQ(first.at_roll(40), "entity_scavengers");
-    EXPECT_EQ(first.at_roll(41), "entity_catfish");
-    EXPECT_EQ(first.at_roll(140), "entity_speeter");
+    EXPECT_EQ(*first.at_roll(1), "entity_scavengers");
+    EXPECT_EQ(*first.at_roll(40), "entity_scavengers");
+    EXPECT_EQ(*first.at_roll(41), "entity_catfish");
+    EXPECT_EQ(*first.at_roll(140), "entity_speeter");
+}
+
+TEST(Zones, ADrawThatRunsPastTheEndIsAnErrorAndTakesItsStandIn) {
+    std::vector<std::string> lines, expected;
+    Log log([&](std::string_view line) { lines.emplace_back(line); });
+    const ZoneRecord& zone = zone_record(Zone::C);
+    for (const auto& [list, stand_in] :
+         {std::pair{&zone.enemies, kAnyEnemy}, {&zone.extras, kAnyExtra}, {&zone.hazards, kAnyHazard}}) {
+        EXPECT_EQ(list->at_roll(list->total() + 1, stand_in, log), stand_in.id);
+        expected.push_back(fmt::format("ERROR: {} was unable to select an entity!", stand_in.draw));
+    }
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(kAnyEnemy.id, "entity_doommonster");
+    EXPECT_EQ(kAnyExtra.id, "entity_tumbleweed");
+    EXPECT_EQ(kAnyHazard.id, "entity_spikes");
 }
 
 using Controls = OnTheRoad;

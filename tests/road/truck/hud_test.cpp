@@ -191,6 +191,7 @@ TEST_F(HudTest, ACityFactKeepsClearOfTheMapsTruckAndFadesInTime) {
     open(HudLayout::world);
     pilot.click_name("hud-city");
     EXPECT_LT(fact()->x, core.env.XC);
+    EXPECT_DOUBLE_EQ(fact()->as_group()->children().front()->content_width(), core.env.XC + 40);
     engine.advance(6s);
     hud.kill_facts();
     EXPECT_FALSE(fact());

@@ -95,9 +95,9 @@ void EmptyState::show_notice() {
                             .on_complete = [this] { notice_.discard(); }});
 }
 
-const std::string& EmptyState::get_entity() const {
+std::string EmptyState::get_entity() const {
     while (true) {
-        const std::string& id = run_.current_zone.enemies.pick(run_.core.rnd);
+        const std::string id = run_.current_zone.enemies.pick(run_.core.rnd, kAnyEnemy, run_.core.log);
         run_.core.log.info("get_entity selected: " + id);
         const EntityDefinition* kind = run_.services.stage.definitions.find(id);
         if (!kind || kind->speed > 0) return id;

@@ -22,7 +22,7 @@ public:
 private:
     void show_notice();
     /// One of the zone's enemies that can walk up to a standing truck.
-    const std::string& get_entity() const;
+    std::string get_entity() const;
     void spawn(bool reverse);
     void spawn_reverse_entity(const std::string& id, int lane);
     void spawn_endlessly(int count);

@@ -30,10 +30,10 @@ void NormalState::update(Ms elapsed) {
     const Route::Due due = run_.route.advance(run_.driving.distance_in(elapsed));
     if (run_.route.complete()) return run_.states.set_state(StateId::end, {.complete = true});
     if (due.sign) display_sign();
-    if (due.extra) spawn_on_road(run_.current_zone.extras);
+    if (due.extra) spawn_on_road(run_.current_zone.extras, kAnyExtra);
     if (due.animal) spawn_animal();
     if (due.hazard) spawn_hazard();
-    if (due.enemy) spawn_on_road(run_.current_zone.enemies);
+    if (due.enemy) spawn_on_road(run_.current_zone.enemies, kAnyEnemy);
     if (due.event) due.event();
 }
 
@@ -42,9 +42,9 @@ void NormalState::display_sign() {
                     round_to_int(run_.actual_distance() * run_.route.share_remaining()));
 }
 
-void NormalState::spawn_on_road(const WeightedList& kinds) {
+void NormalState::spawn_on_road(const WeightedList& kinds, const StandIn& stand_in) {
     if (kinds.empty()) return;
-    const std::string& id = kinds.pick(run_.core.rnd);
+    const std::string id = kinds.pick(run_.core.rnd, stand_in, run_.core.log);
     run_.stage->entities.spawn_entity(id, run_.core.rnd.pick(kRoadLanes));
 }
 
@@ -56,8 +56,8 @@ void NormalState::spawn_animal() {
 void NormalState::spawn_hazard() {
     const WeightedList& hazards = run_.current_zone.hazards;
     if (hazards.empty()) return;
-    if (run_.core.rnd() > kAimedHazards) return spawn_on_road(hazards);
-    run_.stage->entities.spawn_entity(hazards.pick(run_.core.rnd), run_.truck->current_lane);
+    if (run_.core.rnd() > kAimedHazards) return spawn_on_road(hazards, kAnyHazard);
+    run_.stage->entities.spawn_entity(hazards.pick(run_.core.rnd, kAnyHazard, run_.core.log), run_.truck->current_lane);
 }
 
 }  // namespace pellvane

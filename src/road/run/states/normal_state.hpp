@@ -4,6 +4,7 @@
 
 namespace pellvane {
 
+struct StandIn;
 struct WeightedList;
 
 /// Ordinary driving: burns gas, moves along the route and spawns what the route says is due.
@@ -17,7 +18,7 @@ public:
 
 private:
     void display_sign();
-    void spawn_on_road(const WeightedList& kinds);
+    void spawn_on_road(const WeightedList& kinds, const StandIn& stand_in);
     void spawn_animal();
     void spawn_hazard();
 };

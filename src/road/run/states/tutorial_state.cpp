@@ -68,9 +68,13 @@ void TutorialState::on_transition_away(const StateChange& change) {
     scope_.clear();
 }
 
-TutorialState::Step TutorialState::step_to_start_at(int saved_step) {
+TutorialState::Step TutorialState::step_to_start_at(int saved_step) const {
     const auto step = static_cast<Step>(saved_step);
-    if (step < Step::change_lanes || step >= Step::done) return Step::change_lanes;
+    if (step < Step::change_lanes || step >= Step::done) {
+        // A tutorial that refused to start would leave the truck on a road that never ends.
+        run_.core.log.error("Attempting to start the tutorial on a nonexistant step!");
+        return Step::change_lanes;
+    }
     // The drop that was to be collected is gone.
     return step == Step::collect ? Step::kill : step;
 }

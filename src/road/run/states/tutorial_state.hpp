@@ -20,7 +20,7 @@ private:
     /// The numbers are those of the saved record.
     enum class Step { change_lanes = 1, fire, kill, collect, hunt, shoot_sign, done };
 
-    static Step step_to_start_at(int saved_step);
+    Step step_to_start_at(int saved_step) const;
     void begin_step(Step step);
     void show_bubble();
     void doStepAction(std::string_view action);

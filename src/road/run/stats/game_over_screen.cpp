@@ -1,5 +1,7 @@
 #include "road/run/stats/game_over_screen.hpp"
 
+#include <algorithm>
+
 #include "core/core.hpp"
 #include "kit/controls/corner.hpp"
 #include "kit/kit.hpp"
@@ -17,6 +19,12 @@ constexpr double kTitlePopScale = 0.5;
 constexpr Ms kTitlePopTime = 250ms;
 constexpr Ms kRiseTime = 1000ms;
 constexpr double kBottomMargin = 20;
+/// Left above the raised card for the title: what a 16:9 canvas leaves.
+constexpr double kTitleRoom = 100;
+constexpr double kSideMargin = 10;
+/// Of the title's box: how far accents rise above it.
+constexpr double kAccentRise = 0.12;
+constexpr double kAboveCard = 4;
 
 }  // namespace
 
@@ -26,10 +34,14 @@ GameOverScreen::GameOverScreen(Group& parent, StageServices& services, StatsReco
     add_tap_catcher();
     title_ = create_shadowed_text(
         *this, {.text = services.kit.strings.getString("#gameover"), .font = game_font, .fontSize = kTitleFontSize},
-        {.x = env.XC, .y = env.H / 3, .scale = kTitlePopScale});
+        {.x = env.XC, .y = env.H / 3, .scale = kTitlePopScale, .name = "gameover-title"});
     title_->tween({.scale = 1, .time = kTitlePopTime, .easing = ease::out_back});
     panel_ = add<StatsPanel>(services, StatsPanel::Kind::death, record_);
-    panel_->y = env.H + panel_->height() / 2;
+    // A wide phone's canvas is too low for the card and the title above it, and a 5:4 one too narrow for the card.
+    // Raised, the card stays below the buttons.
+    const Size room{env.W - 2 * kSideMargin, env.H - kTitleRoom - kBottomMargin};
+    panel_->set_scale(std::min({1.0, room.width / panel_->width(), room.height / panel_->height()}));
+    panel_->y = env.H + card_height() / 2;
 }
 
 void GameOverScreen::add_tap_catcher() {
@@ -50,12 +62,24 @@ void GameOverScreen::add_tap_catcher() {
 void GameOverScreen::show_results() {
     if (std::exchange(raised_, true)) return;
     services_.progress.sharing.capture_result({title_});
-    const double top = services_.core.env.H - panel_->height() - kBottomMargin;
-    panel_->tween({.y = top + panel_->height() / 2, .time = kRiseTime, .easing = ease::out_sine});
-    title_->tween({.y = top / 2, .time = kRiseTime, .easing = ease::in_out_sine});
+    const double top = services_.core.env.H - card_height() - kBottomMargin;
+    panel_->tween({.y = top + card_height() / 2, .time = kRiseTime, .easing = ease::out_sine});
+    raise_title(top);
     add_buttons();
     services_.kit.music.play_stats();
     if (options_.on_results) options_.on_results();
+}
+
+void GameOverScreen::raise_title(double card_top) {
+    // Accents on capitals rise above the title's box, and a low screen leaves less room than the title needs.
+    const double room = card_top - kAboveCard;
+    const double rise = title_->height() * kAccentRise;
+    const double scale = std::min(1.0, room / (title_->height() + rise));
+    title_->tween({.y = (room + rise * scale) / 2, .scale = scale, .time = kRiseTime, .easing = ease::in_out_sine});
+}
+
+double GameOverScreen::card_height() const {
+    return panel_->height() * panel_->yScale;
 }
 
 void GameOverScreen::add_buttons() {

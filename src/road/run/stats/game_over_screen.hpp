@@ -19,6 +19,10 @@ public:
 private:
     void add_tap_catcher();
     void show_results();
+    /// Into the middle of the room above the card.
+    void raise_title(double card_top);
+    /// As it stands on the canvas.
+    double card_height() const;
     void add_buttons();
     std::string share_message() const;
     void leave();

@@ -12,7 +12,8 @@ namespace {
 constexpr double kWidth = 904;
 constexpr double kLineWidth = kWidth - 20;
 constexpr double kPairInset = 40;
-constexpr double kPairDistance = 20;
+/// Less, and the two read as one line.
+constexpr double kPairDistance = 50;
 constexpr double kGap = 10;
 constexpr double kPartsHeight = 90;
 

@@ -17,7 +17,10 @@ constexpr double kShade = 0.5;
 constexpr Ms kFadeTime = 500ms;
 
 constexpr double kFactSize = 30;
-constexpr double kFactPadding = 30;    ///< At each side, and above and below together.
+/// The fact wraps this much short of half the screen, and its box is this much wider than half the screen.
+constexpr double kFactWrapInset = 20;
+constexpr double kFactBoxOverhang = 40;
+constexpr double kFactPadding = 30;    ///< Above and below together.
 constexpr double kFactClearance = 90;  ///< From the bottom of the screen.
 constexpr Ms kFactTime = 12s;
 constexpr Ms kBoxFadeOutTime = 450ms;
@@ -64,10 +67,10 @@ void CityPlate::open_fact() {
                                            {.text = world_.kit.strings.getindex("#town_facts", world_.location()),
                                             .font = game_font,
                                             .fontSize = kFactSize,
-                                            .width = env.XC - 20},
+                                            .width = env.XC - kFactWrapInset},
                                            {.alpha = 0});
     text->tween({.alpha = 1, .time = kFadeTime});
-    const Size size{text->text->width() + 2 * kFactPadding, text->height() + kFactPadding};
+    const Size size{env.XC + kFactBoxOverhang, text->height() + kFactPadding};
     const auto box = add_backdrop(*fact_, size, {});
     fact_->y = env.H - kFactClearance - size.height / 2;
 

@@ -180,10 +180,10 @@ bool HudPanel::show_help(HudKey key, Group& host, Point at) {
     if (on_map && core_.inv.is_ftue_enabled() && hud_.tutorial_active.emit()) return false;
     core_.messages.send_message<msg::KillBubbles>();
     Kit& kit = services_.kit;
+    // Given no height, it is as high as its text: 200 high, it would cover the cash and the store's sign.
     kit.ui.dialog(host, {.speechText = kit.strings.getString(fmt::format("#hud-{}", name_of(key))),
                          .position = at,
                          .width = core_.env.XC,
-                         .height = 200,
                          .fontSize = 30,
                          .notail = true,
                          .dismissible = true,
