@@ -48,16 +48,17 @@ void NewGameSheet::add_trays(double y_of_lowest) {
 
 void NewGameSheet::show_help() {
     const Environment& env = kit_.core.env;
-    const auto bubble = kit_.ui.dialog(*add_group({.name = "newgame-help"}),
-                   {.speechText = kit_.strings.getString(env.ON_MOBILE ? "#newgame-help-mobile" : "#newgame-help"),
-                    .position = {0.4 * env.XC, 0.3 * env.YC},
-                    .width = 400,
-                    .height = 200,
-                    .fontSize = 35,
-                    .notail = true,
-                    .dismissible = true,
-                    .eat_clicks = true,
-                    .customReadTime = 10s});
+    const auto bubble =
+        kit_.ui.dialog(*add_group({.name = "newgame-help"}),
+                       {.speechText = kit_.strings.getString(env.ON_MOBILE ? "#newgame-help-mobile" : "#newgame-help"),
+                        .position = {0.4 * env.XC, 0.3 * env.YC},
+                        .width = 400,
+                        .height = 200,
+                        .fontSize = 35,
+                        .notail = true,
+                        .dismissible = true,
+                        .eat_clicks = true,
+                        .customReadTime = 10s});
     // A canvas narrower than 16:9 leaves less room left of its middle than the bubble is wide, and a wide phone's less
     // above it than the bubble is high.
     bubble->x = std::max(bubble->x, kHelpMargin + bubble->bubbleback->width() / 2);

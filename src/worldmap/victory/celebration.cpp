@@ -98,9 +98,9 @@ const ResultButtons& Celebration::add_result_buttons() {
     const auto boast = [this] {
         return services_.kit.strings.getStringWithArguments("#twitter-win", saved_stats_.totals.score);
     };
-    return *add<ResultButtons>(services_.progress,
-                               ResultButtonOptions{.card = stats_card_builder(services_, saved_stats_),
-                                                   .share_message = boast});
+    return *add<ResultButtons>(
+        services_.progress,
+        ResultButtonOptions{.card = stats_card_builder(services_, saved_stats_), .share_message = boast});
 }
 
 void Celebration::add_victory_text() {
