@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "drive/complaint.hpp"
 #include "support/sandbox.hpp"
 
 namespace pellvane::test {
@@ -30,16 +31,7 @@ protected:
             });
     }
 
-    /// Gives the complaint, if any.
-    std::string run(const std::string& script) {
-        try {
-            std::istringstream lines(script);
-            driver.run_script(lines);
-            return "";
-        } catch (const DriveError& error) {
-            return error.what();
-        }
-    }
+    std::string run(const std::string& script) { return complaint_about(driver, script); }
 
     Sandbox sandbox;
     std::ostringstream out;
@@ -83,6 +75,13 @@ TEST_F(Scripts, AFailureTellsItsLineAndWhy) {
         EXPECT_TRUE(complaint.starts_with("line 2: " + line) && complaint.find(reason) != complaint.npos) << complaint;
     }
     EXPECT_EQ(out.str(), "");
+}
+
+TEST_F(Scripts, TakeADevicesOwnWay) {
+    EXPECT_EQ(run("if device desktop then click name buy\nif device ios then click name nobody\nstop\ndance"), "");
+    EXPECT_EQ(run("expect state.clicked [3]"), "");
+    EXPECT_NE(run("if device phone then wait 1").find("there is no device \"phone\""), std::string::npos);
+    EXPECT_NE(run("if device ios wait 1").find("\"then\""), std::string::npos);
 }
 
 }  // namespace

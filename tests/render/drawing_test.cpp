@@ -76,6 +76,19 @@ TEST_F(Drawing, SkippingClearPartsAndNotBlendingOpaqueOnesChangesNoPixel) {
     EXPECT_NEAR(engine.screen_pixels().at(10, 250).r, 127, 1);
 }
 
+TEST_F(Drawing, APictureTellsWhatItCoversOnceDrawn) {
+    const auto shown = root.add_picture(
+        picture("framed.png", {"........", "........", "..rrrr..", "..rrrr..", "........", "........"}),
+        {.x = 100, .y = 100});
+    shown->set_size({80, 60});
+    EXPECT_EQ(shown->shown_part(), (Bounds{-40, -30, 40, 30}));  // Not yet read.
+    engine.screen_pixels();
+    EXPECT_EQ(shown->shown_part(), (Bounds{-20, -10, 20, 10}));
+    const auto clear = root.add_picture(picture("clear.png", {"..", ".."}));
+    engine.screen_pixels();
+    EXPECT_EQ(clear->shown_part(), std::nullopt);
+}
+
 TEST_F(Drawing, OneSheetIsOneCallEvenAcrossContainersAndWhatIsOffScreenIsNotLoaded) {
     const std::string dot = picture("dot.png", {"r"});
     for (int i = 0; i < 100; ++i)

@@ -33,6 +33,26 @@ TEST_F(Texts, AreAlignedInTheirBoxAndCutAtItsHeight) {
     }
 }
 
+TEST_F(Texts, TellWhatTheLettersOfEachLineCover) {
+    constexpr double kPixel = 2;  // Of rounding and of the pixels' filtering.
+    const auto label = root.add_text(
+        {.text = "Taco\n \nquesadilla", .font = kFont, .fontSize = 32, .width = 300, .align = Align::center},
+        corner_at(50, 20));
+    const std::vector<Bounds> lines = label->ink();
+    ASSERT_EQ(lines.size(), 2u);  // A line of spaces has none.
+    const Bounds taco = label->content_transform().apply(lines[0]);
+    const Bounds both = taco.united(label->content_transform().apply(lines[1]));
+    const Bounds lit = lit_area(engine.screen_pixels());
+    for (const auto& [measured, drawn] :
+         {std::pair{both.xMin, lit.xMin}, {both.yMin, lit.yMin}, {both.xMax, lit.xMax}, {both.yMax, lit.yMax}}) {
+        EXPECT_NEAR(measured, drawn, kPixel);
+    }
+    EXPECT_LT(taco.width(), both.width() / 2);
+    EXPECT_NEAR(taco.centre().x, label->content_bounds().centre().x, kPixel);
+    label->set_text("   ");
+    EXPECT_TRUE(label->ink().empty());
+}
+
 TEST_F(Texts, AreAsSharpScaledUpAsSetLarge) {
     const auto drawn = [&](double size, double scale) {
         const Owned<Text> label =

@@ -61,13 +61,15 @@ void Driver::run_line(const std::string& line) {
 
 void Driver::run_script(std::istream& script) {
     std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
+    stopped_ = false;
+    for (int number = 1; !stopped_ && std::getline(script, line); ++number) {
         try {
             run_line(line);
         } catch (const std::exception& error) {
             throw DriveError(fmt::format("line {}: {}: {}", number, line, error.what()));
         }
     }
+    for (const Verdict& verdict : verdicts_) verdict();
 }
 
 Driver::Json Driver::state() const {
@@ -87,6 +89,11 @@ std::vector<std::string> Driver::usages() const {
     std::vector<std::string> lines;
     for (const auto& [name, entry] : commands_) lines.push_back(entry.usage);
     return lines;
+}
+
+void Driver::shot(const std::string& file) {
+    pilot().shot(file);
+    for (const ShotListener& listener : shot_listeners_) listener(file);
 }
 
 void Driver::print(const std::string& line) {

@@ -38,7 +38,7 @@ struct Survey {
         const bool picked = wanted(*object), clips = dynamic_cast<const Container*>(object.get());
         const auto area = picked || clips ? part_within(object->content_bounds(), window) : window;
         if (!area) return;
-        if (picked) found.push_back({object, *area});
+        if (picked) found.push_back({object, *area, window});
         if (const Group* group = object->as_group()) look_into(*group, clips ? *area : window);
     }
 };
@@ -147,6 +147,10 @@ void Pilot::set_key(const std::string& name, bool down) {
 
 std::vector<Sighting> Pilot::visible() const {
     return Survey{[](const DisplayObject&) { return true; }}.over(engine_.display);
+}
+
+std::vector<Sighting> Pilot::touchable() const {
+    return Survey{[](const DisplayObject&) { return true; }, true}.over(engine_.display);
 }
 
 std::optional<Sighting> Pilot::find_name(const std::string& name) const {

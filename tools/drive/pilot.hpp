@@ -16,6 +16,8 @@ class DriveError : public std::runtime_error {
 struct Sighting {
     Ref<DisplayObject> object;
     Bounds area;
+    /// What the canvas and its containers leave to be seen.
+    Bounds window;
 };
 
 /// Plays as a person would: looks at the screen, works the mouse and keys, and lets game time pass. Positions are
@@ -51,6 +53,8 @@ public:
 
     /// All that is shown, groups included, back to front.
     std::vector<Sighting> visible() const;
+    /// The same, with the hidden objects that can be touched, and what lies in them.
+    std::vector<Sighting> touchable() const;
     /// The frontmost of that name; invisible touch areas count.
     std::optional<Sighting> find_name(const std::string& name) const;
     /// The frontmost text that reads so, or else that contains it. Outer spaces and line breaks make no difference.
@@ -60,6 +64,7 @@ public:
     Point locate_text(const std::string& text) const;
     /// The overlay if there is one, or else the scene.
     const std::string& top_scene() const;
+    Size canvas() const { return engine_.display.canvas(); }
 
     void shot(const std::filesystem::path& file);
 

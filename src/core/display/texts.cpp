@@ -108,7 +108,7 @@ Ref<Text> create_fitted_text(Group& parent, TextOptions options, const Place& pl
 Ref<ShadowedText> BounceTexts::operator()(Point at, const std::string& text, double size) {
     Ref<ShadowedText> label = create_shadowed_text(
         engine_.display.root(), {.text = text, .font = number_font, .fontSize = size, .align = Align::center},
-        {.at = at, .fill = kBounceColor});
+        {.at = at, .fill = kBounceColor, .name = std::string(kBounceTextName)});
     add_outline(*label);
     std::erase_if(live_, [](const Weak<ShadowedText>& other) { return !other; });
     for (const Weak<ShadowedText>& other : live_) step_aside(*label, *other);

@@ -37,6 +37,9 @@ Ref<ShadowedText> create_shadowed_text(Group& parent, const TextOptions& options
 /// a height it is one line; with one it wraps at the width.
 Ref<Text> create_fitted_text(Group& parent, TextOptions options, const Place& place = {});
 
+/// The name of every bounce text, for scripts to find them by.
+inline constexpr std::string_view kBounceTextName = "bounce-text";
+
 /// `core.display_bounce_text(at, "25")` shows a red label above everything that rises and fades for a second, clear of
 /// the others and of the screen's sides. The caller may recolour it.
 class BounceTexts {

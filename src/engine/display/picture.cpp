@@ -22,6 +22,19 @@ std::string Picture::path() const {
     return frame_.texture ? frame_.texture->path() : "";
 }
 
+std::optional<Bounds> Picture::shown_part() const {
+    const Bounds box = *extent();
+    if (!frame_.texture || frame_.size.width <= 0 || frame_.size.height <= 0) return box;
+    const Silhouette& silhouette = frame_.texture->silhouette(frame_.source);
+    if (silhouette.bands.empty()) return std::nullopt;
+    // From the texture's pixels to the box, through the untrimmed frame.
+    const Point corner = Point{frame_.source.xMin, frame_.source.yMin} - frame_.offset;
+    const Point scale{box.width() / frame_.size.width, box.height() / frame_.size.height};
+    const Bounds& shown = silhouette.whole.area;
+    return Bounds{box.xMin + (shown.xMin - corner.x) * scale.x, box.yMin + (shown.yMin - corner.y) * scale.y,
+                  box.xMin + (shown.xMax - corner.x) * scale.x, box.yMin + (shown.yMax - corner.y) * scale.y};
+}
+
 void Picture::draw(Painter& painter) const {
     const Bounds box = *extent();
     const bool within_box = effect.index() == 0 && corners == CornerOffsets{};

@@ -31,6 +31,9 @@ public:
 
     void set_size(Size size) override { stretched_ = size; }
     std::optional<Bounds> extent() const override { return Bounds::around({}, stretched_.value_or(frame_.size)); }
+    /// What of its box the picture covers, less its clear margins, in its own coordinates; nothing when it is clear
+    /// all over. Until the picture has been drawn once, its whole box.
+    std::optional<Bounds> shown_part() const;
     void draw(Painter& painter) const override;
 
 private:

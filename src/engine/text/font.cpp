@@ -43,6 +43,14 @@ double Font::line_spacing() const {
     return to_share(face_->height);
 }
 
+std::optional<Bounds> Font::ink_of(unsigned index) const {
+    if (FT_Load_Glyph(face_, index, FT_LOAD_NO_SCALE) != 0) return std::nullopt;
+    const FT_Glyph_Metrics& metrics = face_->glyph->metrics;
+    if (metrics.width <= 0 || metrics.height <= 0) return std::nullopt;
+    const double left = to_share(metrics.horiBearingX), top = -to_share(metrics.horiBearingY);
+    return Bounds{left, top, left + to_share(metrics.width), top + to_share(metrics.height)};
+}
+
 bool Font::has(char32_t character) const {
     return FT_Get_Char_Index(face_, character) != 0;
 }
@@ -53,7 +61,7 @@ Font::Glyph Font::glyph(char32_t character) {
         const unsigned index = FT_Get_Char_Index(face_, has(character) ? character : plain_form(character));
         FT_Fixed advance = 0;
         FT_Get_Advance(face_, index, FT_LOAD_NO_SCALE, &advance);
-        entry->second = {index, to_share(advance)};
+        entry->second = {index, to_share(advance), ink_of(index)};
     }
     return entry->second;
 }

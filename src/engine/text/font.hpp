@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +26,8 @@ public:
     struct Glyph {
         unsigned index = 0;
         double advance = 0;
+        /// What its outline covers, from the pen on the baseline, y down; empty for a space.
+        std::optional<Bounds> ink;
     };
 
     /// Null when the bytes are no scalable font.
@@ -45,6 +48,7 @@ private:
     explicit Font(std::string bytes) : bytes_(std::move(bytes)) {}
 
     double to_share(long font_units) const;
+    std::optional<Bounds> ink_of(unsigned index) const;
 
     std::string bytes_;
     FT_LibraryRec_* library_ = nullptr;

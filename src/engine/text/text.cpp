@@ -111,6 +111,13 @@ std::optional<Bounds> Text::extent() const {
     return Bounds::around({}, layout().block.size);
 }
 
+std::vector<Bounds> Text::ink() const {
+    const TextBlock& block = layout().block;
+    std::vector<Bounds> lines;
+    for (const Bounds& line : block.ink) lines.push_back(line.moved({-block.size.width / 2, -block.size.height / 2}));
+    return lines;
+}
+
 void Text::draw(Painter& painter) const {
     const Layout& set = layout();
     const Size size = set.block.size;

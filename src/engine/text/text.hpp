@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/display/group.hpp"
 
@@ -41,6 +42,9 @@ public:
     const TextOptions& options() const { return options_; }
 
     std::optional<Bounds> extent() const override;
+    /// What the letters of each line cover, in its own coordinates; lines of spaces have none. Unlike its box, this
+    /// leaves out the room above and below the letters, and what is left over of a given width.
+    std::vector<Bounds> ink() const;
     void draw(Painter& painter) const override;
 
 private:

@@ -17,7 +17,12 @@ using Characters = std::u32string_view;
 struct TextLine {
     std::vector<PlacedGlyph> glyphs;
     double width = 0;
+    std::optional<Bounds> ink;  ///< From the start of its baseline.
 };
+
+Bounds scaled(const Bounds& box, double factor) {
+    return {box.xMin * factor, box.yMin * factor, box.xMax * factor, box.yMax * factor};
+}
 
 /// Sets characters in lines, at one size.
 class Compositor {
@@ -71,6 +76,10 @@ private:
         const Font::Glyph glyph = font_.glyph(character == '\t' ? ' ' : character);
         if (!line.glyphs.empty()) line.width += font_.kerning(line.glyphs.back().index, glyph.index) * size_;
         line.glyphs.push_back({glyph.index, {line.width, 0}});
+        if (glyph.ink) {
+            const Bounds ink = scaled(*glyph.ink, size_).moved({line.width, 0});
+            line.ink = line.ink ? line.ink->united(ink) : ink;
+        }
         line.width += glyph.advance * size_;
     }
 
@@ -118,6 +127,7 @@ TextBlock typeset(Font& font, const TextOptions& options) {
     for (const TextLine& line : lines) {
         const Point start{indent(options.align, block.size.width - line.width), baseline};
         for (const PlacedGlyph& glyph : line.glyphs) block.glyphs.push_back({glyph.index, start + glyph.pen});
+        if (line.ink) block.ink.push_back(line.ink->moved(start));
         baseline += spacing;
     }
     return block;

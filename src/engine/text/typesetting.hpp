@@ -18,6 +18,8 @@ struct PlacedGlyph {
 /// A text broken into lines, in canvas units.
 struct TextBlock {
     Size size;
+    /// What the letters of each line cover, from its top left corner; lines of spaces have none.
+    std::vector<Bounds> ink;
     double font_size = 0;  ///< After the font's tuning.
     std::vector<PlacedGlyph> glyphs;
 };

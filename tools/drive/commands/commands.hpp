@@ -8,6 +8,7 @@ class Driver;
 void add_input_commands(Driver& driver);
 void add_report_commands(Driver& driver);
 void add_condition_commands(Driver& driver);
+void add_layout_commands(Driver& driver);
 void add_scene_commands(Driver& driver);
 void add_core_commands(Driver& driver);
 void add_world_commands(Driver& driver);
@@ -24,6 +25,7 @@ inline void add_all_commands(Driver& driver) {
     add_input_commands(driver);
     add_report_commands(driver);
     add_condition_commands(driver);
+    add_layout_commands(driver);
     add_scene_commands(driver);
     add_core_commands(driver);
     add_world_commands(driver);

@@ -1,10 +1,11 @@
-// `until` and `expect`, and the conditions that they share.
+// `until`, `expect` and `if`, and the conditions that they share.
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "drive/commands/commands.hpp"
 #include "drive/driver.hpp"
+#include "engine/platform/profiles.hpp"
 
 namespace pellvane {
 
@@ -116,6 +117,14 @@ Condition scene_on_screen(const Scenes& scenes, const std::string& wanted) {
             [&scenes] { return "the scene is " + scenes.current_name(); }};
 }
 
+Condition device_is(const Platform& platform, const std::string& wanted) {
+    const auto name = [&platform] { return std::string(model_of(platform.device().profile).name); };
+    if (std::ranges::none_of(kProfileModels, [&](const ProfileModel& model) { return model.name == wanted; })) {
+        throw DriveError("there is no device \"" + wanted + "\"");
+    }
+    return {[name, wanted] { return name() == wanted; }, [name] { return "it is " + name(); }};
+}
+
 Condition read_condition(Words& words, Driver& driver) {
     const std::string kind = words.word();
     if (kind == "no" || kind == "not") {
@@ -133,6 +142,7 @@ Condition read_condition(Words& words, Driver& driver) {
     if (kind == "apart") return apart_on_screen(pilot, wanted, words.word());
     if (kind == "sound") return mention_in(driver.sounds(), wanted);
     if (kind == "journal") return mention_in(driver.engine().platform.journal(), wanted);
+    if (kind == "device") return device_is(driver.engine().platform, wanted);
     throw DriveError("there is no condition \"" + kind + "\"");
 }
 
@@ -150,6 +160,13 @@ void add_condition_commands(Driver& driver) {
         const Condition condition = read_condition(words, driver);
         driver.pilot().wait_until(condition.holds, "it", words.take("within") ? Ms{words.number()} : Pilot::kPatience);
     });
+    driver.add_command("if CONDITION then COMMAND", [&driver](Words& words) {
+        const Condition condition = read_condition(words, driver);
+        if (!words.take("then") || words.done()) throw DriveError("\"then\" and a command must follow the condition");
+        const std::string command = words.rest();
+        if (condition.holds()) driver.run_line(command);
+    });
+    driver.add_command("stop", [&driver](Words&) { driver.stop(); });
 }
 
 }  // namespace pellvane

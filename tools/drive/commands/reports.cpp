@@ -3,17 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "drive/commands/commands.hpp"
+#include "drive/commands/describe.hpp"
 #include "drive/driver.hpp"
 #include "kit/audio/channels.hpp"
 
 namespace pellvane {
 
-namespace {
-
-using Json = Driver::Json;
-
-Json describe(const DisplayObject& object) {
-    Json entry = Json::object();
+Driver::Json describe(const DisplayObject& object) {
+    Driver::Json entry = Driver::Json::object();
     if (!object.name.empty()) entry["name"] = object.name;
     if (const auto* text = dynamic_cast<const Text*>(&object)) entry["text"] = text->text();
     if (const auto* picture = dynamic_cast<const Picture*>(&object)) {
@@ -25,6 +22,10 @@ Json describe(const DisplayObject& object) {
     for (const double edge : {box.xMin, box.yMin, box.xMax, box.yMax}) entry["bounds"].push_back(std::lround(edge));
     return entry;
 }
+
+namespace {
+
+using Json = Driver::Json;
 
 Json tree(const Pilot& pilot) {
     Json entries = Json::array();
@@ -68,7 +69,7 @@ void add_report_commands(Driver& driver) {
     add("state", [&driver] { return driver.state(); });
     add("sounds", [&driver] { return Json(std::exchange(driver.sounds(), {})); });
     add("journal", [&driver] { return Json(driver.engine().platform.journal()); });
-    driver.add_command("shot FILE", [&driver](Words& words) { driver.pilot().shot(words.word()); });
+    driver.add_command("shot FILE", [&driver](Words& words) { driver.shot(words.word()); });
     driver.add_command("help", [&driver](Words&) {
         for (const std::string& usage : driver.usages()) driver.print(usage);
     });

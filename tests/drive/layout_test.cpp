@@ -1,0 +1,113 @@
+#include "drive/layout.hpp"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core/display/texts.hpp"
+#include "drive/complaint.hpp"
+#include "drive/driver.hpp"
+#include "engine/display/shapes.hpp"
+#include "kit/controls/scroll_view.hpp"
+#include "support/sandbox.hpp"
+
+namespace pellvane::test {
+namespace {
+
+/// A bare canvas of 1136 x 640, on which each test lays out a screen of its own.
+class Layouts : public testing::Test {
+protected:
+    static constexpr const char* kFont = "minipixel.ttf";
+
+    Ref<Text> text(Group& parent, const std::string& name, Point at, const std::string& reads = "Tacos") {
+        return parent.add_text({.text = reads, .font = kFont, .fontSize = 30}, {.at = at, .name = name});
+    }
+
+    Ref<Rectangle> button(Group& parent, const std::string& name, Point at, Size size = {120, 60}) {
+        const auto control = parent.add_rect(size, {.at = at, .name = name});
+        control->on_tap([](const TapEvent&) { return true; });
+        return control;
+    }
+
+    /// Each fault as "cut NAME" or "overlap NAME NAME", back to front.
+    std::vector<std::string> faults() const {
+        std::vector<std::string> found;
+        for (const LayoutFault& fault : LayoutCheck(driver.pilot()).faults()) {
+            std::string line = fault.kind == LayoutFault::Kind::cut ? "cut" : "overlap";
+            for (const LayoutPart& part : fault.parts) line += " " + label_of(*part.object);
+            found.push_back(line);
+        }
+        return found;
+    }
+
+    static std::string label_of(const DisplayObject& object) {
+        return object.name.empty() && object.parent() ? object.parent()->name : object.name;
+    }
+
+    std::string run(const std::string& script) { return complaint_about(driver, script); }
+
+    Sandbox sandbox;
+    std::ostringstream out;
+    Driver driver{{.engine = sandbox.options(), .open_first_scene = false}, out};
+    Group& root = driver.engine().display.root();
+};
+
+TEST_F(Layouts, FindTextsAndControlsThatTheCanvasOrAContainerCuts) {
+    text(root, "past-the-right", {1130, 100});
+    text(root, "whole", {568, 100});
+    const auto panel = root.add_container({200, 100}, {.x = 300, .y = 400});
+    text(*panel, "in-the-panel", {0, 0});
+    text(*panel, "cut-by-the-panel", {0, 50});
+    button(root, "above-the-top", {568, 10});
+    button(root, "counter", {40, 400});  // Runs off the left edge on purpose, with the room.
+    button(root, "hidden-off-the-left", {0, 300})->isVisible = false;
+    EXPECT_EQ(faults(), (std::vector<std::string>{"cut past-the-right", "cut cut-by-the-panel", "cut above-the-top"}));
+}
+
+TEST_F(Layouts, FindTextsThatOverlapTextsOrControls) {
+    text(root, "first", {300, 100}, "Tacos al pastor");
+    text(root, "second", {360, 110}, "Nachos");
+    text(root, "apart", {800, 100});
+    text(root, "under-a-button", {300, 300});
+    button(root, "covering", {330, 300});
+    button(root, "beside-a-button", {450, 300});  // Controls may touch controls.
+    text(root, "faded", {800, 110})->alpha = 0;
+    EXPECT_EQ(faults(), (std::vector<std::string>{"overlap first second", "overlap under-a-button covering"}));
+}
+
+TEST_F(Layouts, LeaveAloneWhatIsMeantToBeSo) {
+    button(root, "with-a-label", {200, 100});
+    text(root, "its-label", {200, 100});
+    const auto held = root.add_group({.x = 500, .y = 100, .name = "holding-its-label"});
+    held->on_tap([](const TapEvent&) { return true; });
+    held->add_rect({100, 40});
+    text(*held, "held", {0, 0}, "A long label that runs out of it");
+    create_shadowed_text(root, {.text = "Shadowed", .font = kFont, .fontSize = 30}, {.at = Point{800, 100}});
+    const auto rows = root.add<ScrollView>(ScrollViewOptions{.x = 300, .y = 400, .width = 200, .height = 100});
+    rows->insert(*root.add_text({.text = "A row out of sight", .font = kFont, .fontSize = 30}, {.x = 100, .y = 90}));
+    const auto panel = root.add_rect({1000, 400}, {.x = 568, .y = 400, .name = "surface"});
+    panel->on_tap([](const TapEvent&) { return true; });
+    text(root, "on-the-surface", {568, 500});
+    EXPECT_EQ(faults(), std::vector<std::string>{});
+}
+
+TEST_F(Layouts, LeaveOutWhatLiesUnderAModalCover) {
+    text(root, "cut-underneath", {1130, 100});
+    const auto cover = root.add_rect({1136, 640}, {.x = 568, .y = 320, .visible = false});
+    cover->isHitTestable = true;
+    cover->block_input();
+    text(root, "cut-on-top", {0, 100});
+    EXPECT_EQ(faults(), std::vector<std::string>{"cut cut-on-top"});
+}
+
+TEST_F(Layouts, AreCheckedAtEveryShotAndFailTheScript) {
+    text(root, "past-the-right", {1130, 100});
+    const std::string shot = (sandbox.saves() / "screen.png").string();
+    EXPECT_EQ(run("layout every-shot\nshot " + shot + "\nlayout\n"), "the layout has 2 faults");
+    const std::string printed = out.str();
+    EXPECT_NE(printed.find(R"({"at":")" + shot + R"(","layout":"cut","objects":[{"bounds":[)"), printed.npos);
+    EXPECT_NE(printed.find(R"("name":"past-the-right","text":"Tacos"}])"), printed.npos) << printed;
+}
+
+}  // namespace
+}  // namespace pellvane::test

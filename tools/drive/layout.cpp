@@ -1,0 +1,265 @@
+#include "drive/layout.hpp"
+
+#include <map>
+#include <ranges>
+
+#include "core/display/texts.hpp"
+#include "kit/controls/scroll_view.hpp"
+#include "road/stage/background.hpp"
+#include "road/stage/stage.hpp"
+#include "worldmap/map/countries.hpp"
+
+namespace pellvane {
+
+namespace {
+
+/// Less than this is the rounding of a box, not a fault.
+constexpr double kSlack = 0.5;
+/// A touchable box this large a share of the canvas, each way, is a surface.
+constexpr double kSurfaceShare = 0.5;
+/// The controls that the screens hang past the edge of the canvas on purpose.
+constexpr std::array<std::string_view, 3> kOverTheEdge{
+    "hud-city",  // The plate of the city's name hangs from the top edge.
+    "counter",   // The counters of the shop and the garage run on past the left edge, with the room,
+    "keeper",    // and so do the shopkeeper and the mechanic behind them.
+};
+/// Copies of a text that overlap by more than this share of the smaller are one text drawn with depth.
+constexpr double kCopyShare = 0.5;
+
+// Boxes.
+
+bool covers(const Bounds& outer, const Bounds& inner) {
+    return outer.xMin <= inner.xMin + kSlack && outer.yMin <= inner.yMin + kSlack &&
+           outer.xMax >= inner.xMax - kSlack && outer.yMax >= inner.yMax - kSlack;
+}
+
+bool shares_area(const Bounds& box) {
+    return box.width() > kSlack && box.height() > kSlack;
+}
+
+double area_of(const Bounds& box) {
+    return std::max(box.width(), 0.0) * std::max(box.height(), 0.0);
+}
+
+/// The corners of a box of its own coordinates, on the canvas.
+std::array<Point, 4> outline_of(const DisplayObject& object, const Bounds& local) {
+    const Transform to_canvas = object.content_transform();
+    return {to_canvas.apply(Point{local.xMin, local.yMin}), to_canvas.apply(Point{local.xMax, local.yMin}),
+            to_canvas.apply(Point{local.xMax, local.yMax}), to_canvas.apply(Point{local.xMin, local.yMax})};
+}
+
+/// Whether a line across the outlines' edges parts them, by more than the slack.
+bool parted_along(Point axis, const std::array<Point, 4>& one, const std::array<Point, 4>& other) {
+    const auto span = [axis](const std::array<Point, 4>& corners) {
+        const auto along = corners | std::views::transform([axis](Point p) { return p.x * axis.x + p.y * axis.y; });
+        return std::pair{std::ranges::min(along), std::ranges::max(along)};
+    };
+    const double length = std::hypot(axis.x, axis.y);
+    if (length == 0) return false;
+    const auto [one_min, one_max] = span(one);
+    const auto [other_min, other_max] = span(other);
+    return std::min(one_max, other_max) - std::max(one_min, other_min) <= kSlack * length;
+}
+
+/// Separating axes: two rectangles overlap unless an edge of one parts them.
+bool outlines_meet(const std::array<Point, 4>& one, const std::array<Point, 4>& other) {
+    for (const auto* corners : {&one, &other}) {
+        for (std::size_t i = 0; i < 2; ++i) {
+            const Point edge = (*corners)[i + 1] - (*corners)[i];
+            if (parted_along({-edge.y, edge.x}, one, other)) return false;
+        }
+    }
+    return true;
+}
+
+// What objects are.
+
+bool hears_input(const DisplayObject& object) {
+    return object.hears_touches() || object.hears_taps();
+}
+
+template <class Kind>
+bool lies_within(const DisplayObject& object) {
+    for (const Group* group = object.parent(); group; group = group->parent()) {
+        if (dynamic_cast<const Kind*>(group)) return true;
+    }
+    return false;
+}
+
+bool lies_within(const DisplayObject& object, const DisplayObject& ancestor) {
+    for (const Group* group = object.parent(); group; group = group->parent()) {
+        if (group == &ancestor) return true;
+    }
+    return false;
+}
+
+/// The road's scenery and the map's painted names: pictures of the world, which the canvas frames.
+bool painted(const DisplayObject& object) {
+    return lies_within<Background>(object) || lies_within<Countries>(object);
+}
+
+/// What the road carries along.
+bool on_the_road(const DisplayObject& object) {
+    return lies_within<Stage>(object);
+}
+
+/// A text, unless it is one of the copies behind a shadowed text.
+const Text* reading(const DisplayObject& object) {
+    const auto* text = dynamic_cast<const Text*>(&object);
+    if (!text) return nullptr;
+    const auto* label = dynamic_cast<const ShadowedText*>(object.parent());
+    return !label || label->text.get() == text ? text : nullptr;
+}
+
+/// The text, or the shadowed text that it is the front of.
+const DisplayObject& label_of(const DisplayObject& text) {
+    const Group* parent = text.parent();
+    return dynamic_cast<const ShadowedText*>(parent) ? *parent : text;
+}
+
+bool is_surface(const Bounds& box, const Bounds& canvas) {
+    return box.width() >= kSurfaceShare * canvas.width() && box.height() >= kSurfaceShare * canvas.height();
+}
+
+std::optional<LayoutPart> text_part(const Sighting& sighting) {
+    const Text* text = reading(*sighting.object);
+    if (!text) return std::nullopt;
+    LayoutPart part{sighting.object, true};
+    for (const Bounds& line : text->ink()) {
+        const Bounds letters = text->content_transform().apply(line);
+        const Bounds shows = letters.overlap(sighting.window);
+        if (shows.width() >= 0 && shows.height() >= 0) part.pieces.push_back({letters, shows, outline_of(*text, line)});
+    }
+    return part.pieces.empty() ? std::nullopt : std::optional(std::move(part));
+}
+
+/// What an object shows: its box, or what its picture covers of it.
+std::optional<LayoutPiece> piece_of(const Sighting& sighting) {
+    const DisplayObject& object = *sighting.object;
+    const auto* picture = dynamic_cast<const Picture*>(&object);
+    const std::optional<Bounds> local = picture ? picture->shown_part() : object.local_bounds();
+    if (!local) return std::nullopt;
+    const Bounds whole = object.content_transform().apply(*local);
+    return LayoutPiece{whole, whole.overlap(sighting.window), outline_of(object, *local)};
+}
+
+// Judging them.
+
+bool cut(const LayoutPart& part) {
+    const Bounds whole = part.whole(), shows = part.shows();
+    if (covers(shows, whole) || lies_within<ScrollView>(*part.object) || painted(*part.object)) return false;
+    if (!part.text && std::ranges::find(kOverTheEdge, part.object->name) != kOverTheEdge.end()) return false;
+    const bool only_at_the_sides = shows.yMin <= whole.yMin + kSlack && shows.yMax >= whole.yMax - kSlack;
+    return !(only_at_the_sides && on_the_road(*part.object));
+}
+
+/// A text that the control holds, or that is drawn on it, within its box.
+bool labels(const LayoutPart& control, const LayoutPart& text, bool text_in_front) {
+    if (lies_within(*text.object, *control.object)) return true;
+    const auto holds = [&text](const LayoutPiece& piece) { return covers(piece.whole, text.whole()); };
+    return text_in_front && std::ranges::any_of(control.pieces, holds);
+}
+
+bool copies(const LayoutPart& one, const LayoutPart& other, const Bounds& shared) {
+    const auto reads = [](const LayoutPart& part) { return static_cast<const Text&>(*part.object).text(); };
+    const double smaller = std::min(area_of(one.whole()), area_of(other.whole()));
+    return reads(one) == reads(other) && area_of(shared) > kCopyShare * smaller;
+}
+
+bool rises_and_fades(const LayoutPart& part) {
+    return part.text && label_of(*part.object).name == kBounceTextName;
+}
+
+bool may_overlap(const LayoutPart& back, const LayoutPart& front, const Bounds& shared) {
+    if ((!back.text && !front.text) || back.object == front.object) return true;
+    for (const LayoutPart* part : {&back, &front}) {
+        if (painted(*part->object) || on_the_road(*part->object) || rises_and_fades(*part)) return true;
+    }
+    if (!back.text) return labels(back, front, true);
+    if (!front.text) return labels(front, back, false);
+    return copies(back, front, shared);
+}
+
+/// What the two share, as the largest overlap of a piece of each; nothing where none overlap.
+std::optional<Bounds> shared_by(const LayoutPart& one, const LayoutPart& other) {
+    std::optional<Bounds> most;
+    for (const LayoutPiece& piece : one.pieces) {
+        for (const LayoutPiece& another : other.pieces) {
+            const Bounds shared = piece.shows.overlap(another.shows);
+            if (!shares_area(shared) || !outlines_meet(piece.outline, another.outline)) continue;
+            if (!most || area_of(shared) > area_of(*most)) most = shared;
+        }
+    }
+    return most;
+}
+
+}  // namespace
+
+Bounds LayoutPart::whole() const {
+    Bounds all = pieces.front().whole;
+    for (const LayoutPiece& piece : pieces) all = all.united(piece.whole);
+    return all;
+}
+
+Bounds LayoutPart::shows() const {
+    Bounds all = pieces.front().shows;
+    for (const LayoutPiece& piece : pieces) all = all.united(piece.shows);
+    return all;
+}
+
+LayoutCheck::LayoutCheck(const Pilot& pilot) : canvas_{0, 0, pilot.canvas().width, pilot.canvas().height} {
+    const std::vector<Sighting> all = pilot.touchable();
+    const auto takes_every_touch = [this](const Sighting& one) {
+        return hears_input(*one.object) && covers(one.area, canvas_);
+    };
+    const auto cover = std::ranges::find_if(all | std::views::reverse, takes_every_touch);
+    gather({cover.base(), all.end()});
+}
+
+/// A control is made of what it shows: itself, or what it holds, less the surfaces. A container shows its own box,
+/// whatever lies in it.
+void LayoutCheck::gather(const std::vector<Sighting>& in_play) {
+    std::map<const DisplayObject*, std::size_t> controls;
+    for (const Sighting& sighting : in_play) {
+        const DisplayObject& object = *sighting.object;
+        if (!object.shown()) continue;
+        if (auto text = text_part(sighting)) parts_.push_back(std::move(*text));
+        if (hears_input(object)) controls[&object] = parts_.size(), parts_.push_back({sighting.object});
+        const bool clips = dynamic_cast<const Container*>(&object);
+        if ((object.as_group() && !clips) || is_surface(sighting.area, canvas_)) continue;
+        const auto piece = piece_of(sighting);
+        if (!piece) continue;
+        for (const DisplayObject* holder = &object; holder; holder = holder->parent()) {
+            if (holder != &object && dynamic_cast<const Container*>(holder)) break;
+            if (const auto control = controls.find(holder); control != controls.end()) {
+                parts_[control->second].pieces.push_back(*piece);
+            }
+        }
+    }
+    std::erase_if(parts_, [](const LayoutPart& part) { return part.pieces.empty(); });
+}
+
+std::vector<LayoutFault> LayoutCheck::faults() const {
+    std::vector<LayoutFault> faults;
+    add_cuts(faults);
+    add_overlaps(faults);
+    return faults;
+}
+
+void LayoutCheck::add_cuts(std::vector<LayoutFault>& faults) const {
+    for (const LayoutPart& part : parts_) {
+        if (cut(part)) faults.push_back({LayoutFault::Kind::cut, {part}, part.shows()});
+    }
+}
+
+void LayoutCheck::add_overlaps(std::vector<LayoutFault>& faults) const {
+    for (auto back = parts_.begin(); back != parts_.end(); ++back) {
+        for (auto front = std::next(back); front != parts_.end(); ++front) {
+            const std::optional<Bounds> shared = shared_by(*back, *front);
+            if (!shared || may_overlap(*back, *front, *shared)) continue;
+            faults.push_back({LayoutFault::Kind::overlap, {*back, *front}, *shared});
+        }
+    }
+}
+
+}  // namespace pellvane

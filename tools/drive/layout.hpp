@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "drive/pilot.hpp"
+
+namespace pellvane {
+
+/// A box on the canvas, and the part of it that shows.
+struct LayoutPiece {
+    Bounds whole;
+    /// What the canvas and the containers leave of it.
+    Bounds shows;
+    /// Its corners, turned as its object is, for telling whether turned boxes overlap.
+    std::array<Point, 4> outline;
+};
+
+/// A text or a control on screen, as a layout is judged by it.
+struct LayoutPart {
+    Ref<DisplayObject> object;
+    bool text = false;
+    /// A text is the lines of its letters; a control its box, or for a group the boxes of what it shows.
+    std::vector<LayoutPiece> pieces;
+
+    Bounds whole() const;
+    Bounds shows() const;
+};
+
+/// A fault of a screen's layout: a text or control that the canvas or a clipping container cuts, or two that overlap.
+struct LayoutFault {
+    enum class Kind { cut, overlap };
+
+    Kind kind;
+    /// One that is cut, or the two that overlap, back to front.
+    std::vector<LayoutPart> parts;
+    /// What shows of the one that is cut, or what the two share.
+    Bounds area;
+};
+
+/// Looks over the screen for what a player would call a fault of its layout: each text and each control (what hears
+/// touches or taps) that shows only in part, and each two texts, or text and control, that overlap. docs/driver.md
+/// lists what is meant to be so, and does not count.
+class LayoutCheck {
+public:
+    explicit LayoutCheck(const Pilot& pilot);
+
+    std::vector<LayoutFault> faults() const;
+
+private:
+    void gather(const std::vector<Sighting>& in_play);
+    void add_cuts(std::vector<LayoutFault>& faults) const;
+    void add_overlaps(std::vector<LayoutFault>& faults) const;
+
+    Bounds canvas_;
+    /// The texts and controls in play, back to front.
+    std::vector<LayoutPart> parts_;
+};
+
+}  // namespace pellvane
