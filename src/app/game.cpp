@@ -5,6 +5,7 @@
 #include "app/loading_image.hpp"
 #include "core/build_settings.hpp"
 #include "core/saves/version_check.hpp"
+#include "kit/messages/lost_progress.hpp"
 #include "road/bosses/bosses.hpp"
 #include "road/creatures/creatures.hpp"
 #include "road/stage/stage.hpp"
@@ -56,6 +57,9 @@ Game::~Game() {
 /// Gives each layer what it needs of those above it.
 void Game::connect_layers() {
     core.back_key.translate = [this](const std::string& id) { return kit.strings.getString(id); };
+    core.saves.on_lost_progress = [this](const UnwritableFolder& unwritable) {
+        tell_of_lost_progress(kit, unwritable);
+    };
     kit.music.surroundings.weather = [this] { return stage.weather.get_weather(); };
     kit.music.surroundings.scenery = [this] { return world.get_current_city_data().scene; };
     kit.music.surroundings.zone = [this] { return world.zone(); };

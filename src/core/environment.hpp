@@ -44,6 +44,11 @@ struct Environment {
     Point centre() const { return {XC, YC}; }
     /// On a desktop or in a simulator run.
     bool has_mouse() const { return !ON_MOBILE || simulator; }
+    /// The scale at which something `height` high fits the canvas's height: 1 wherever it already fits, so that a
+    /// screen drawn for a higher canvas shrinks only on a lower one, such as a wide phone's. A canvas short of it by
+    /// less than `fit_tolerance`, as a 16:9 phone's 639 units are of the design's 640, counts as high enough.
+    double fit_scale(double height) const { return height > H + fit_tolerance ? H / height : 1; }
+    static constexpr double fit_tolerance = 2;
 
     /// Moves an x coordinate inwards, clear of a notch, on the phones that have one.
     double ADJUST_IPHONEX(double x) const;

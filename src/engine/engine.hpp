@@ -40,6 +40,7 @@ struct EngineOptions {
     std::optional<Size> screen;
     /// The canvas for a screen of a size in pixels; by default that size.
     std::function<Size(Size screen)> canvas_for;
+    AlertFonts alert_fonts;
     std::uint64_t seed = 1;
     Log::Sink log_sink;
 };

@@ -26,8 +26,10 @@ void paint_canvas(const Engine& engine, Painter& painter) {
     const Display& display = engine.display;
     if (display.background != colors::black) painter.fill_convex(corners_of(canvas_box(display)), display.background);
     painter.paint(display.root());
-    if (!engine.physics.debug_draw) return;
-    for (const auto& outline : engine.physics.outlines()) stroke_path(painter, outline, kBodyOutline);
+    if (engine.physics.debug_draw) {
+        for (const auto& outline : engine.physics.outlines()) stroke_path(painter, outline, kBodyOutline);
+    }
+    painter.paint(display.system_layer());
 }
 
 bool save(const Bitmap& bitmap, const std::filesystem::path& file, Log& log) {

@@ -9,7 +9,8 @@
 namespace pellvane::store {
 
 /// What a player standing in a shop or a garage can see. To act, click the display objects named here, or "keeper",
-/// "back", "slot-machine", "answer-yes", "answer-no" and "answer-third".
+/// "back", "slot-machine", "answer-yes", "answer-no" and "answer-third". At the slot machine: "handle", "reel",
+/// "bet-sign", and the texts "slot-cost" and "slot-prize" while they show.
 struct StoreView {
     /// Its picture is named "good-" and the id, its tag "price-" and the id, a copy in the cart "cart-" and the id.
     struct Good {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/command_line.hpp"
 #include "app/game.hpp"
 #include "core/collision.hpp"
 #include "support/sandbox.hpp"
@@ -75,6 +76,29 @@ TEST(StartUp, APhoneHasNoCrosshairAndTapsToFire) {
     game.engine.input.feed_mouse_move({30, 40});
     game.engine.step();
     EXPECT_EQ(game.core.mouse(), Point());
+}
+
+TEST(CommandLine, AMistakeIsOneLineThatNamesTheOptionAndEndsWithStatusTwo) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--size", "12"}, "pellvane: --size takes WxH, each from 64 to 8192; see --help\n"},
+        {{"--size", "100x9000"}, "pellvane: --size takes WxH, each from 64 to 8192; see --help\n"},
+        {{"--size"}, "pellvane: --size takes WxH; see --help\n"},
+        {{"--device", "phone"}, "pellvane: --device takes desktop, ios, android or tablet; see --help\n"},
+        {{"--data-dir"}, "pellvane: --data-dir takes DIR; see --help\n"},
+        {{"--fast"}, "pellvane: there is no option --fast; see --help\n"},
+        {{"later"}, "pellvane: later was not expected; see --help\n"},
+    };
+    for (const auto& [words, said] : cases) {
+        std::vector<char*> argv{const_cast<char*>("pellvane")};
+        for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+        bool ran = false;
+        testing::internal::CaptureStderr();
+        const int status = run_program(static_cast<int>(argv.size()), argv.data(), {"pellvane", "The game."},
+                                       [&ran](const CommandLine&) { return ran = true, 0; });
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), said);
+        EXPECT_EQ(status, 2) << said;
+        EXPECT_FALSE(ran);
+    }
 }
 
 }  // namespace

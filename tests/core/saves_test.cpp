@@ -67,12 +67,21 @@ TEST_F(Saves, DamagedFilesAreLoggedAndChangeNothing) {
         EXPECT_EQ(core.inv.getItemCount("cash"), 5);
     }
     EXPECT_EQ(sandbox.logged("ERROR: JSON Error: "), std::ssize(damaged));
+    // The reader quotes what it last read, which must not reach the terminal raw.
+    for (const std::string& line : sandbox.lines) EXPECT_EQ(printable(line), line);
 }
 
-TEST_F(Saves, AFailedWriteSaysSo) {
+TEST_F(Saves, AFailedWriteSaysSoAndTheFirstIsToldOfOnce) {
+    std::vector<std::string> told;
+    core.saves.on_lost_progress = [&](const UnwritableFolder& unwritable) {
+        told.push_back(unwritable.folder.string() + ": " + unwritable.reason);
+    };
     block_file(file_save_inv);
     EXPECT_FALSE(core.inv.write());
-    EXPECT_EQ(sandbox.logged("ERROR: save-inv.txt"), 1);
+    EXPECT_FALSE(core.inv.write());
+    EXPECT_EQ(told, (std::vector<std::string>{sandbox.saves().string() + ": Is a directory"}));
+    EXPECT_EQ(sandbox.logged("ERROR: Cannot write " + (sandbox.saves() / file_save_inv).string() + ": Is a directory"),
+              2);
     EXPECT_EQ(core.saves.writes(), 0);
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "engine/engine.hpp"
 #include "engine/platform/controls.hpp"
 #include "engine/platform/pacer.hpp"
 #include "support/sandbox.hpp"
@@ -29,6 +32,21 @@ TEST(Folders, NamesCannotLeaveThemAndAFailedWriteKeepsTheOldFile) {
         EXPECT_EQ(fs::status(temporary).permissions(), fs::perms::owner_all);
     }
     EXPECT_FALSE(fs::exists(temporary));
+}
+
+TEST(Folders, AWriteSaysWhyTheDocumentsFolderCannotBeMadeAndNamesTheWholePath) {
+    Sandbox sandbox;
+    std::ofstream(sandbox.saves() / "file") << "in the way";
+    for (const fs::path& folder : {sandbox.saves() / "file", sandbox.saves() / "file" / "saves"}) {
+        const Files files(sandbox.own_assets(), folder);
+        const WriteResult result = files.write(Folder::documents, "data.pvl", "x");
+        EXPECT_EQ(result.error, "Not a directory") << folder;
+        EXPECT_EQ(result.file, folder / "data.pvl");
+    }
+    // A folder that goes away while the game runs is made again.
+    const Files files(sandbox.own_assets(), sandbox.saves() / "later");
+    fs::remove_all(sandbox.saves() / "later");
+    EXPECT_TRUE(files.write(Folder::documents, "data.pvl", "x"));
 }
 
 TEST(Devices, TheIdBelongsToTheInstallation) {
@@ -80,6 +98,56 @@ TEST(Devices, AnswersComeLaterAndOnlyToLivingOwners) {
     EXPECT_TRUE(answers.empty());
     engine.step();
     EXPECT_EQ(answers, (std::vector<double>{1, 60}));
+}
+
+/// The texts of the alert on show, in the order drawn.
+std::vector<std::string> alert_texts(Engine& engine) {
+    std::vector<std::string> texts;
+    const auto alert = engine.display.system_layer().find("system-alert");
+    if (!alert) return texts;
+    const Bounds canvas{0, 0, engine.display.canvas().width, engine.display.canvas().height};
+    for (const Ref<DisplayObject>& child : alert->as_group()->find("system-alert-panel")->as_group()->children()) {
+        const auto* text = dynamic_cast<const Text*>(child.get());
+        if (!text) continue;
+        const Bounds box = text->content_bounds();
+        EXPECT_TRUE(canvas.covers({box.xMin, box.yMin}) && canvas.covers({box.xMax, box.yMax})) << text->text();
+        EXPECT_GT(text->content_bounds().height(), 16) << text->text();
+        texts.push_back(text->text());
+    }
+    return texts;
+}
+
+TEST(Devices, AlertsAreDrawnInTheWindowOneAtATimeAndTakeEveryTouchAndKey) {
+    for (const DeviceProfile profile :
+         {DeviceProfile::android, DeviceProfile::ios, DeviceProfile::tablet, DeviceProfile::desktop}) {
+        Sandbox sandbox;
+        Engine engine(sandbox.options(profile));
+        Scope scope(engine);
+        std::string heard;
+        const auto below = engine.display.root().add_rect(engine.display.canvas(), {.at = Point{300, 300}});
+        below->on_tap([&](const TapEvent&) { return heard += "game ", true; });
+        scope.listen(engine.input.key, [&](const KeyEvent& key) { heard += key.name + " "; });
+        for (const char* title : {"Quit?", "Later"}) {
+            engine.platform.show_alert(scope, {.title = title, .message = "Really?", .buttons = {" NO ", " YES "}},
+                                       [&](int button) { heard += std::to_string(button) + " "; });
+        }
+        EXPECT_EQ(alert_texts(engine), (std::vector<std::string>{"Quit?", "Really?", " NO ", " YES "}));
+
+        // A tap on the second button answers 1, and then the next alert is drawn.
+        const auto yes = engine.display.system_layer().find("system-alert-button-2");
+        ASSERT_TRUE(yes);
+        click(engine, yes->content_bounds().centre());
+        click(engine, {5, 5});
+        engine.step();
+        EXPECT_EQ(alert_texts(engine).at(0), "Later");
+        // Escape and the back key count as the first button, and the game hears no key meanwhile.
+        Controls controls(engine);
+        for (const bool down : {true, false}) controls.key({.name = "escape", .down = down});
+        engine.step();
+        EXPECT_EQ(heard, "1 0 ");
+        EXPECT_FALSE(engine.display.system_layer().find("system-alert"));
+        EXPECT_FALSE(engine.platform.answer_alert(0));
+    }
 }
 
 TEST(Devices, APhotoNeverReplacesAnother) {

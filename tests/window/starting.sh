@@ -21,11 +21,20 @@ refuses() {
     [[ $status -ne 0 && $status -lt 124 && $output == *"$words"* ]] || fail "$* gave $status: $output"
 }
 
+# misused LINE ARGUMENTS...: a command line that cannot be used gets that one line, and status 2.
+misused() {
+    local line=$1 output status
+    shift
+    output=$(timeout 20 "$game" "$@" 2>&1)
+    status=$?
+    [[ $status -eq 2 && $output == "$line" ]] || fail "$* gave $status: $output"
+}
+
 "$game" --help | grep -q -- --data-dir || fail "--help"
 "$game" --version | grep -Eq '^pellvane [0-9.]+$' || fail "--version"
-refuses "Usage:" "$game" --salsa
-refuses "Usage:" "$game" --size 800
-refuses "Usage:" "$game" --device toaster
+misused "pellvane: there is no option --salsa; see --help" --salsa
+misused "pellvane: --size takes WxH, each from 64 to 8192; see --help" --size 800
+misused "pellvane: --device takes desktop, ios, android or tablet; see --help" --device toaster
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$scratch" "$game"
 refuses "OpenGL" env LIBGL_ALWAYS_SOFTWARE=1 MESA_GLES_VERSION_OVERRIDE=2.0 "$game"
 mkdir "$scratch/bin"

@@ -10,7 +10,8 @@ namespace {
 
 class RealWindow : public testing::Test {
 protected:
-    RealWindow() {
+    explicit RealWindow(Size window = {640, 320}, DeviceProfile device = DeviceProfile::desktop)
+        : engine(options(window, device)) {
         scope.listen(engine.input.tapped, [this](const TapEvent& tap) {
             heard.push_back(fmt::format("tap {:.0f} {:.0f}", tap.position.x, tap.position.y));
             return true;
@@ -23,10 +24,12 @@ protected:
         });
     }
 
-    EngineOptions options() {
-        EngineOptions options = sandbox.options_with_own_assets();
+    /// A phone draws its alerts in the fonts of the baked assets.
+    EngineOptions options(Size window, DeviceProfile device) {
+        EngineOptions options =
+            device == DeviceProfile::desktop ? sandbox.options_with_own_assets() : sandbox.options(device);
         options.interactive = true;
-        options.screen = Size{640, 320};
+        options.screen = window;
         return options;
     }
 
@@ -48,7 +51,7 @@ protected:
     }
 
     Sandbox sandbox;
-    Engine engine{options()};
+    Engine engine;
     std::vector<std::string> heard;
     Scope scope{engine};
 };
@@ -69,6 +72,39 @@ TEST_F(RealWindow, LeavingFullscreenBringsTheWindowBack) {
     engine.platform.set_fullscreen(true);
     scope.after(100ms, [this] { engine.platform.set_fullscreen(false); });
     EXPECT_EQ(hear("mousemove 420 402 click 1"), (std::vector<std::string>{"tap 100 50", "enter"}));
+}
+
+/// Asks for twice the width of the display.
+class OversizedWindow : public RealWindow {
+protected:
+    OversizedWindow() : RealWindow({2560, 1280}) {}
+};
+
+TEST_F(OversizedWindow, IsFittedToTheDisplayInItsOwnShapeAndSaysSo) {
+    EXPECT_EQ(engine.screen().visible_window()->size(), (Size{1280, 640}));
+    EXPECT_EQ(sandbox.logged(
+                  "WARNING: A window of 2560 x 1280 is larger than the screen of 1280 x 1024, so it is 1280 x 640."),
+              1);
+    // Centred, its corner is at (0, 192); the canvas keeps the size asked for.
+    EXPECT_EQ(hear("mousemove 640 512 click 1"), (std::vector<std::string>{"tap 1280 640", "enter"}));
+}
+
+class PhoneWindow : public RealWindow {
+protected:
+    PhoneWindow() : RealWindow({640, 320}, DeviceProfile::android) {}
+};
+
+TEST_F(PhoneWindow, DrawsItsAlertInTheWindowWhereThePointerAnswersIt) {
+    int answer = -1;
+    engine.platform.show_alert(scope, {.title = "Quit?", .message = "Really?", .buttons = {" NO ", " YES "}},
+                               [&answer](int button) { answer = button; });
+    const Point yes = engine.display.system_layer().find("system-alert-button-2")->content_bounds().centre();
+    // The window's corner is at (320, 352). The alert keeps the tap, and the key after it reaches the game.
+    EXPECT_EQ(hear(fmt::format("mousemove {:.0f} {:.0f} click 1", 320 + yes.x, 352 + yes.y)),
+              (std::vector<std::string>{"enter"}));
+    engine.step();
+    EXPECT_EQ(answer, 1);
+    EXPECT_FALSE(engine.display.system_layer().find("system-alert"));
 }
 
 }  // namespace

@@ -121,6 +121,31 @@ TEST_F(Map, InEveryLanguageTheGasKeepsClearOfTheIcons) {
     }
 }
 
+TEST_F(Map, OnAWidePhoneTheMapCoversTheScreenInEveryCityAndAtTheStar) {
+    game.reset();
+    EngineOptions phone = sandbox.options(DeviceProfile::android);
+    phone.screen = Size{1560, 720};
+    game.emplace(GameOptions{.engine = phone, .open_first_scene = false});
+    new_game(true);
+    const auto expect_covered = [this](const std::string& where) {
+        const Bounds map = find("map")->content_bounds();
+        EXPECT_LE(map.xMin, 0) << where;
+        EXPECT_GE(map.xMax, core().env.W) << where;
+    };
+    expect_covered("the first lesson");
+    travel_to(kPhoenix);
+    travel_to(kLasVegas);
+    wait(5s);
+    ASSERT_TRUE(shows("map-tutorial"));
+    expect_covered("the goal star");
+    for (const CityRecord& city : world().get_data()) {
+        if (city.destroyed || city.index == winnipeg_city) continue;
+        world().set_city(city.index);
+        show(scene_id::worldmap);
+        expect_covered(city.name);
+    }
+}
+
 TEST_F(Map, ADraggedMapAlwaysComesBack) {
     new_game();
     const Point home = offset();

@@ -88,7 +88,8 @@ void Playthrough::take_turn() {
     if (options_.monkey && monkey_.due(start) && !overdue(1)) {
         seat_->hands.let_go();
         if (monkey_.run_wild(start)) return restart();
-    } else {
+    } else if (!seat_->hands.click("system-alert-button-1")) {
+        // The system's own alerts, such as the question that the back key asks, take every touch until answered.
         player_->play();
     }
     if (driver_.engine().exit_requested()) return restart();

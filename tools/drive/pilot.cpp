@@ -24,7 +24,8 @@ struct Survey {
     std::vector<Sighting> found;
 
     std::vector<Sighting> over(const Display& display) {
-        look_into(display.root(), {0, 0, display.canvas().width, display.canvas().height});
+        const Bounds canvas{0, 0, display.canvas().width, display.canvas().height};
+        for (const Group* layer : {&display.root(), &display.system_layer()}) look_into(*layer, canvas);
         return std::move(found);
     }
 

@@ -34,7 +34,11 @@ void TutorialArrow::aim_at(Point target) {
 void TutorialArrow::follow() {
     if (!target_) return;
     const bool on_screen = options_.arrow_mode == ArrowMode::content;
-    set_position((on_screen ? target_->local_to_content() : target_->position()) + options_.offset);
+    // On the screen, the target's place is converted into the arrow's group, which may stand scaled.
+    const Point place = on_screen && parent() ? parent()->content_to_local(target_->local_to_content())
+                        : on_screen           ? target_->local_to_content()
+                                              : target_->position();
+    set_position(place + options_.offset);
 }
 
 void TutorialArrow::bob(Point by) {

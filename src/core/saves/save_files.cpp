@@ -59,7 +59,9 @@ bool SaveFiles::save_table(JsonView record, std::string_view name) {
     if (switches_.encode_save_data) content = perform_xor(base64_encode(content), save_key());
 
     if (const WriteResult result = files_.write(Folder::documents, name, content); !result) {
-        log_.error(fmt::format("{}: {}", name, result.error));
+        log_.error(fmt::format("Cannot write {}: {}", result.file.string(), result.error));
+        if (!std::exchange(lost_progress_, true) && on_lost_progress)
+            on_lost_progress({files_.documents(), result.error});
         return false;
     }
     ++writes_;

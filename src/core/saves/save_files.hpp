@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +20,12 @@ std::string perform_xor(std::string_view text, unsigned char key);
 /// What the data of a file must be.
 enum class SaveShape { record, list };
 
+/// The save folder, which cannot be written, and the system's reason.
+struct UnwritableFolder {
+    std::filesystem::path folder;
+    std::string reason;
+};
+
 /// Reads and writes the files of the documents folder in their envelope, {meta, data}, as scrambled base64 of JSON.
 /// For a typed record use a `SaveFile`.
 class SaveFiles {
@@ -26,6 +34,8 @@ public:
 
     /// Replaces the file whole, or logs why not, leaves it as it was and gives false.
     bool save_table(JsonView record, std::string_view name);
+    /// Told of the first write that fails, after which progress is no longer kept. Start-up connects it to an alert.
+    std::function<void(const UnwritableFolder&)> on_lost_progress;
     /// The record in the file, which may also be unscrambled, plain JSON or without an envelope. Nothing, logged, when
     /// the file is missing or holds no record.
     std::optional<JsonDocument> load_table(std::string_view name, SaveShape shape = SaveShape::record);
@@ -44,6 +54,7 @@ private:
     std::string device_id_;
     int reads_ = 0;
     int writes_ = 0;
+    bool lost_progress_ = false;
 };
 
 }  // namespace pellvane

@@ -8,7 +8,11 @@
 
 namespace pellvane {
 
-/// The one console that everything writes to. Messages are plain text, never formats.
+/// The text with its control characters and the bytes that are not UTF-8 written as "\xNN", so that what it quotes
+/// of a file can neither break the line nor work the terminal.
+std::string printable(std::string_view text);
+
+/// The one console that everything writes to. Messages are plain text, never formats, and each is one printable line.
 class Log {
 public:
     using Sink = std::function<void(std::string_view line)>;

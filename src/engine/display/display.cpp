@@ -3,11 +3,12 @@
 namespace pellvane {
 
 Display::Display(Engine& engine, Size canvas)
-    : canvas_(canvas), root_(new Group(engine)), offstage_(new Group(engine)) {}
+    : canvas_(canvas), root_(new Group(engine)), system_(new Group(engine)), offstage_(new Group(engine)) {}
 
 Display::~Display() {
     clear();
     root_->remove();
+    system_->remove();
     free_removed();
 }
 
@@ -21,8 +22,9 @@ void Display::free_removed() {
 }
 
 void Display::clear() {
-    while (!root_->children().empty() || !offstage_->children().empty()) {
+    while (!root_->children().empty() || !system_->children().empty() || !offstage_->children().empty()) {
         root_->remove_children();
+        system_->remove_children();
         offstage_->remove_children();
         free_removed();
     }

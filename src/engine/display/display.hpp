@@ -14,6 +14,9 @@ public:
 
     /// The top of the tree. What is added here lies above all scenes.
     Group& root() const { return *root_; }
+    /// Above the root and all in it, the letterbox included: where the platform shows its own alerts. It is drawn
+    /// after the root and touched before it.
+    Group& system_layer() const { return *system_; }
     /// The design canvas, from (0, 0). It is fixed at the start and letterboxed into the window.
     Size canvas() const { return canvas_; }
     /// A group outside the tree: never drawn or touched, but alive until it is removed.
@@ -36,6 +39,7 @@ private:
     std::size_t object_count_ = 0;
     std::vector<Ref<DisplayObject>> graveyard_;
     Ref<Group> root_;
+    Ref<Group> system_;
     Ref<Group> offstage_;
 };
 

@@ -61,6 +61,11 @@ Point DisplayObject::local_to_content(Point local) const {
     return content_transform().apply(local);
 }
 
+void DisplayObject::translate_on_canvas(Point by) {
+    if (!parent_) return translate(by);
+    set_position(parent_->content_to_local(parent_->local_to_content(position()) + by));
+}
+
 Point DisplayObject::content_to_local(Point content) const {
     return content_transform().inverse().apply(content);
 }

@@ -68,6 +68,8 @@ public:
     Point position() const { return {x, y}; }
     void set_position(Point p) { x = p.x, y = p.y; }
     void translate(Point by) { set_position(position() + by); }
+    /// Moves it by that much on the canvas, whatever the scale and rotation of the groups above it.
+    void translate_on_canvas(Point by);
     void set_scale(double scale) { xScale = yScale = scale; }
     /// Loads `path` as the mask.
     void set_mask(const std::string& path);

@@ -64,7 +64,7 @@ void Input::feed_touch(TouchPhase phase, Point position, int id) {
     const bool taps = event.ended() && !contact.strayed;
     if (event.over()) contacts_.erase(found);
     // The tap belongs to what was there at the release, not to what the release opens.
-    const auto tap_targets = taps ? objects_under(engine_.display.root(), position) : std::vector<Ref<DisplayObject>>{};
+    const auto tap_targets = taps ? objects_at(position) : std::vector<Ref<DisplayObject>>{};
     dispatch(event);
     if (event.over()) touch_focus_.erase(id);
     touch_seen.emit(event);
@@ -96,7 +96,7 @@ void Input::feed_wheel(double notches) {
 void Input::feed_key(const KeyEvent& event) {
     const bool changed = event.down ? keys_down_.insert(event.name).second : keys_down_.erase(event.name) > 0;
     if (!changed) return;
-    key.emit(event);
+    if (!system_keys.emit(event)) key.emit(event);
     engine_.settle();
 }
 
@@ -111,7 +111,7 @@ void Input::dispatch(const TouchEvent& event) {
         if (!focused->touched().emit(event)) touched.emit(event);
         return;
     }
-    for (const Ref<DisplayObject>& object : objects_under(engine_.display.root(), event.position)) {
+    for (const Ref<DisplayObject>& object : objects_at(event.position)) {
         if (object->hears_touches() && object->touched().emit(event)) return;
     }
     touched.emit(event);
@@ -132,6 +132,12 @@ void Input::send_mouse(double scroll) {
     event.time = engine_.now();
     mouse.emit(event);
     engine_.settle();
+}
+
+std::vector<Ref<DisplayObject>> Input::objects_at(Point position) const {
+    std::vector<Ref<DisplayObject>> objects = objects_under(engine_.display.system_layer(), position);
+    std::ranges::move(objects_under(engine_.display.root(), position), std::back_inserter(objects));
+    return objects;
 }
 
 DisplayObject* Input::focus_of(int touch_id) const {

@@ -25,6 +25,8 @@ public:
     Signal<const MouseEvent&> mouse;
     /// Every listener hears every key. Repeats are dropped.
     Signal<const KeyEvent&> key;
+    /// Heard before `key`. A key claimed here is kept from `key`, as a system's dialog keeps keys from the game.
+    Claimable<KeyEvent> system_keys;
 
     Point mouse_position() const { return mouse_.position; }
     bool key_down(const std::string& name) const { return keys_down_.contains(name); }
@@ -61,6 +63,8 @@ private:
     void dispatch(const TouchEvent& event);
     void dispatch(const TapEvent& event, const std::vector<Ref<DisplayObject>>& targets);
     void send_mouse(double scroll = 0);
+    /// The system layer's objects first, then the root's.
+    std::vector<Ref<DisplayObject>> objects_at(Point position) const;
     DisplayObject* focus_of(int touch_id) const;
 
     Engine& engine_;
@@ -71,7 +75,7 @@ private:
     std::set<std::string> keys_down_;
 };
 
-/// The objects that a touch at `position` would be offered to, in order, whether or not they listen.
+/// The objects of the tree that a touch at `position` would be offered to, in order, whether or not they listen.
 std::vector<Ref<DisplayObject>> objects_under(Group& root, Point position);
 
 }  // namespace pellvane

@@ -41,12 +41,18 @@ std::error_code write_to_disk(const fs::path& path, std::string_view bytes) {
     return ::close(file) == 0 || error ? error : last_error();
 }
 
+/// Makes the folder if it is missing; fails where it cannot be made or something else has its name.
+std::error_code make_folder(const fs::path& folder) {
+    std::error_code error;
+    if (fs::create_directories(folder, error) || error) return error;
+    return fs::is_directory(folder, error) || error ? error : std::make_error_code(std::errc::not_a_directory);
+}
+
 }  // namespace
 
 Files::Files(fs::path assets, fs::path documents) : assets_(std::move(assets)), documents_(std::move(documents)) {
     // A folder that cannot be made shows in the result of the first write.
-    std::error_code ignored;
-    fs::create_directories(documents_, ignored);
+    make_folder(documents_);
 }
 
 Files::~Files() {
@@ -86,13 +92,18 @@ std::optional<std::string> Files::read(Folder folder, std::string_view name) con
 
 WriteResult Files::write(Folder folder, std::string_view name, std::string_view bytes) const {
     const auto target = path(folder, name);
-    if (!target || folder == Folder::assets) return {std::make_error_code(std::errc::permission_denied).message()};
+    if (!target || folder == Folder::assets) {
+        return {std::make_error_code(std::errc::permission_denied).message(), target.value_or(fs::path(name))};
+    }
+    if (folder == Folder::documents) {
+        if (const std::error_code error = make_folder(documents_)) return {error.message(), *target};
+    }
     const fs::path draft = fs::path(*target) += ".new";
     std::error_code error = write_to_disk(draft, bytes);
     if (!error) fs::rename(draft, *target, error);
     if (!error) return {};
     ::unlink(draft.c_str());
-    return {error.message()};
+    return {error.message(), *target};
 }
 
 bool Files::remove(Folder folder, std::string_view name) const {

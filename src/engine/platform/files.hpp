@@ -15,7 +15,8 @@ enum class Folder {
 };
 
 struct WriteResult {
-    std::string error;  ///< The system's words for what went wrong; empty on success.
+    std::string error;           ///< The system's words for what went wrong; empty on success.
+    std::filesystem::path file;  ///< The whole path of the file that was to be written.
 
     explicit operator bool() const { return error.empty(); }
 };
@@ -24,16 +25,18 @@ struct WriteResult {
 /// logs.
 class Files {
 public:
-    /// Makes the documents folder if need be.
+    /// Makes the documents folder if need be, and again before each write to it.
     Files(std::filesystem::path assets, std::filesystem::path documents);
     Files(const Files&) = delete;
     ~Files();
 
+    const std::filesystem::path& documents() const { return documents_; }
     /// Nothing for a name that is refused.
     std::optional<std::filesystem::path> path(Folder folder, std::string_view name) const;
     bool exists(Folder folder, std::string_view name) const;
     std::optional<std::string> read(Folder folder, std::string_view name) const;
-    /// Writes beside the target, flushes to disk and renames, so a failure leaves the old file whole.
+    /// Writes beside the target, flushes to disk and renames, so a failure leaves the old file whole. Where the
+    /// documents folder cannot be made, the error is the system's reason for that.
     WriteResult write(Folder folder, std::string_view name, std::string_view bytes) const;
     /// Gives whether there was such a file and it is gone.
     bool remove(Folder folder, std::string_view name) const;

@@ -68,25 +68,36 @@ fs::path unused_name(const fs::path& folder, const fs::path& wanted) {
 }  // namespace
 
 LocalPlatform::LocalPlatform(Engine& engine, Screen& screen, const EngineOptions& options)
-    : screen_(screen),
+    : engine_(engine),
+      screen_(screen),
       device_(gather_facts(engine.files, screen, options)),
+      alert_fonts_(options.alert_fonts),
       photo_library_(options.interactive ? find_pictures_folder() : options.data_dir / "photos"),
       scope_(engine) {}
 
 void LocalPlatform::show_alert(Owner& owner, const NativeAlert& alert, std::function<void(int)> answer) {
     journal_.push_back(fmt::format("alert {}: {} [{}]", alert.title, alert.message, fmt::join(alert.buttons, "|")));
-    open_alerts_.push_back(std::make_shared<Signal<int>>());
-    if (answer) owner.listen(*open_alerts_.back(), std::move(answer));
-    if (Window* window = screen_.visible_window()) {
-        scope_.after(0ms, [this, window, alert] { answer_alert(window->ask(alert)); });
-    }
+    open_alerts_.push_back({alert, std::make_shared<Signal<int>>()});
+    if (answer) owner.listen(*open_alerts_.back().answered, std::move(answer));
+    if (open_alerts_.size() == 1) show_next_alert();
 }
 
 bool LocalPlatform::answer_alert(int button) {
     if (open_alerts_.empty()) return false;
-    scope_.after(0ms, [answered = open_alerts_.front(), button] { answered->emit(button); });
+    scope_.after(0ms, [answered = open_alerts_.front().answered, button] { answered->emit(button); });
     open_alerts_.pop_front();
+    if (shown_alert_) shown_alert_->remove();
+    show_next_alert();
     return true;
+}
+
+void LocalPlatform::show_next_alert() {
+    if (!open_alerts_.empty()) {
+        shown_alert_ =
+            engine_.display.system_layer().add<SystemAlert>(open_alerts_.front().alert, alert_look(device_.system),
+                                                            alert_fonts_, [this](int button) { answer_alert(button); });
+    }
+    update_cursor();
 }
 
 void LocalPlatform::share(Owner& owner, const Share& share, std::function<void(bool)> answer) {
@@ -114,7 +125,13 @@ void LocalPlatform::set_fullscreen(bool fullscreen) {
 }
 
 void LocalPlatform::set_cursor_visible(bool visible) {
-    if (screen_.visible_window()) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+    cursor_visible_ = visible;
+    update_cursor();
+}
+
+/// An alert lies above the game's own pointer, so the system's stands in for it meanwhile.
+void LocalPlatform::update_cursor() {
+    if (screen_.visible_window()) SDL_ShowCursor(cursor_visible_ || !open_alerts_.empty() ? SDL_ENABLE : SDL_DISABLE);
 }
 
 }  // namespace pellvane

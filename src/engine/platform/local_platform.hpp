@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/platform/local_services.hpp"
+#include "engine/platform/system_alert.hpp"
 
 namespace pellvane {
 
@@ -35,14 +36,26 @@ public:
     const Journal& journal() const override { return journal_; }
 
 private:
+    struct PendingAlert {
+        NativeAlert alert;
+        std::shared_ptr<Signal<int>> answered;
+    };
+
+    void show_next_alert();
+    void update_cursor();
+
+    Engine& engine_;
     Screen& screen_;
     DeviceFacts device_;
+    AlertFonts alert_fonts_;
     std::filesystem::path photo_library_;
     Journal journal_;
     LocalGameServices services_{journal_};
     LocalAnalytics analytics_{journal_};
-    std::deque<std::shared_ptr<Signal<int>>> open_alerts_;
+    std::deque<PendingAlert> open_alerts_;
+    Weak<SystemAlert> shown_alert_;  ///< The drawing of the first of them.
     bool fullscreen_ = false;
+    bool cursor_visible_ = true;
     Scope scope_;
 };
 

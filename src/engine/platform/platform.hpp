@@ -42,6 +42,12 @@ struct NativeAlert {
     std::vector<std::string> buttons;
 };
 
+/// The fonts that the platform draws its alerts in, as asset paths.
+struct AlertFonts {
+    std::string regular = "system.ttf";
+    std::string bold = "system-bold.ttf";
+};
+
 struct Share {
     std::string message;
     std::filesystem::path image;
@@ -91,7 +97,8 @@ public:
 
     virtual const DeviceFacts& device() const = 0;
 
-    /// The answer, the index of the button from 0, comes in a later step.
+    /// Shows one alert at a time, in the order asked, over all that the game shows. The answer, the index of the
+    /// button from 0, comes in a later step.
     virtual void show_alert(Owner& owner, const NativeAlert& alert, std::function<void(int button)> answer = {}) = 0;
     virtual bool can_share() const = 0;
     /// Opens the share panel. Whether the player sent the message comes in a later step.
@@ -112,7 +119,7 @@ public:
 
     /// One line for each thing that the alert, the share panel, the services and the analytics have been told.
     virtual const std::vector<std::string>& journal() const = 0;
-    /// Without a window, alerts wait for this. Gives false when none is open.
+    /// Answers the alert on show as a press of that button would. Gives false when none is open.
     virtual bool answer_alert(int button) = 0;
 };
 

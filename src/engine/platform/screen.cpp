@@ -1,5 +1,7 @@
 #include "engine/platform/screen.hpp"
 
+#include <fmt/format.h>
+
 #include "engine/engine.hpp"
 #include "engine/platform/profiles.hpp"
 #include "engine/render/painter.hpp"
@@ -24,6 +26,15 @@ Size default_window(Size canvas, Size desktop) {
     return letterbox(canvas, {desktop.width * kWindowShare, desktop.height * kWindowShare}).size();
 }
 
+/// The size asked for, shrunk in its own shape where the desktop is smaller.
+Size fitted_window(Size wanted, Size desktop, Log& log) {
+    if (wanted.width <= desktop.width && wanted.height <= desktop.height) return wanted;
+    const Size fitted = letterbox(wanted, desktop).size();
+    log.warning(fmt::format("A window of {} x {} is larger than the screen of {} x {}, so it is {} x {}.", wanted.width,
+                            wanted.height, desktop.width, desktop.height, fitted.width, fitted.height));
+    return fitted;
+}
+
 }  // namespace
 
 Bounds letterbox(Size canvas, Size window) {
@@ -42,7 +53,9 @@ Screen::Screen(const EngineOptions& options, Log& log) : log_(log), interactive_
     canvas_ = options.canvas_for ? options.canvas_for(device_pixels_) : device_pixels_;
     offscreen_pixels_ = options.screen ? letterbox(canvas_, *options.screen).size() : canvas_;
     if (!interactive_) return;
-    window_.emplace(options.title, options.screen.value_or(default_window(canvas_, video_->desktop_size())));
+    const Size desktop = video_->desktop_size();
+    window_.emplace(options.title,
+                    options.screen ? fitted_window(*options.screen, desktop, log) : default_window(canvas_, desktop));
     window_->set_vsync(true);
     if (!options.icon.empty()) window_->set_icon(options.asset_dir / options.icon);
 }

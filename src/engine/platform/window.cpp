@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "engine/base/startup_error.hpp"
-#include "engine/platform/platform.hpp"
 
 namespace pellvane {
 
@@ -115,25 +114,6 @@ Size Window::pixels() const {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window_.get(), &width, &height);
     return {width, height};
-}
-
-int Window::ask(const NativeAlert& alert) {
-    std::vector<SDL_MessageBoxButtonData> buttons;
-    for (const std::string& label : alert.buttons)
-        buttons.push_back({0, static_cast<int>(buttons.size()), label.c_str()});
-    if (buttons.empty()) buttons.push_back({SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, "OK"});
-    const SDL_MessageBoxData box{.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
-                                 .window = window_.get(),
-                                 .title = alert.title.c_str(),
-                                 .message = alert.message.c_str(),
-                                 .numbuttons = static_cast<int>(buttons.size()),
-                                 .buttons = buttons.data()};
-    const int cursor = SDL_ShowCursor(SDL_QUERY);
-    SDL_ShowCursor(SDL_ENABLE);
-    int chosen = 0;
-    SDL_ShowMessageBox(&box, &chosen);
-    SDL_ShowCursor(cursor);
-    return std::max(chosen, 0);
 }
 
 }  // namespace pellvane

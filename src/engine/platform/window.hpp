@@ -11,8 +11,6 @@ struct SDL_Window;
 
 namespace pellvane {
 
-struct NativeAlert;
-
 /// SDL's video system, on the user's display or on none. Throws StartupError.
 class Video {
 public:
@@ -38,9 +36,6 @@ public:
     /// In the units of mouse events.
     Size size() const;
     Size pixels() const;
-
-    /// Waits for the index of a button; closing the box counts as the first.
-    int ask(const NativeAlert& alert);
 
 private:
     void centre_on(int display, Size new_size);

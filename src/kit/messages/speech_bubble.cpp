@@ -17,7 +17,8 @@ SpeechBubble::SpeechBubble(Group& host, Core& core, SoundPlayer& sound, DialogOp
       sound_(sound),
       options_(std::move(options)),
       host_(&host) {
-    tail->isVisible = !options_.notail;
+    // Taken away rather than hidden, so that the bubble's box is only what shows.
+    if (options_.notail) tail->remove();
     set_position(options_.position);
     listen(host.touched(), [this](const TouchEvent& event) { return host_touched(event); });
     core.messages.add_message<msg::KillBubbles>(*this, [this] { killed(); });

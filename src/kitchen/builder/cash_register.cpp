@@ -1,5 +1,6 @@
 #include "kitchen/builder/cash_register.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/core.hpp"
@@ -15,6 +16,10 @@ constexpr double kDisplayWidth = 146;
 constexpr Color kDisplayGreen = Color::bytes(210, 240, 108);
 constexpr Color kGainGreen = Color::bytes(6, 228, 0);
 constexpr Color kLossRed{1, 0, 0};
+/// A sign that flies out towards the screen's edge stops this far from it, the overshoot of its flight included.
+constexpr double kEdgeRoom = 20;
+constexpr double kFlight = 200;  // How far a sign flies out...
+constexpr double kFanStep = 20;  // ...and the degrees between two.
 
 Ref<Group> add_dollar_sign(Group& parent, Point at, Color color) {
     const auto sign = parent.add_group({.at = at, .scale = 0.5, .alpha = 0});
@@ -53,7 +58,10 @@ void CashRegister::ring_up(int amount, Group& effects) {
 void CashRegister::launch_dollar_sign(Group& effects, int place, Callback on_return) {
     kit_.sound.play("dollars-out");
     const auto sign = add_dollar_sign(effects, position(), kGainGreen);
-    const Point top = position() + getRotatedVector({0, -200}, to_radians(20.0 * place));
+    // The fan of signs moves right as a whole where its left one would leave the screen.
+    const double leftmost = x + getRotatedVector({0, -kFlight}, to_radians(-kFanStep)).x - sign->width() / 2;
+    const Point top = position() + getRotatedVector({0, -kFlight}, to_radians(kFanStep * place)) +
+                      Point{std::max(0.0, kEdgeRoom - leftmost), 0};
     const Ms start = 10ms * (place + 1);
     sign->tween({.x = top.x,
                  .y = top.y,

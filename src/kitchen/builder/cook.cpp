@@ -25,7 +25,7 @@ void Cook::onSceneTouch(const TouchEvent& event) {
     if (event.began()) {
         press(event.position);
     } else if (hand_.item()) {
-        hand_.item()->translate(event.position - last_point_);
+        hand_.item()->translate_on_canvas(event.position - last_point_);
     }
     last_point_ = event.position;
     if (event.ended()) release(event.position);
@@ -72,7 +72,7 @@ void Cook::handleTacoFoldInputs(BoardItem& item, Point point) {
 bool Cook::canPutTacoAtWindow() const {
     if (!hand_.taco() || !window_.can_take_taco() || !fittings_.counter->strip_showing()) return false;
     const FoldedTaco& taco = *hand_.taco();
-    return fittings_.counter->in_window_zone(taco.position()) && (taco.correct || !coach_.inTacoFTUE());
+    return fittings_.counter->in_window_zone(taco.local_to_content()) && (taco.correct || !coach_.inTacoFTUE());
 }
 
 void Cook::show_name_of(const Tray& tray) {

@@ -46,7 +46,7 @@ void Counter::flash_strip(double to_alpha) {
 
 bool Counter::in_window_zone(Point point) const {
     Bounds zone = strip_->content_bounds();
-    zone.yMin = zone.yMax - kWindowHeight;
+    zone.yMin = strip_->local_to_content({0, strip_->local_bounds().yMax - kWindowHeight}).y;
     return doesAABBContainPoint(point, zone);
 }
 

@@ -13,6 +13,10 @@ constexpr Point kBillStart{-200, -50};  // From the centre of the canvas.
 constexpr Point kBillEnd{-50, -100};
 constexpr Point kBannerShadow{0, 6};
 constexpr double kLetterGap = 3;
+/// The palette's green, a step above the base to stand out from the tiles, and the dark end of its ramp for the shadow.
+constexpr Color kTipGreen = Color::bytes(142, 203, 69);
+constexpr Color kTipShadow = Color::bytes(29, 59, 56);
+constexpr double kTipMargin = 10;  // A long tip's text keeps from the screen's edges.
 constexpr double kRefundRise = 100;
 constexpr double kRefundShrink = 0.95;  // A step at a time, until the word fits across.
 
@@ -71,9 +75,10 @@ void show_tip(Group& parent, Kit& kit) {
     Core& core = kit.core;
     const auto text = create_shadowed_text(
         parent, {.text = kit.strings.getString("#just-the-tip"), .font = game_font, .fontSize = 100},
-        {.x = core.env.XC, .y = core.env.YC + 150, .fill = Color{0, 1, 0}});
+        {.x = core.env.XC, .y = core.env.YC + 150, .fill = kTipGreen});
     text->shadow->set_position(kBannerShadow);
-    text->set_scale(std::min(1.0, core.env.W / text->width()));
+    text->setShadowColor(kTipShadow);
+    text->set_scale(std::min(1.0, (core.env.W - 2 * kTipMargin) / text->width()));
     text->tween({.y = core.env.YC - 200, .time = 500ms, .easing = ease::out_back});
     text->tween({.y = core.env.YC - 250,
                  .alpha = 0,

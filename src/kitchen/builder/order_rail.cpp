@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/core.hpp"
+#include "core/display/drawn_canvas.hpp"
 #include "kit/kit.hpp"
 
 namespace pellvane::kitchen {
@@ -19,7 +20,10 @@ constexpr Ms kTearInterval = 200ms;
 }  // namespace
 
 OrderRail::OrderRail(Group& parent, Kit& kit) : Group(parent), kit_(kit) {
-    set_position({kit.core.env.W - kInset.x, std::max(kit.core.env.YC - kInset.y, kHighest)});
+    const Environment& env = kit.core.env;
+    // Measured on the screen, where a kitchen shown smaller would bring the rail nearer the edge.
+    const DrawnCanvas canvas(env);
+    set_position({env.W - kInset.x, std::max(env.YC - kInset.y, canvas.drawn.yMin + kHighest / canvas.scale)});
 }
 
 void OrderRail::createOrderSheets(const CustomerOrder& order, const OrderSheet::CancelHandler& on_cancel) {

@@ -20,9 +20,11 @@ void PauseControl::add_button(Group& parent, const std::string& picture, const s
     const Environment& env = kit_.core.env;
     const auto button = parent.add<Button>(blocker, *parent.add_picture(ui_gfx + picture));
     env.ui_scale(*button);
-    button->place({.x = env.ADJUST_IPHONEX(kMargin + button->content_width() / 2),
-                   .y = env.H - kMargin - button->content_height() / 2,
-                   .name = button_name});
+    // In a kitchen shown smaller than the canvas, the button keeps its size and the canvas's corner, beside the room.
+    button->set_scale(button->xScale / parent.content_transform().a);
+    const Point corner{env.ADJUST_IPHONEX(kMargin + button->content_width() / 2),
+                       env.H - kMargin - button->content_height() / 2};
+    button->place({.at = parent.content_to_local(corner), .name = button_name});
     button->setTapHandler(on_toggle_);
 }
 

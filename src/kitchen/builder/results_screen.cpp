@@ -1,7 +1,10 @@
 #include "kitchen/builder/results_screen.hpp"
 
+#include <algorithm>
+
 #include "core/core.hpp"
 #include "core/display/slices.hpp"
+#include "engine/text/text.hpp"
 #include "kit/kit.hpp"
 
 namespace pellvane::kitchen {
@@ -13,12 +16,15 @@ constexpr Ms kDriftPerTile = 2250ms;
 constexpr Color kGold = Color::bytes(255, 204, 51);
 constexpr Color kTotalGreen = Color::bytes(96, 240, 72);
 constexpr double kHeaderY = 55;
-constexpr double kRowPitch = 50;
+/// A header with accents on its capitals comes down to keep them on the screen.
+constexpr double kHeaderHeadroom = 2;
+constexpr double kRowPitch = 54;  // The label font's descenders reach into the next row at less.
 constexpr double kHalfRowWidth = 430;
 constexpr double kLabelGap = 20;
 constexpr double kValueScale = 0.8;  // The order font has tall figures, which would touch.
 constexpr double kCardWidth = 788;
 constexpr double kCardRise = 150;
+constexpr double kCardGap = 6;  // Between the figures and the review card.
 constexpr double kPortraitHeight = 124;
 
 Face review_face(const Outcome& reviewer) {
@@ -67,8 +73,12 @@ void ResultsScreen::add_drifting_tiles() {
 void ResultsScreen::add_header() {
     const double top = kHeaderY - kit_.core.env.YC;
     const TextOptions header{.text = kit_.strings.getString("#summary_header"), .font = game_font, .fontSize = 100};
-    shutter_->add_text(header, {.y = top + 7, .fill = colors::black});
-    shutter_->add_text(header, {.y = top, .fill = kGold});
+    const auto shadow = shutter_->add_text(header, {.y = top + 7, .fill = colors::black});
+    const auto front = shutter_->add_text(header, {.y = top, .fill = kGold});
+    const std::vector<Bounds> lines = front->ink();
+    const double letters_top = lines.empty() ? front->local_bounds().yMin : lines.front().yMin;
+    const double lower_by = std::max(0.0, kHeaderHeadroom - (kHeaderY + letters_top));
+    for (const auto& text : {shadow, front}) text->y += lower_by;
 }
 
 void ResultsScreen::add_figures(const KitchenSummary& summary) {
@@ -86,7 +96,8 @@ void ResultsScreen::add_figures(const KitchenSummary& summary) {
     next_row_y_ += block_gap;
     add_row(strings.getString("#performance") + ":", std::to_string(summary.performance()) + "%");
     // A low phone canvas has no room for it all above the review card.
-    figures_->set_scale(std::min(1.0, (env.H - kCardRise - kHeaderY + kRowPitch / 2) / next_row_y_));
+    const double room = env.H - kCardRise - kCardGap - kHeaderY;
+    figures_->set_scale(std::min(1.0, room / figures_->local_bounds().yMax));
     after(500ms, [this] { figures_->isVisible = true; });
 }
 

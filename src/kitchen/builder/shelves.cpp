@@ -5,6 +5,7 @@
 #include "core/catalogue.hpp"
 #include "core/collision.hpp"
 #include "core/core.hpp"
+#include "core/display/drawn_canvas.hpp"
 
 namespace pellvane::kitchen {
 namespace {
@@ -72,7 +73,7 @@ void Shelves::bringOutCustomerMeatTrays(std::vector<std::string> meats) {
 void Shelves::build_meat_trays() {
     if (meats_.empty()) return;
     const Environment& env = core_.env;
-    meat_group_ = add_group({.x = env.W, .y = env.H - kMeatRise});
+    meat_group_ = add_group({.x = env.W, .y = DrawnCanvas(env).drawn.yMax - kMeatRise});
     int place = 0;
     for (const std::string& id : meats_) {
         const auto tray = meat_group_->add<Tray>(core_, pantry_, catalogue().at(id));

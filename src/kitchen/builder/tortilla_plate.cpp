@@ -1,6 +1,7 @@
 #include "kitchen/builder/tortilla_plate.hpp"
 
 #include "core/core.hpp"
+#include "core/display/drawn_canvas.hpp"
 #include "core/display/relative_insert.hpp"
 #include "engine/particles/emitter.hpp"
 #include "kitchen/builder/skin.hpp"
@@ -15,7 +16,7 @@ constexpr double kPlateRise = 85;
 }  // namespace
 
 TortillaPlate::TortillaPlate(Group& parent, StageServices& services) : Group(parent), services_(services) {
-    set_position({kPlateX, services.core.env.H - kPlateRise});
+    set_position({kPlateX, DrawnCanvas(services.core.env).drawn.yMax - kPlateRise});
     box_ = add_picture(skinned(services.core, "tacobuilding_plate"))->content_bounds();
 }
 
@@ -27,8 +28,10 @@ void TortillaPlate::serve(Tortilla& tortilla, Group& board) {
         tortilla.isVisible = true;
         tortilla.after(100ms, [this, &tortilla, &board] { rise(tortilla, board); });
     };
-    tortilla.tween(*this,
-                   {.y = services_.core.env.H + height(), .time = 200ms, .easing = ease::in_back, .on_complete = load});
+    tortilla.tween(*this, {.y = DrawnCanvas(services_.core.env).drawn.yMax + height(),
+                           .time = 200ms,
+                           .easing = ease::in_back,
+                           .on_complete = load});
 }
 
 void TortillaPlate::rise(Tortilla& tortilla, Group& board) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/core.hpp"
+#include "core/display/drawn_canvas.hpp"
 #include "engine/display/shapes.hpp"
 #include "kit/kit.hpp"
 
@@ -28,13 +29,14 @@ Tutorial::Tutorial(Group& room, Kit& kit, TutorialType of_type, Callback on_fini
 }
 
 void Tutorial::processStep() {
-    const Environment& env = kit_.core.env;
+    const Bounds drawn = DrawnCanvas(kit_.core.env).drawn;
     shown_ = add_group();
     if (step().needs_overlay()) darken();
     if (step().arrow) point_at_element();
-    open_bubble(*shown_, step().text, Point{env.XC, kBubble.height / 2} + step().bubble);
+    open_bubble(*shown_, step().text, Point{drawn.centre().x, drawn.yMin + kBubble.height / 2} + step().bubble);
     if (!step().reminder) return;
-    const Point corner{env.W - kBubble.width / 2 - kReminderInset, env.H - kBubble.height / 2 - kReminderInset};
+    const Point corner{drawn.xMax - kBubble.width / 2 - kReminderInset,
+                       drawn.yMax - kBubble.height / 2 - kReminderInset};
     shown_->after(kReminderDelay, [this, corner] {
         if (!reminder_arrow_) remind(*step().reminder, corner);
     });
@@ -52,9 +54,10 @@ Ref<SpeechBubble> Tutorial::open_bubble(Group& host, int text, Point position, C
 }
 
 void Tutorial::darken() {
+    // Wide enough for the sides that a kitchen shown smaller leaves.
     const Environment& env = kit_.core.env;
     const auto overlay = shown_->add_rect(
-        env.size(), {.at = env.centre(), .alpha = 0, .fill = colors::black, .name = "tutorial_overlay"});
+        {2 * env.W, 2 * env.H}, {.at = env.centre(), .alpha = 0, .fill = colors::black, .name = "tutorial_overlay"});
     overlay->isHitTestable = true;
     overlay->block_input();
     overlay->on_touch(on_release([this] { doStepAction(StepAction::touch_overlay); }));
@@ -78,7 +81,7 @@ void Tutorial::lift(DisplayObject& element) {
     home.insert(static_cast<std::size_t>(place), *marker_);
     lifted_ = &element;
     shown_->insert(element);
-    const auto follow = [this] { lifted_->set_position(marker_->local_to_content()); };
+    const auto follow = [this] { lifted_->set_position(shown_->content_to_local(marker_->local_to_content())); };
     follow();
     shown_->each_frame(follow);
 }

@@ -5,12 +5,16 @@ namespace {
 
 constexpr TutorialStep kFirstTaco[] = {
     {.text = 1},
+    // These bubbles stand a little left of the middle, clear of a long name on the order sheet; the arrow's tip stays
+    // above the tray's count.
     {.text = 2,
+     .bubble = {-12, 50},
      .action = StepAction::place_cheese_on_tortilla,
-     .arrow = StepArrow{.element = "cheese_tray", .offset = {0, -50}},
+     .arrow = StepArrow{.element = "cheese_tray", .offset = {0, -60}},
      .reminder = 3,
      .warns_of_wrong_taco = true},
     {.text = 4,
+     .bubble = {-12, 50},
      .action = StepAction::press_fold_button,
      .arrow = StepArrow{.element = "fold_button", .offset = {0, -50}},
      .warns_of_wrong_taco = true},

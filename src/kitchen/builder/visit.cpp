@@ -1,6 +1,7 @@
 #include "kitchen/builder/visit.hpp"
 
 #include "core/core.hpp"
+#include "core/display/drawn_canvas.hpp"
 #include "core/scene_params.hpp"
 #include "kit/kit.hpp"
 #include "kitchen/builder/kitchen.hpp"
@@ -27,12 +28,19 @@ void credit_statistics(Progress& progress, const KitchenSummary& summary) {
 std::optional<KitchenSight::Wrap> look_at_tortilla(const WorkArea& area) {
     if (!area.tacos().empty()) {
         const auto& taco = area.tacos().back();
-        return {
-            {taco->position(), taco->foldButton->local_to_content(), taco->ingredients, taco->data.id, taco->correct}};
+        return {{taco->local_to_content(), taco->foldButton->local_to_content(), taco->ingredients, taco->data.id,
+                 taco->correct}};
     }
     if (area.tortillas().empty() || area.serving()) return std::nullopt;
     const auto& tortilla = area.tortillas().back();
-    return {{tortilla->position(), tortilla->foldButton->local_to_content(), tortilla->ingredients()}};
+    return {{tortilla->local_to_content(), tortilla->foldButton->local_to_content(), tortilla->ingredients()}};
+}
+
+/// The room that everything of the kitchen stands in, smaller on a canvas too low for it.
+Ref<Group> add_room(Group& view, const Environment& env) {
+    const auto room = view.add_group();
+    DrawnCanvas(env).fit(*room);
+    return room;
 }
 
 }  // namespace
@@ -43,7 +51,8 @@ Visit::Visit(Group& view, Kitchen& kitchen, const VisitPlan& plan)
       townType_(plan.townType),
       pantry_(kit_.core.inv),
       clock_(view.engine()),
-      room_(view.add_group()),
+      view_(view),
+      room_(add_room(view, kit_.core.env)),
       fittings_(*room_, kitchen.stage, plan, pantry_, takings_),
       hand_(kit_.sound, *fittings_.work_area, *fittings_.shelves),
       coach_(kit_, *room_, *fittings_.work_area),
@@ -135,7 +144,8 @@ void Visit::do_order_cancel(OrderSheet& sheet) {
 void Visit::bringUpRecipeBook() {
     if (book_is_up()) return;
     coach_.report(StepAction::clicked_recipe_button);
-    if (!book_) book_ = room_->add<RecipeBook>(kit_, book_options());
+    // The book fits itself to the canvas, over the whole kitchen.
+    if (!book_) book_ = view_.add<RecipeBook>(kit_, book_options());
     book_->show(fittings_.book_button->position());
 }
 
@@ -160,7 +170,7 @@ void Visit::finishKitchenVisit() {
     credit_statistics(kitchen_.progress, takings_);
     // The last customer may have run out of patience behind the open book, which would fight for the back key.
     book_.discard();
-    results_ = room_->add<ResultsScreen>(kit_, takings_, kitchen_.reviews, [this] { leave(); });
+    results_ = view_.add<ResultsScreen>(kit_, takings_, kitchen_.reviews, [this] { leave(); });
 }
 
 void Visit::leave() {
@@ -175,7 +185,7 @@ void Visit::leave() {
 KitchenSight Visit::look() const {
     KitchenSight sight{.in_line = static_cast<int>(fittings_.line->customers().size()),
                        .tortilla = look_at_tortilla(*fittings_.work_area),
-                       .window = fittings_.line->window,
+                       .window = fittings_.line->local_to_content(fittings_.line->window),
                        .register_text = fittings_.cash_register->display(),
                        .complainer = window_.complainer_visiting(),
                        .tutorial = coach_.isActive(),

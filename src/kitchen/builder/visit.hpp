@@ -40,15 +40,16 @@ private:
     KitchenSummary takings_;
     Pantry pantry_;
     Scope clock_;  ///< Stops during a pause.
+    Group& view_;
     Owned<Group> room_;
     Fittings fittings_;
     Hand hand_;
     Coach coach_;
     WindowService window_;
     Cook cook_;
-    Ref<RecipeBook> book_;
+    Owned<RecipeBook> book_;
     Owned<PauseControl> pause_control_;
-    Ref<Group> results_;
+    Owned<Group> results_;
     Handle space_bar_cool_down_;
     Scope scope_;
 };

@@ -43,8 +43,9 @@ WorkArea::WorkArea(Group& parent, StageServices& services, Pantry& pantry, Shelv
       plate_(add<TortillaPlate>(services)),
       board_(add_group()) {
     const Environment& env = services.core.env;
-    const double top = env.YC + kTopBelowCentre;
-    drop_zone_ = {.xMin = left_edge, .yMin = top, .xMax = env.W, .yMax = top + env.H};
+    // On the canvas, as the boxes of what is dropped are.
+    const Point corner = local_to_content({env.W, env.YC + kTopBelowCentre});
+    drop_zone_ = {.xMin = left_edge, .yMin = corner.y, .xMax = corner.x, .yMax = corner.y + env.H};
 }
 
 Ref<BoardItem> WorkArea::button_at(Point point) const {
@@ -75,7 +76,7 @@ void WorkArea::bringOutFreshTortillas() {
 
 Ref<Ingredient> WorkArea::take_from(const Tray& tray) {
     pantry_.updateTrayCount(tray.data.id, -1);
-    return board_->add<Ingredient>(tray.data, tray.box().centre());
+    return board_->add<Ingredient>(tray.data, board_->content_to_local(tray.box().centre()));
 }
 
 void WorkArea::lift(Ingredient& ingredient) {
@@ -97,7 +98,7 @@ void WorkArea::flingIngredientBackToCounter(Ingredient& ingredient, Point landin
 
 void WorkArea::handleAddToTortillaMap(Ingredient& ingredient) {
     ingredient.to_front();
-    const auto tortilla = newest_at(tortillas_, ingredient.position(), whole);
+    const auto tortilla = newest_at(tortillas_, ingredient.local_to_content(), whole);
     if (!tortilla || serving()) return;
     tortilla->put_on(ingredient);
     tortilla->lay_out(100ms);
@@ -106,7 +107,7 @@ void WorkArea::handleAddToTortillaMap(Ingredient& ingredient) {
 
 void WorkArea::fling_into_tray(Ingredient& ingredient) {
     lift(ingredient);
-    const Point home = shelves_->home_of(ingredient.data.id, ingredient.width());
+    const Point home = board_->content_to_local(shelves_->home_of(ingredient.data.id, ingredient.width()));
     ingredient.tween({.x = home.x, .y = home.y, .alpha = 0, .time = 200ms, .on_complete = [this, &ingredient] {
                           put_straight_back(ingredient);
                       }});
@@ -158,7 +159,7 @@ void WorkArea::catch_taco(FoldedTaco& taco) {
     taco.set_scale(1);
     const double landing_x = drop_zone_.centre().x + services_.core.rnd(-kLandingSpread, kLandingSpread);
     taco.fly_back_to(
-        {landing_x, plate_->box().centre().y}, [this, &taco] { unfoldTaco(taco); }, 300ms);
+        board_->content_to_local({landing_x, plate_->box().centre().y}), [this, &taco] { unfoldTaco(taco); }, 300ms);
 }
 
 }  // namespace pellvane::kitchen

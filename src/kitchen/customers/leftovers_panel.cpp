@@ -4,6 +4,7 @@
 
 #include "core/catalogue.hpp"
 #include "core/core.hpp"
+#include "core/display/drawn_canvas.hpp"
 #include "core/display/slices.hpp"
 #include "engine/text/text.hpp"
 #include "kit/kit.hpp"
@@ -53,7 +54,7 @@ LeftoversPanel::LeftoversPanel(Group& parent, Kit& kit, const IngredientCounts& 
 
     const Environment& env = kit.core.env;
     place({.x = env.XC, .scale = std::min(1.0, env.YC / height()), .name = "leftovers"});
-    come_and_go(env.H);
+    come_and_go(DrawnCanvas(env).drawn.yMax);
 }
 
 void LeftoversPanel::come_and_go(double screen_height) {

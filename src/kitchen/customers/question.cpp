@@ -25,7 +25,8 @@ Question::Question(Group& parent, Kit& kit, Speaker& asker, std::string text, An
                                  .eat_clicks = true,
                                  .persistent = true,
                                  .check_before_killing = [] { return false; }});
-    shield_ = add_rect(kit.core.env.size(), {.at = kit.core.env.centre(), .alpha = 0});
+    // Wide enough for the sides that a kitchen shown smaller leaves.
+    shield_ = add_rect({2 * kit.core.env.W, 2 * kit.core.env.H}, {.at = kit.core.env.centre(), .alpha = 0});
     shield_->isHitTestable = true;
     shield_->block_input();
     add_button(kit, true);
@@ -34,7 +35,7 @@ Question::Question(Group& parent, Kit& kit, Speaker& asker, std::string text, An
 }
 
 void Question::add_button(Kit& kit, bool accepts) {
-    const Point bubble = bubble_->local_to_content();
+    const Point bubble = content_to_local(bubble_->local_to_content());
     const double side = accepts ? -1 : 1;
     const auto button = kit.widgets.button(*this, {.x = bubble.x + 150 * side,
                                                    .y = bubble.y + 200,

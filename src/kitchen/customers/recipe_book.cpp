@@ -16,6 +16,8 @@ constexpr double kCloseButtonSize = 62;
 constexpr double kClosedScale = 0.1;
 constexpr double kDisabledShade = 0.4;
 constexpr int kFlipbookFrames = 6;
+/// Kept between the open book's buttons and the canvas's edges.
+constexpr double kEdgeMargin = 6;
 constexpr double kFlipbookY = -147;
 constexpr double kPageTurnFps = 21;
 
@@ -59,10 +61,17 @@ RecipeBook::RecipeBook(Group& host, Kit& kit, RecipeBookOptions options)
     flipbook_ = book_->add_picture(flipbook_frame(0), {.y = kFlipbookY, .visible = false});
 
     const Point corner{(kSpread.width - kCloseButtonSize) / 2, -kSpread.height / 2 + 0.4 * kCloseButtonSize};
-    add_button("pagebutton_quit.png", {.at = corner, .name = "book_close"}, [this] { close_by_hand(); });
+    const auto close =
+        add_button("pagebutton_quit.png", {.at = corner, .name = "book_close"}, [this] { close_by_hand(); });
     left_arrow_ = add_button("pagebutton_left.png", {.x = -kRightArrow.x, .y = kRightArrow.y, .name = "book_left"},
                              [this] { turn(-1); });
     right_arrow_ = add_button("pagebutton_right.png", {.at = kRightArrow, .name = "book_right"}, [this] { turn(1); });
+    // The page-turn pictures, hidden, reach further than the book and its buttons, which are what must show whole.
+    Bounds reach = Bounds::around({}, kSpread);
+    for (const Ref<Button>& button : {close, left_arrow_, right_arrow_}) {
+        reach = reach.united(button->local_bounds().moved(button->position()));
+    }
+    open_scale_ = kit.core.env.fit_scale(2 * (std::max(-reach.yMin, reach.yMax) + kEdgeMargin));
 }
 
 Ref<Button> RecipeBook::add_button(const std::string& picture, const Place& place, Callback on_tap) {
@@ -89,7 +98,7 @@ void RecipeBook::show(Point from) {
     isVisible = backdrop_->isHitTestable = true;
     backdrop_->tween({.alpha = 0.7, .time = 350ms, .easing = ease::out_circ});
     book_->place({.at = from, .scale = kClosedScale, .alpha = 0});
-    book_->tween({.x = env.XC, .y = env.YC, .scale = 1, .alpha = 1, .time = 350ms, .easing = ease::out_circ});
+    book_->tween({.x = env.XC, .y = env.YC, .scale = open_scale_, .alpha = 1, .time = 350ms, .easing = ease::out_circ});
     kit_.core.back_key.register_hwback_function(*this, [this] { close_by_hand(); });
 }
 

@@ -57,6 +57,7 @@ private:
     kitchen::PageWriter writer_;
     State state_ = State::closed;
     Point pick_up_point_;
+    double open_scale_ = 1;      ///< Less than 1 on a canvas too low for the open book and its buttons.
     kitchen::ItemList recipes_;  ///< Page n shows the nth.
     std::set<std::string> seen_;
     int left_page_number_ = kMeatPage;

@@ -23,6 +23,8 @@ constexpr double kGunSignRise = 45;
 constexpr double kHighestSign = 22;
 constexpr double kBesideGun = 100;
 constexpr Point kTruckSignInset{160, 70};  // From the top right corner.
+constexpr double kTruckSignGap = 4;
+constexpr double kTopRoom = 4;
 constexpr Point kBadgeOffset{0, 36};
 
 constexpr double kSignWidth = 74;
@@ -86,6 +88,12 @@ void GarageShelves::draw_truck(const std::string& truck_id) {
     truck.picture->set_position(truck.place);
     truck.picture->on_touch(on_release(hooks_.truck_tapped));
     draw_price_sign(truck, {env.W - kTruckSignInset.x, kTruckSignInset.y}, 2 * kSignWidth, kLargeFigures);
+    // On a low canvas the truck stands higher: its sign goes up, and shrinks if the top of the screen is too near.
+    const Bounds sign = truck.sign->content_bounds();
+    const double room = truck.picture->content_bounds().yMin - kTruckSignGap - kTopRoom;
+    if (sign.yMax <= kTopRoom + room) return;
+    truck.sign->set_scale(std::min(1.0, room / sign.height()));
+    truck.sign->y -= truck.sign->content_bounds().yMin - kTopRoom;
 }
 
 void GarageShelves::draw_good(GarageGood& good) {

@@ -18,6 +18,8 @@ constexpr double kCardHeight = 70;
 constexpr Size kTape{10, 25};
 constexpr double kTapeInset = 10;
 constexpr double kDollarGap = 6;
+/// A tag keeps this much of the wall above its tape.
+constexpr double kTagHeadroom = 4;
 
 /// A saved number may be beyond the list of the language chosen since.
 std::string entry_of(const Strings& strings, const std::string& list, int index) {
@@ -82,6 +84,8 @@ Ref<Group> hang_price_tag(Group& parent, Kit& kit, const PriceTagOptions& option
     card->add_rect({options.width, kCardHeight}, {.fill = kCard})->set_stroke(kInk, 2);
     write_price(*card, kit, options);
     tape_up(*card, kit.core.rnd, options.width);
+    // Whatever the canvas, the tape that holds it up stays on the screen.
+    tag->translate_on_canvas({0, std::max(0.0, kTagHeadroom - tag->content_bounds().yMin)});
     return tag;
 }
 

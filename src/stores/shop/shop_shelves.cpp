@@ -1,5 +1,7 @@
 #include "stores/shop/shop_shelves.hpp"
 
+#include <algorithm>
+
 #include "core/core.hpp"
 #include "stores/room/furniture.hpp"
 
@@ -9,6 +11,8 @@ namespace {
 constexpr std::size_t kShelvesToARow = 4;
 constexpr Point kFirstShelf{7, -130};  // From the middle of the screen.
 constexpr Point kShelfStep{150, 195};
+constexpr double kPacketHalfWidth = 55;
+constexpr double kEdgeMargin = 4;
 
 // From a shelf's place.
 constexpr Point kGoodOffset{0, 9};
@@ -35,8 +39,12 @@ ShopShelves::ShopShelves(Room& room, const ShopRecord& shop, Hooks hooks) : room
 }
 
 Point ShopShelves::place_of(std::size_t shelf) const {
+    const Environment& env = room_.core.env;
     const Point step{shelf % kShelvesToARow, shelf / kShelvesToARow};
-    return room_.core.env.centre() + kFirstShelf + Point{step.x * kShelfStep.x, step.y * kShelfStep.y};
+    // On a canvas narrower than the shop was drawn for, as a 5:4 screen's, the shelves move in from the right edge.
+    const double last_edge = env.XC + kFirstShelf.x + (kShelvesToARow - 1) * kShelfStep.x + kPacketHalfWidth;
+    const Point inward{std::max(0.0, last_edge + kEdgeMargin - env.W), 0};
+    return env.centre() + kFirstShelf + Point{step.x * kShelfStep.x, step.y * kShelfStep.y} - inward;
 }
 
 void ShopShelves::draw_item(const ItemDefinition& item, Point at) {
@@ -47,11 +55,12 @@ void ShopShelves::draw_item(const ItemDefinition& item, Point at) {
         return true;
     });
     if (!item.no_cover) room_.goods->add_picture("_gfx/shop/pvln_shop_foodpacket_front.png", {.at = at});
-    draw_badge(good, at + kBadgeOffset);
-    draw_price(good, at + kTagOffset);
+    // A tag that came down to keep its tape on the screen takes the badge down with it.
+    const double lowered = draw_price(good, at + kTagOffset).y - (at + kTagOffset).y;
+    draw_badge(good, at + kBadgeOffset + Point{0, lowered});
 }
 
-void ShopShelves::draw_price(const Good& good, Point at) {
+const DisplayObject& ShopShelves::draw_price(const Good& good, Point at) {
     const auto tag = hang_price_tag(*room_.signs, room_.kit,
                                     {.price = good.price, .fontSize = good.price > 9 ? 32.0 : 40.0, .dollars = true},
                                     {.at = at, .name = "price-" + good.id});
@@ -63,6 +72,7 @@ void ShopShelves::draw_price(const Good& good, Point at) {
             room_.keeper->bounce();
         });
     }));
+    return *tag;
 }
 
 void ShopShelves::draw_badge(const Good& good, Point at) {

@@ -26,7 +26,8 @@ public:
 private:
     Point place_of(std::size_t shelf) const;
     void draw_item(const ItemDefinition& item, Point at);
-    void draw_price(const Good& good, Point at);
+    /// Gives the tag, which may stand lower than `at`.
+    const DisplayObject& draw_price(const Good& good, Point at);
     void draw_badge(const Good& good, Point at);
     void praise(const Good& good, std::size_t number);
 

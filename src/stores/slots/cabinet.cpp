@@ -26,6 +26,9 @@ constexpr Size kTitleSize{700, 70};
 constexpr double kTitleTaper = 15;
 constexpr Size kTraySize{624, 56};
 constexpr double kCoinRadius = 30;
+/// How far the machine reaches to either side of its middle: the knob of the lever on the right, the bet sign on the
+/// left a little less, with a margin.
+constexpr double kHalfReach = 548;
 
 AnimationRecord sign_animation() {
     return {.image = kFolder + "sm_sign.png",
@@ -41,7 +44,7 @@ AnimationRecord numbers_animation() {
 }  // namespace
 
 CabinetFit::CabinetFit(const Environment& env)
-    : scale(std::min(1.0, env.H / canvas_height)),
+    : scale(std::min(env.fit_scale(canvas_height), std::min(1.0, env.XC / kHalfReach))),
       drawn_height(std::max(env.H, canvas_height)),
       drawn_foot{env.XC, drawn_height},
       foot{env.XC, env.H} {}
@@ -75,7 +78,7 @@ void Cabinet::add_title(Point at) {
 }
 
 void Cabinet::add_sign(Point at, int cost) {
-    add_sprite(sign_animation(), {.at = at})->play("active");
+    add_sprite(sign_animation(), {.at = at, .name = "bet-sign"})->play("active");
     add_sprite(numbers_animation(), {.at = at, .scale = 2})->set_sequence(std::to_string(cost));
 }
 

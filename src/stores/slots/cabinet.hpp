@@ -11,8 +11,9 @@
 
 namespace pellvane::store {
 
-/// The machine is drawn for a canvas at least as high as the design's. On a lower one, as on a wide phone, it is shown
-/// smaller, still standing on the middle of the bottom edge, so that none of it is lost above the screen.
+/// The machine is drawn for a canvas at least as high and as wide as the design's. On a lower one, as on a wide phone,
+/// or a narrower one, as a 4:3 or 5:4 screen, it is shown smaller, still standing on the middle of the bottom edge, so
+/// that none of it is lost above the screen or at the sides.
 struct CabinetFit {
     explicit CabinetFit(const Environment& env);
 

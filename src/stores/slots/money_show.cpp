@@ -13,14 +13,29 @@ namespace {
 constexpr Ms kPieceInterval = 150ms;
 constexpr Ms kFlight = 500ms;
 constexpr int kMostPieces = 20;
-constexpr Point kCoinSlot{-416, 75};  // From the middle of the screen that the machine was drawn for.
-constexpr Point kCostPlace{140, 150};
-/// The least room between the cost and the left edge of the screen.
+// From the middle of the screen that the machine was drawn for, which stands on the bottom edge of a higher one.
+constexpr Point kCoinSlot{-416, 75};
+/// Between the bet sign and the coin slot, so that the cost falls into the slot and covers neither.
+constexpr Point kCostPlace{-416, -20};
+/// The widest cost that stays left of the reels.
+constexpr double kCostWidth = 280;
+constexpr double kCostDrop = 400;
+constexpr double kCostFall = 200;
+
+constexpr double kPrizeY = 100;
+/// The widest prize: over the reels, clear of the bet sign, the knob and the HUD's counters beyond them.
+constexpr double kPrizeWidth = 660;
+/// The least room between a prize and the top of the screen.
 constexpr double kEdgeMargin = 10;
 
 constexpr Color kCostRed{0.9, 0, 0};
 constexpr Color kGold{1, 0.85, 0};
 constexpr Color kGreen{0.13, 0.65, 0.13};
+
+/// A point of the machine, given from the middle of the screen that it was drawn for, on this one.
+Point on_cabinet(const CabinetFit& fit, Point from_middle) {
+    return fit.on_screen(fit.drawn_foot + from_middle - Point{0, canvas_height / 2});
+}
 
 /// The text comes in, waits, leaves and is removed.
 void show_briefly(ShadowedText& text, Tween entrance, Tween exit) {
@@ -34,13 +49,15 @@ void show_briefly(ShadowedText& text, Tween entrance, Tween exit) {
 void MoneyShow::show_cost(Currency currency, int cost) {
     const auto counter = counter_of(currency);
     if (!counter) return;
+    const CabinetFit fit(core_.env);
+    const Point place = on_cabinet(fit, kCostPlace);
     const auto text =
         create_shadowed_text(*this, {.text = "- " + amount_text(currency, cost), .font = game_font, .fontSize = 60},
-                             {.at = kCostPlace - Point{0, 400}, .fill = kCostRed});
-    // A long name for scrap would begin off the screen.
-    text->x = std::max(kCostPlace.x, text->width() / 2 + kEdgeMargin);
-    show_briefly(*text, {.y = kCostPlace.y, .time = 650ms, .easing = ease::out_back},
-                 {.y = 500, .alpha = 0, .time = 1650ms, .delay = 2000ms, .easing = ease::in_sine});
+                             {.at = place - Point{0, kCostDrop}, .fill = kCostRed, .name = "slot-cost"});
+    // A long name for scrap shrinks rather than reach the screen's edge or the reels.
+    text->set_scale(fit.scale * std::min(1.0, kCostWidth / text->width()));
+    show_briefly(*text, {.y = place.y, .time = 650ms, .easing = ease::out_back},
+                 {.y = place.y + kCostFall, .alpha = 0, .time = 1650ms, .delay = 2000ms, .easing = ease::in_sine});
     every(
         kPieceInterval, [this, currency, counter] { feed_piece(currency, *counter); }, cost);
 }
@@ -49,10 +66,13 @@ void MoneyShow::show_prize(Currency currency, int prize, bool big, const Bounds&
     const auto counter = counter_of(currency);
     if (!counter) return;
     const std::string amount = amount_text(currency, prize) + (currency == Currency::cash ? "!" : "");
-    const auto text =
-        create_shadowed_text(*this, {.text = amount, .font = game_font, .fontSize = 190},
-                             {.at = tray.centre(), .scale = 0.2, .alpha = 0, .fill = big ? kGold : kGreen});
-    show_briefly(*text, {.y = 100, .scale = 1, .alpha = 1, .time = 650ms, .easing = ease::out_back},
+    const auto text = create_shadowed_text(
+        *this, {.text = amount, .font = game_font, .fontSize = 190},
+        {.at = tray.centre(), .scale = 0.2, .alpha = 0, .fill = big ? kGold : kGreen, .name = "slot-prize"});
+    // A long name for scrap shrinks to stay over the reels, and the text comes down far enough to show whole.
+    const double scale = std::min(1.0, kPrizeWidth * CabinetFit(core_.env).scale / text->width());
+    const double y = std::max(kPrizeY, -text->local_bounds().yMin * scale + kEdgeMargin);
+    show_briefly(*text, {.y = y, .scale = scale, .alpha = 1, .time = 650ms, .easing = ease::out_back},
                  {.y = -400, .time = 650ms, .delay = 1500ms, .easing = ease::in_back});
 
     const int pieces = std::min(prize, kMostPieces);
@@ -83,7 +103,7 @@ Picture& MoneyShow::add_piece(Currency currency, const Place& place) {
 void MoneyShow::feed_piece(Currency currency, Point counter) {
     Picture& piece = add_piece(currency, {.at = counter});
     const CabinetFit fit(core_.env);
-    const Point slot = fit.on_screen(Point{core_.env.XC, fit.drawn_height / 2} + kCoinSlot);
+    const Point slot = on_cabinet(fit, kCoinSlot);
     const Point approach = core_.rnd(2) == 1 ? Point{100, 0} : Point{0, 100};
     piece.tween({.scale = 0.2, .alpha = 0.1, .time = kFlight, .easing = ease::in_back});
     fly(piece, {counter, counter + Point{0, 100}, slot - approach, slot});

@@ -1,5 +1,7 @@
 #include "town/events/recipe_card.hpp"
 
+#include <algorithm>
+
 #include "core/catalogue.hpp"
 #include "core/core.hpp"
 #include "core/display/texts.hpp"
@@ -22,6 +24,11 @@ constexpr double kPictureY = -85;
 constexpr double kDescriptionTop = 50;
 constexpr double kDimming = 0.4;
 constexpr Ms kUnskippableTime = 1500ms;
+/// Where the banner drops in from, on the canvas.
+constexpr double kBannerStart = -500;
+/// The top of the screen is kept for the strip of a tutorial, and a little of the bottom for the street.
+constexpr double kTutorialBand = 62;
+constexpr double kBottomMargin = 10;
 
 }  // namespace
 
@@ -34,19 +41,27 @@ RecipeCard::RecipeCard(Group& parent, Kit& kit, RecipeCardOptions options)
     blocker_->block_input();
     blocker_->on_touch(on_release([this] { dismiss(); }));
     kit.core.back_key.register_hwback_function(*this, [this] { dismiss(); });
+    frame_ = add_group();
     build_card();
     build_banner();
     // It has no action: a tap on it reaches the blocker.
-    button_ = kit.widgets.button(*this, orange_bar({.x = env.XC,
-                                                    .y = env.YC + kFrame.height / 2,
-                                                    .name = "recipe-continue",
-                                                    .text = kit.strings.getString("#continue"),
-                                                    .fontSize = 55}));
+    button_ = kit.widgets.button(*frame_, orange_bar({.y = kFrame.height / 2,
+                                                      .name = "recipe-continue",
+                                                      .text = kit.strings.getString("#continue"),
+                                                      .fontSize = 55}));
+    fit_below_tutorials();
     enter();
 }
 
+void RecipeCard::fit_below_tutorials() {
+    const Environment& env = kit_.core.env;
+    const Bounds reach = frame_->local_bounds();
+    const double scale = std::min(1.0, (env.H - kTutorialBand - kBottomMargin) / reach.height());
+    frame_->place({.x = env.XC, .y = std::max(env.YC, kTutorialBand - reach.yMin * scale), .scale = scale});
+}
+
 void RecipeCard::build_card() {
-    card_ = add_group({.at = kit_.core.env.centre()});
+    card_ = frame_->add_group();
     card_->add_rounded_rect(kFrame, kCornerRadius, {.fill = kFrameRed});
     card_->add_rounded_rect(kFace, kCornerRadius, {.fill = kFaceOrange});
     double at_x = -kColumnPitch * static_cast<double>(options_.recipes.size() - 1) / 2;
@@ -74,7 +89,7 @@ void RecipeCard::add_column(const std::string& recipe_id, double at_x) {
 }
 
 void RecipeCard::build_banner() {
-    banner_ = add_group({.at = kit_.core.env.centre() - Point{0, kFrame.height / 2}});
+    banner_ = frame_->add_group({.y = -kFrame.height / 2, .name = "recipe-banner"});
     banner_->add_picture(town_gfx + "pvln_banner.png");
     create_fitted_text(
         *banner_, {.text = kit_.strings.getString("#new-recipes"), .font = game_font, .fontSize = 56, .width = 600},
@@ -84,13 +99,17 @@ void RecipeCard::build_banner() {
 void RecipeCard::enter() {
     kit_.sound.new_recipe();
     card_->tween({.y = card_->y, .scale = 1, .time = 500ms, .easing = ease::out_back});
-    card_->place({.y = kit_.core.env.H + kFrame.height / 2, .scale = 0.3});
+    card_->place({.y = below_screen() + kFrame.height / 2, .scale = 0.3});
     banner_->tween({.y = banner_->y, .time = 750ms, .delay = 300ms, .easing = ease::out_back});
-    banner_->y = -500;
+    banner_->y = (kBannerStart - frame_->y) / frame_->yScale;
     blocker_->tween({.alpha = kDimming, .time = 500ms});
     button_->alpha = 0;
     button_->tween({.alpha = 1, .time = 300ms, .delay = 750ms});
     after(kUnskippableTime, [this] { closable_ = true; });
+}
+
+double RecipeCard::below_screen() const {
+    return (kit_.core.env.H - frame_->y) / frame_->yScale;
 }
 
 void RecipeCard::dismiss() {
@@ -98,7 +117,7 @@ void RecipeCard::dismiss() {
     closable_ = false;
     kit_.sound.play("new-recipe-8bit-2");
     for (const Ref<Group>& part : {banner_, card_}) {
-        part->tween({.y = kit_.core.env.H, .delta = true, .time = 1000ms, .easing = ease::in_back});
+        part->tween({.y = kit_.core.env.H / frame_->yScale, .delta = true, .time = 1000ms, .easing = ease::in_back});
     }
     button_->tween({.alpha = 0, .time = 300ms});
     blocker_->tween({.alpha = 0, .time = 1250ms, .on_complete = [this] {

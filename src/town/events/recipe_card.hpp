@@ -28,10 +28,16 @@ private:
     void build_banner();
     void enter();
     void dismiss();
+    /// Shrinks the frame on a low canvas, and lowers it where its banner would reach a tutorial's strip.
+    void fit_below_tutorials();
+    /// The bottom of the screen, in the frame's units.
+    double below_screen() const;
 
     Kit& kit_;
     RecipeCardOptions options_;
     Ref<DisplayObject> blocker_;
+    /// Card, banner and button around the middle of the screen, smaller on a canvas too low for them.
+    Ref<Group> frame_;
     Ref<Group> card_;
     Ref<Group> banner_;
     Ref<DisplayObject> button_;

@@ -5,6 +5,7 @@
 #include "engine/display/picture.hpp"
 #include "engine/display/shapes.hpp"
 #include "kit/kit.hpp"
+#include "road/truck/hud/panel.hpp"
 #include "town/layout.hpp"
 #include "world/world.hpp"
 
@@ -17,6 +18,8 @@ constexpr double kLongestShopLine = 290;
 constexpr Size kWrappedShopSign{280, 100};
 constexpr double kGarageSignWidth = 260;
 constexpr double kPriceLeft = -37;
+/// How far right of its middle the HUD's cash count may reach, four figures and the dollar sign included, with a gap.
+constexpr double kCashCountReach = 90;
 
 StoreKind store_of(const CityRecord& city) {
     if (city.shop) return StoreKind::shop;
@@ -66,11 +69,16 @@ Storefront::Storefront(Group& parent, World& world, int gas_price)
 void Storefront::fit_to_canvas(const Environment& env) {
     // On a canvas lower than the street was drawn for, as on a wide phone, the signs would reach up into the HUD's
     // counters: the store stands smaller there, on the same spot of the pavement.
-    const double scale = env.H / canvas_height;
-    if (scale >= 1) return;
+    const double scale = env.fit_scale(canvas_height);
+    if (scale == 1) return;
     const Point foot{building_anchor(env).x, content_bounds().yMax};
     set_scale(scale);
     set_position(foot * (1 - scale));
+    // The smaller store brings its price sign up beside the HUD's cash count, so the sign steps aside.
+    const double short_by = city_cash_counter_at * env.W + kCashCountReach - price_sign->content_bounds().xMin;
+    if (short_by <= 0) return;
+    price_sign->x += short_by / scale;
+    if (pole_) pole_->x += short_by / scale;
 }
 
 void Storefront::build_shop(Point at) {
@@ -104,7 +112,8 @@ void Storefront::add_snow(const std::string& stem, Point at) {
 
 void Storefront::build_lone_pump(Point at) {
     const Point sign_foot = at + Point{112, -75};
-    add_picture(town_gfx + "pvln_town_gaspole.png", {.x = world_.core.env.XC + 451, .y = sign_foot.y, .anchorY = 0});
+    pole_ = add_picture(town_gfx + "pvln_town_gaspole.png",
+                        {.x = world_.core.env.XC + 451, .y = sign_foot.y, .anchorY = 0});
     add_price_sign(kGarageGasSign, sign_foot);
     pump = add_picture(town_gfx + "gaspump_alone.png", {.at = at + Point{120, 55}});
     add_snow("gaspump_alone", at + Point{120, 55});

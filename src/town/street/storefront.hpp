@@ -39,6 +39,7 @@ private:
     World& world_;
     int gas_price_;
     Ref<Group> name_sign_;
+    Ref<DisplayObject> pole_;  ///< What holds the price sign up where there is no store.
     Ref<Group> price_;
 };
 

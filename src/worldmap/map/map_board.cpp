@@ -1,5 +1,7 @@
 #include "worldmap/map/map_board.hpp"
 
+#include <algorithm>
+
 #include "core/core.hpp"
 #include "kit/kit.hpp"
 #include "progress/progress.hpp"
@@ -20,6 +22,8 @@ constexpr double kTruckBob = 3;
 constexpr Ms kTruckBobTime = 600ms;
 /// On the sign of a city that no road leads to from here.
 constexpr int kUnknownGas = 99;
+/// Between the goal star and its sign, which the star's tricks would otherwise touch.
+constexpr double kStarClearance = 6;
 
 Ref<Picture> add_surface(Group& board, const World& world) {
     const Environment& env = world.core.env;
@@ -78,11 +82,28 @@ void MapBoard::adjust_map() {
     for (const Ref<RoadSign>& sign : signs_) {
         CityRecord& city = world_.get_city(sign->city);
         city.signloc = sign_side(here, map_position(city));
-        sign->set_position(sign_position(map_position(city), city.signloc, sign->plate_size()));
+        sign->set_position(sign_position(map_position(city), city.signloc, reach_of(*sign)));
         centres.push_back(sign->position());
     }
-    home_ = map_offset(here, centres, world_.core.env.size());
+    home_ = within_map(map_offset(here, centres, world_.core.env.size()));
     slider.jump_to(home_);
+}
+
+Size MapBoard::reach_of(const RoadSign& sign) const {
+    // The goal star stands on its city's node, and the sign keeps clear of it as of the node itself.
+    if (sign.city != winnipeg_city) return sign.plate_size();
+    const Size star{star_->width() + 2 * kStarClearance, star_->height() + 2 * kStarClearance};
+    return {sign.plate_size().width + star.width, sign.plate_size().height + star.height};
+}
+
+Point MapBoard::within_map(Point offset) const {
+    // On a canvas lower than the map was drawn for, the map is narrower and stands in the middle: an offset that suits
+    // the design would show the table beside it.
+    const double left = surface->x + surface->local_bounds().xMin * surface->xScale;
+    const double right = surface->x + surface->local_bounds().xMax * surface->xScale;
+    const double least = world_.core.env.W - right;
+    if (least > -left) return offset;
+    return {std::clamp(offset.x, least, -left), offset.y};
 }
 
 void MapBoard::withdraw_connections() {

@@ -36,6 +36,8 @@ public:
     const DisplayObject& truck() const { return *truck_; }
     /// The offset that shows the truck and its signs.
     Point home() const { return home_; }
+    /// The nearest offset to that one at which the map covers the screen from side to side, where it is wide enough.
+    Point within_map(Point offset) const;
 
     /// Opens the current city's roads, puts up their signs and fits the map to them.
     void show_connections();
@@ -48,6 +50,8 @@ public:
 
 private:
     void adjust_map();
+    /// The size by which a sign stands off its node.
+    Size reach_of(const RoadSign& sign) const;
     void show_contraband(Group& screen);
 
     WorldmapServices& services_;

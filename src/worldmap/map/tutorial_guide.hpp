@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/display/group.hpp"
 #include "engine/motion/scope.hpp"
@@ -42,6 +43,9 @@ private:
     Lesson farewell() const;
 
     void show_bubble(const Lesson& lesson);
+    /// What a bubble should not hide: the truck and the signs, on the canvas.
+    std::vector<Bounds> in_the_way() const;
+    static Bounds arrow_area(const Group& layer, Point target, double rotation);
     void track_winnipeg();
     void hud_button_click();
     Group& layer_of(const Lesson& lesson) const;

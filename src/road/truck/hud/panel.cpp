@@ -141,7 +141,7 @@ void HudPanel::lay_out_city() {
     add_health();
     add_counter(HudKey::scrap)->set_position({0.25 * env.W, kRowY});
     plate = add<CityPlate>(services_.world);
-    add_counter(HudKey::cash)->set_position({0.75 * env.W, kRowY});
+    add_counter(HudKey::cash)->set_position({city_cash_counter_at * env.W, kRowY});
     add_gas();
 
     const double inset = engine().platform.device().safe_area.left;

@@ -9,6 +9,9 @@ namespace pellvane {
 
 class Hud;
 
+/// In the town's and the map's layouts, the middle of the cash counter, as a share of the canvas's width.
+inline constexpr double city_cash_counter_at = 0.75;
+
 /// One loaded layout of the HUD: its elements, where they stand, what a tap on them says, and its slide.
 class HudPanel : public Group {
 public:

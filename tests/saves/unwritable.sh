@@ -1,0 +1,52 @@
+#!/bin/bash
+# Starts the game on a save folder that cannot be written: one that cannot be made, a file in its place, and a
+# read-only mount. Each time the player is told once, in an alert that names the folder and the system's reason, the
+# log names each file and the reason, and the game goes on. Permission bits would not stop root, so none are used.
+# Usage: unwritable.sh DRIVE
+set -u
+drive=$1
+place=$(mktemp -d)
+trap 'rm -rf "$place"' EXIT
+touch "$place/file"
+mkdir "$place/mount"
+failures=0
+
+# Plays on FOLDER and checks what it says of REASON. The rest is how to start the driver.
+check() {
+    local folder=$1 reason=$2
+    shift 2
+    local said
+    said=$("$@" --data-dir "$folder" - 2>&1 <<SCRIPT
+wait 1500
+expect text "$folder"
+expect text "($reason)"
+click name alert-button-1
+until scene title
+wait 1000
+expect no name alert
+new-game
+wait 1500
+expect no name alert
+expect scene worldmap
+SCRIPT
+)
+    local status=$?
+    if ((status != 0)) || ! grep -q "^ERROR: Cannot write $folder/data.pvl: $reason$" <<<"$said"; then
+        echo "FAILED on $folder ($reason), status $status:"
+        grep -v "^WARNING" <<<"$said" | head -8
+        failures=$((failures + 1))
+    fi
+}
+
+check "$place/file/saves" "Not a directory" "$drive"
+check "$place/file" "Not a directory" "$drive"
+# A private mount namespace lets any user mount a read-only file system for the game alone.
+if unshare -rm true 2>/dev/null; then
+    check "$place/mount" "Read-only file system" \
+        unshare -rm sh -c 'mount -t tmpfs -o ro none "$0" && exec "$@"' "$place/mount" "$drive"
+else
+    echo "No mount namespace can be made here, so the read-only mount was not tried."
+    skipped=1
+fi
+((failures == 0)) || exit 1
+((${skipped:-0} == 0)) || exit 77
