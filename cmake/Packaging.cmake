@@ -2,13 +2,24 @@
 set(baked ${CMAKE_BINARY_DIR}/assets)
 set(documents share/doc/pellvane)
 
-install(TARGETS pellvane)
-# The game looks for its assets in ../share/pellvane from its own folder.
-install(DIRECTORY ${baked}/ DESTINATION share/pellvane PATTERN ".*" EXCLUDE PATTERN licences EXCLUDE)
+# Games go where Debian keeps them; the game looks for its assets in ../share/pellvane from its own folder.
+install(TARGETS pellvane DESTINATION games)
+install(DIRECTORY ${baked}/ DESTINATION share/pellvane
+    PATTERN ".*" EXCLUDE PATTERN licences EXCLUDE PATTERN icons EXCLUDE)
 install(FILES packaging/pellvane.desktop DESTINATION share/applications)
-install(FILES ${baked}/_gfx/ui/window_icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME pellvane.png)
+install(DIRECTORY ${baked}/icons/ DESTINATION share/icons/hicolor FILES_MATCHING PATTERN "pellvane.*")
+install(FILES packaging/pellvane.metainfo.xml DESTINATION share/metainfo RENAME example.pellvane.Pellvane.metainfo.xml)
 
-install(FILES packaging/copyright DESTINATION ${documents})
+# The manual and the changelog are read compressed; -n leaves out the time, so that every build gives the same bytes.
+find_program(PELLVANE_GZIP gzip REQUIRED)
+configure_file(packaging/pellvane.6.in pellvane.6 @ONLY)
+configure_file(packaging/changelog changelog COPYONLY)
+foreach(document pellvane.6 changelog)
+    execute_process(COMMAND ${PELLVANE_GZIP} -9nkf ${document}
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR} COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+install(FILES ${CMAKE_BINARY_DIR}/pellvane.6.gz DESTINATION share/man/man6)
+install(FILES ${CMAKE_BINARY_DIR}/changelog.gz packaging/copyright DESTINATION ${documents})
 install(DIRECTORY ${baked}/licences DESTINATION ${documents})
 set(works fluid-soundfont box2d cli11 nlohmann-json)
 set(packages fluid-soundfont-gm libbox2d-dev libcli11-dev nlohmann-json3-dev)
@@ -19,7 +30,7 @@ endforeach()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_PACKAGE_CONTACT "The Pellvane developers")
+set(CPACK_PACKAGE_CONTACT "The Pellvane developers <developers@pellvane.example>")
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "action and cooking game about an armed taco truck")
 set(CPACK_PACKAGE_DESCRIPTION "Drive across a ruined North America to Winnipeg. Shoot mutants for meat on

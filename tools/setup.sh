@@ -1,18 +1,30 @@
 # shellcheck shell=bash
 # What ./play and ./check have in common. Source it from the top of the project.
 
-# Installs whatever of tools/packages.txt is missing, saying so first.
+# install_packages LIST...: installs whatever the lists in tools/packages/ name that is missing. At a terminal it
+# shows the packages and asks first; without one (as in CI) it goes ahead.
 install_packages() {
     if ! command -v dpkg-query >/dev/null; then
-        echo "This is not Debian: install the likes of tools/packages.txt yourself if the build fails." >&2
+        echo "This is not Debian: install the likes of tools/packages/$1.txt yourself if the build fails." >&2
         return
     fi
-    local package missing=() as_root=()
-    while read -r package; do
-        dpkg-query -W -f '${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
-    done < <(grep -Ev '^(#|$)' tools/packages.txt)
+    local list package missing=() as_root=()
+    for list in "$@"; do
+        while read -r package; do
+            dpkg-query -W -f '${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
+        done < <(grep -Ev '^(#|$)' "tools/packages/$list.txt")
+    done
     ((${#missing[@]})) || return 0
-    echo "Installing these Debian packages: ${missing[*]}"
+    echo "These Debian packages are missing (apt-get will add what they depend on):"
+    echo "${missing[*]}" | fold -s -w 76 | sed 's/^/    /'
+    if [[ -t 0 ]]; then
+        local answer
+        read -r -p "Install them now? [Y/n] " answer
+        if [[ ! $answer =~ ^([Yy].*)?$ ]]; then
+            echo "Nothing was installed. Install them yourself, or run this again when you are ready." >&2
+            exit 1
+        fi
+    fi
     ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"

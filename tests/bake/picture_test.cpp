@@ -1,8 +1,10 @@
 #include <fmt/format.h>
+#include <librsvg/rsvg.h>
 #include <png.h>
 
 #include <nlohmann/json.hpp>
 
+#include "bake/picture/cairo_image.hpp"
 #include "bake/picture/pictures.hpp"
 #include "bake/picture/scanner.hpp"
 #include "workshop.hpp"
@@ -38,6 +40,27 @@ Image decode(const std::string& bytes) {
     png.format = PNG_FORMAT_RGBA;
     Image image(Box{0, 0, static_cast<int>(png.width), static_cast<int>(png.height)});
     EXPECT_TRUE(png_image_finish_read(&png, nullptr, &image(0, 0), 0, nullptr));
+    return image;
+}
+
+/// A vector picture drawn `zoom` times its own size, its colours no longer premultiplied.
+Image render_svg(const std::string& bytes, int width, int height, int zoom) {
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), nullptr),
+        g_object_unref);
+    EXPECT_TRUE(handle);
+    const CairoImage canvas(CAIRO_FORMAT_ARGB32, width * zoom, height * zoom);
+    const RsvgRectangle viewport{0, 0, double(width * zoom), double(height * zoom)};
+    EXPECT_TRUE(rsvg_handle_render_document(handle.get(), canvas.context(), &viewport, nullptr));
+    Image image(Box{0, 0, width * zoom, height * zoom});
+    image.box().each([&](int x, int y) {
+        const std::uint32_t argb = canvas.row<std::uint32_t>(y)[x];
+        const int alpha = argb >> 24;
+        const auto channel = [&](int shift) {
+            return std::uint8_t(alpha ? ((argb >> shift & 0xff) * 255 + alpha / 2) / alpha : 0);
+        };
+        image(x, y) = {channel(16), channel(8), channel(0), std::uint8_t(alpha)};
+    });
     return image;
 }
 
@@ -170,6 +193,20 @@ TEST_F(Pictures, FilesGetTheirNamesSizesAndFormats) {
     EXPECT_TRUE(outputs[1].bytes.starts_with("\xff\xd8"));
 }
 
+TEST_F(Pictures, AVectorFileShowsTheSamePixelsAtAnySize) {
+    const Outputs outputs = bake(R"(<svg id="icon" width="4" height="3" zoom="1" outline="none" out="a.png a.svg">
+        <grid>w#.w ##w. .#w#</grid></svg>)");
+    ASSERT_EQ(outputs.size(), 2);
+    const Image pixels = decode(outputs[0].bytes);
+    for (const int zoom : {1, 3}) {
+        const Image drawn = render_svg(outputs[1].bytes, 4, 3, zoom);
+        drawn.box().each([&](int x, int y) {
+            const Rgba want = pixels.at(x / zoom, y / zoom), got = drawn.at(x, y);
+            EXPECT_EQ(got, want) << x << "," << y << " at " << zoom;
+        });
+    }
+}
+
 TEST_F(Pictures, EveryFrameCanBeRebuiltFromItsSheet) {
     const Outputs outputs = bake(R"(<svg>
         <svg id="ball" width="20" height="20" sheet="x/atlas.png">
@@ -209,7 +246,7 @@ TEST_F(Pictures, MistakesAreReportedWithFileLineAndReason) {
         {R"(<text font-family="Serif">a</text>)", "font-family must be one of"},
         {R"(<anim><key part="tail"/></anim>)", R"(unknown part "tail")"},
         {R"(<anim frames="3" out="b.png c.png"/>)", "out lists 2 names for 3 frames"},
-        {R"(<anim out="b.gif"/>)", R"("b.gif" is neither)"},
+        {R"(<anim out="b.gif"/>)", R"("b.gif" is not a .png, a .jpg or an .svg)"},
         {R"(<svg id="b" width="4" height="4" size="6 8"/>)", "size 6 is not 7 to 8"},
         {R"(<svg id="b" width="4" height="4" out="b.png"><grid x="1" y="3">#</grid></svg>)",
          R"("b" is cut by its frame (bottom))"},

@@ -11,6 +11,7 @@ namespace pellvane {
 namespace {
 
 constexpr char kNoTruck[] = "Unable to load the truck. It is likely the inventory has not been initialized";
+constexpr char kNoTruckData[] = "Unable to load the truck. It is likely the inventory has not been initialized.";
 constexpr char kNoType[] = "Unable to get truck type. It is likely the inventory has not been initialized";
 constexpr char kNothingToPlate[] = "There is no saved truck data to which to add the plating!";
 
@@ -41,7 +42,7 @@ bool check_panel(Core& core, std::string_view id) {
 }  // namespace
 
 const TruckData& get_current_truck_data(Core& core) {
-    return model_of(core, saved_truck(core, std::string(kNoTruck) + ".").get());
+    return model_of(core, saved_truck(core, kNoTruckData).get());
 }
 
 const std::string& get_current_truck_type(Core& core) {

@@ -1,9 +1,11 @@
 #include "bake/picture/image.hpp"
 
+#include <fmt/format.h>
 #include <png.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <stdexcept>
 
 // Needs <cstdio> first.
@@ -32,6 +34,23 @@ void compress(jpeg_compress_struct& jpeg, const Image& image) {
         jpeg_write_scanlines(&jpeg, &row, 1);
     }
     jpeg_finish_compress(&jpeg);
+}
+
+/// One path to a colour, a rectangle to each run of its pixels in a row.
+std::map<std::uint32_t, std::string> runs_by_colour(const Image& image) {
+    std::map<std::uint32_t, std::string> paths;
+    const Box& box = image.box();
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right;) {
+            const Rgba pixel = image.at(x, y);
+            int end = x + 1;
+            while (end < box.right && image.at(end, y) == pixel) ++end;
+            const std::uint32_t key = pixel.red << 24 | pixel.green << 16 | pixel.blue << 8 | pixel.alpha;
+            if (pixel) paths[key] += fmt::format("M{} {}h{}v1h-{}z", x - box.left, y - box.top, end - x, end - x);
+            x = end;
+        }
+    }
+    return paths;
 }
 
 }  // namespace
@@ -69,6 +88,22 @@ std::string encode_jpeg(const Image& image) {
     std::string bytes(buffer, buffer + size);
     std::free(buffer);
     return bytes;
+}
+
+std::string encode_svg(const Image& image) {
+    const int width = image.box().width(), height = image.box().height();
+    std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" )"
+                                  R"(viewBox="0 0 {0} {1}" shape-rendering="crispEdges">)"
+                                  "\n",
+                                  width, height);
+    for (const auto& [key, path] : runs_by_colour(image)) {
+        const unsigned alpha = key & 0xff;
+        const std::string opacity = alpha == 255 ? "" : fmt::format(R"( fill-opacity="{:.4g}")", alpha / 255.0);
+        svg += fmt::format(R"(<path fill="#{:06x}"{} d="{}"/>)"
+                           "\n",
+                           key >> 8, opacity, path);
+    }
+    return svg + "</svg>\n";
 }
 
 }  // namespace pellvane::bake

@@ -26,4 +26,7 @@ Image enlarge(const Image& image, int zoom, const Box& box);
 std::string encode_png(const Image& image);
 std::string encode_jpeg(const Image& image);
 
+/// The pixels as squares of a vector picture one unit to the pixel, which stays crisp at any size.
+std::string encode_svg(const Image& image);
+
 }  // namespace pellvane::bake

@@ -38,11 +38,16 @@ Picture paint_frame(const Frame& frame) {
     }
 }
 
+std::string encode(const std::string& file, const Image& image) {
+    if (file.ends_with(".jpg")) return encode_jpeg(image);
+    if (file.ends_with(".svg")) return encode_svg(image);
+    return encode_png(image);
+}
+
 Outputs encode_files(const Picture& picture) {
     Outputs outputs;
     for (const std::string& file : picture.frame.files)
-        outputs.push_back(
-            {file, (file.ends_with(".jpg") ? encode_jpeg : encode_png)(picture.image), picture.frame.place.line});
+        outputs.push_back({file, encode(file, picture.image), picture.frame.place.line});
     return outputs;
 }
 

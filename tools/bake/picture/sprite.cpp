@@ -61,8 +61,8 @@ std::vector<std::string> frame_names(const Element& element, const char* attribu
 
 void check_formats(const Frame& frame) {
     for (const std::string& file : frame.files)
-        if (!file.ends_with(".png") && !file.ends_with(".jpg"))
-            throw BadValue(fmt::format("\"{}\" is neither a .png nor a .jpg", file));
+        if (!file.ends_with(".png") && !file.ends_with(".jpg") && !file.ends_with(".svg"))
+            throw BadValue(fmt::format("\"{}\" is not a .png, a .jpg or an .svg", file));
     if (!frame.sheet.empty() && !frame.sheet.ends_with(".png"))
         throw BadValue(fmt::format("the sheet \"{}\" is not a .png", frame.sheet));
 }
