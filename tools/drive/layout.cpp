@@ -167,7 +167,9 @@ bool copies(const LayoutPart& one, const LayoutPart& other, const Bounds& shared
 }
 
 bool rises_and_fades(const LayoutPart& part) {
-    return part.text && label_of(*part.object).name == kBounceTextName;
+    if (!part.text) return false;
+    const std::string& name = label_of(*part.object).name;
+    return name == kBounceTextName || name == kFlourishTextName;
 }
 
 bool may_overlap(const LayoutPart& back, const LayoutPart& front, const Bounds& shared) {

@@ -40,6 +40,10 @@ Ref<Text> create_fitted_text(Group& parent, TextOptions options, const Place& pl
 /// The name of every bounce text, for scripts to find them by.
 inline constexpr std::string_view kBounceTextName = "bounce-text";
 
+/// The name of a text that sweeps across the scene for a moment, such as the kitchen's cheer for a tip: like a bounce
+/// text it passes over whatever stands there.
+inline constexpr std::string_view kFlourishTextName = "flourish-text";
+
 /// `core.display_bounce_text(at, "25")` shows a red label above everything that rises and fades for a second, clear of
 /// the others and of the screen's sides. The caller may recolour it.
 class BounceTexts {

@@ -75,7 +75,7 @@ void show_tip(Group& parent, Kit& kit) {
     Core& core = kit.core;
     const auto text = create_shadowed_text(
         parent, {.text = kit.strings.getString("#just-the-tip"), .font = game_font, .fontSize = 100},
-        {.x = core.env.XC, .y = core.env.YC + 150, .fill = kTipGreen});
+        {.x = core.env.XC, .y = core.env.YC + 150, .fill = kTipGreen, .name = std::string(kFlourishTextName)});
     text->shadow->set_position(kBannerShadow);
     text->setShadowColor(kTipShadow);
     text->set_scale(std::min(1.0, (core.env.W - 2 * kTipMargin) / text->width()));
