@@ -75,7 +75,12 @@ void ShopVisit::furnish() {
     if (shop_.decor.slotmachine) {
         add_slot_machine(shop_.decor, centre + kSlotMachinePlace);
     } else {
-        hang_poster(*room_->wall, kit_, kShopDecor, shop_.decor, centre + kPosterPlace);
+        const auto caption = hang_poster(*room_->wall, kit_, kShopDecor, shop_.decor, centre + kPosterPlace);
+        // Where the counter comes near, the caption moves right and, if it must, shrinks to stay on the paper.
+        const double room = caption->parent()->content_bounds().xMax - right_of_counter();
+        const double width = caption->content_bounds().width();
+        if (width > room) caption->set_scale(room / width);
+        keep_right_of(*caption, *caption, right_of_counter());
     }
     const auto fan =
         room_->wall->add<CeilingFan>(kit_, core_.player_data.golden_fans.contains(stores_.world.location()));
