@@ -51,7 +51,7 @@ void tape_up(Group& tag, Random& rnd, double width) {
 
 }  // namespace
 
-void hang_poster(Group& wall, Kit& kit, const DecorStyle& style, const Decor& decor, Point at) {
+Ref<Text> hang_poster(Group& wall, Kit& kit, const DecorStyle& style, const Decor& decor, Point at) {
     const std::string number = std::to_string(decor.poster);
     const bool on_windows = kit.core.env.PLATFORM == OperatingSystem::windows;
     const auto poster = wall.add_group({.at = at, .name = "poster"});
@@ -65,17 +65,23 @@ void hang_poster(Group& wall, Kit& kit, const DecorStyle& style, const Decor& de
                                              .align = Align::center},
                                             {.y = 110, .fill = kInk});
     caption->name = "poster-caption";
+    return caption;
+}
+
+void keep_right_of(DisplayObject& object, const DisplayObject& measured, double edge) {
+    object.x += std::max(0.0, edge - measured.content_bounds().xMin);
 }
 
 Ref<Group> stand_slot_machine(Group& wall, Kit& kit, const Decor& decor, Point at) {
     auto machine = wall.add_group({.at = at, .name = "slot-machine"});
     machine->add_picture("_gfx/shop/pvln_shop_slotmachine.png");
-    create_fitted_text(*machine,
-                       {.text = entry_of(kit.strings, "#slot-names", decor.slotname),
-                        .font = kit.core.env.order_font,
-                        .fontSize = 34,
-                        .width = 125},
-                       {.x = 18, .y = 30});
+    const auto plate = create_fitted_text(*machine,
+                                          {.text = entry_of(kit.strings, "#slot-names", decor.slotname),
+                                           .font = kit.core.env.order_font,
+                                           .fontSize = 34,
+                                           .width = 125},
+                                          {.x = 18, .y = 30});
+    plate->name = "slot-name";
     return machine;
 }
 

@@ -9,7 +9,11 @@
 namespace pellvane::store {
 
 /// The store's poster with its caption.
-void hang_poster(Group& wall, Kit& kit, const DecorStyle& style, const Decor& decor, Point at);
+/// Returns the poster's caption.
+Ref<Text> hang_poster(Group& wall, Kit& kit, const DecorStyle& style, const Decor& decor, Point at);
+
+/// Moves what stands on the wall to the right, as far as it takes to clear the counter's edge.
+void keep_right_of(DisplayObject& object, const DisplayObject& measured, double edge);
 
 /// The slot machine as it stands in the room, with its name plate.
 Ref<Group> stand_slot_machine(Group& wall, Kit& kit, const Decor& decor, Point at);

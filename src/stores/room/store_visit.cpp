@@ -9,6 +9,7 @@ namespace {
 
 constexpr Ms kHintWait = 30s;
 constexpr double kMusicUnderSlots = 0.2;
+constexpr double kCounterGap = 6;
 
 }  // namespace
 
@@ -94,7 +95,13 @@ void StoreVisit::give_hint(Cooldown& cooldown) {
 
 void StoreVisit::add_slot_machine(const Decor& decor, Point at) {
     slot_machine_ = stand_slot_machine(*room_->wall, kit_, decor, at);
+    // On a narrow canvas the wall comes nearer the counter, which would cover the name plate.
+    keep_right_of(*slot_machine_, *slot_machine_->find("slot-name"), right_of_counter());
     slot_machine_->on_touch([this](const TouchEvent& event) { return touch_slot_machine(event); });
+}
+
+double StoreVisit::right_of_counter() const {
+    return room_->counter->content_bounds().xMax + kCounterGap;
 }
 
 bool StoreVisit::touch_slot_machine(const TouchEvent& event) {

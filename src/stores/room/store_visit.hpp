@@ -45,6 +45,8 @@ protected:
     /// One of the keeper's tips, unless the last was too recent.
     void give_hint(Cooldown& cooldown);
     void add_slot_machine(const Decor& decor, Point at);
+    /// Where the wall's texts may begin, to the right of the counter that stands before the wall.
+    [[nodiscard]] double right_of_counter() const;
 
     Stores& stores_;
     Core& core_;

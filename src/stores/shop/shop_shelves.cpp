@@ -17,7 +17,8 @@ constexpr double kEdgeMargin = 4;
 // From a shelf's place.
 constexpr Point kGoodOffset{0, 9};
 constexpr Point kTagOffset{0, -96};
-constexpr Point kBadgeOffset{42, -46};
+// On the left, clear of the tutorial's arrow, which comes down from the right onto the first good.
+constexpr Point kBadgeOffset{-42, -46};
 constexpr Point kIceOffset{75, 42};
 
 constexpr Ms ITEM_TAP_DELAY = 250ms;

@@ -28,6 +28,9 @@ const RoomPlan kPlan{.folder = "_gfx/shop/",
 constexpr Point kFanPlace{-193, -236};
 constexpr Point kPosterPlace{-193, -10};
 constexpr Point kSlotMachinePlace{-193, 30};
+/// How far above the bottom edge the cart row and the arrow that points into it reach.
+constexpr double kCartReach = 230;
+constexpr double kLeastPosterScale = 0.65;
 
 constexpr Point kTotalPlace{210, 66};
 
@@ -75,7 +78,18 @@ void ShopVisit::furnish() {
     if (shop_.decor.slotmachine) {
         add_slot_machine(shop_.decor, centre + kSlotMachinePlace);
     } else {
-        hang_poster(*room_->wall, kit_, kShopDecor, shop_.decor, centre + kPosterPlace);
+        const auto caption = hang_poster(*room_->wall, kit_, kShopDecor, shop_.decor, centre + kPosterPlace);
+        // On a low canvas the poster shrinks a little, to keep its caption above the cart and the arrow that the
+        // tutorial points at it with.
+        DisplayObject& poster = *caption->parent();
+        const double below = caption->content_bounds().yMax - poster.y;
+        const double room_below = core_.env.H - kCartReach - poster.y;
+        poster.set_scale(std::clamp(room_below / below, kLeastPosterScale, 1.0));
+        // Where the counter comes near, the caption moves right and, if it must, shrinks to stay on the paper.
+        const double room = caption->parent()->content_bounds().xMax - right_of_counter();
+        const double width = caption->content_bounds().width();
+        if (width > room) caption->set_scale(room / width);
+        keep_right_of(*caption, *caption, right_of_counter());
     }
     const auto fan =
         room_->wall->add<CeilingFan>(kit_, core_.player_data.golden_fans.contains(stores_.world.location()));
