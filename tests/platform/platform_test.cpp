@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <string>
 
+#include "engine/base/startup_error.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/controls.hpp"
+#include "engine/platform/folders.hpp"
 #include "engine/platform/pacer.hpp"
 #include "support/sandbox.hpp"
 
@@ -47,6 +52,47 @@ TEST(Folders, AWriteSaysWhyTheDocumentsFolderCannotBeMadeAndNamesTheWholePath) {
     const Files files(sandbox.own_assets(), sandbox.saves() / "later");
     fs::remove_all(sandbox.saves() / "later");
     EXPECT_TRUE(files.write(Folder::documents, "data.pvl", "x"));
+}
+
+/// Sets or clears an environment variable for as long as it lives.
+class Environment {
+public:
+    Environment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    }
+    Environment(const Environment&) = delete;
+    ~Environment() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(Folders, TheSaveFolderFollowsXdgDataHomeAndIsNamedEvenWhereItCannotBeMade) {
+    Sandbox sandbox;
+    const fs::path file = sandbox.saves() / "file";
+    std::ofstream(file) << "in the way";
+    struct Case {
+        const char* data_home;
+        const char* home;
+        fs::path folder;
+    };
+    // A relative XDG_DATA_HOME is not to be used; under a file, the folder is still named, for the first save to fail
+    // on and tell of.
+    for (const auto& [data_home, home, folder] : {
+             Case{"/srv/data", "/home/ann", "/srv/data/pellvane"},
+             Case{nullptr, "/home/ann", "/home/ann/.local/share/pellvane"},
+             Case{"", "/home/ann", "/home/ann/.local/share/pellvane"},
+             Case{"data", "/home/ann", "/home/ann/.local/share/pellvane"},
+             Case{file.c_str(), "/home/ann", file / "pellvane"},
+             Case{nullptr, file.c_str(), file / ".local/share/pellvane"},
+         }) {
+        const Environment set_data_home("XDG_DATA_HOME", data_home), set_home("HOME", home);
+        EXPECT_EQ(find_save_folder("pellvane"), folder) << (data_home ? data_home : "unset") << ", " << home;
+    }
+    const Environment no_data_home("XDG_DATA_HOME", nullptr), no_home("HOME", nullptr);
+    EXPECT_THROW(find_save_folder("pellvane"), StartupError);
 }
 
 TEST(Devices, TheIdBelongsToTheInstallation) {

@@ -36,9 +36,12 @@ fs::path find_asset_folder(const std::string& name) {
 }
 
 fs::path find_save_folder(const std::string& name) {
-    const fs::path folder = take_path(SDL_GetPrefPath("", name.c_str()));
-    if (folder.empty()) throw StartupError("There is no folder to keep saved games in; name one with --data-dir.");
-    return folder;
+    // Only named here: a folder that cannot be made is told of by the first save, and the game plays on without it.
+    const fs::path data_home = from_environment("XDG_DATA_HOME", "");
+    if (data_home.is_absolute()) return data_home / name;
+    const fs::path home = from_environment("HOME", "");
+    if (home.empty()) throw StartupError("There is no folder to keep saved games in; name one with --data-dir.");
+    return home / ".local" / "share" / name;
 }
 
 fs::path find_pictures_folder() {

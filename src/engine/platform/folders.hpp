@@ -7,7 +7,8 @@ namespace pellvane {
 
 /// "assets" beside the program's own folder, or "share/NAME" there once installed. Throws StartupError.
 std::filesystem::path find_asset_folder(const std::string& name);
-/// The user's folder for the saves of the program of that name, made if need be. Throws StartupError.
+/// The user's folder for the saves of the program of that name, $XDG_DATA_HOME/NAME or ~/.local/share/NAME, which
+/// may not exist yet or be impossible to make. Throws StartupError where there is no home folder.
 std::filesystem::path find_save_folder(const std::string& name);
 std::filesystem::path find_pictures_folder();
 /// A new, empty folder among the system's temporary files that only this user can open; empty on failure.
