@@ -2,6 +2,12 @@
 
 extern "C" {
 
+// Followed into the thread-local storage that the graphics driver's libraries make as they load, the leak check's
+// record of it can hold a stale range that crashes the check as the program exits.
+const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
