@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -15,6 +16,8 @@ struct TownFireSite {
     std::string name;
     double basey = 0;  ///< The middle of the town's foreground picture.
     bool has_shop = false;
+    /// Where a point of the shop as drawn lands beside the fires, where the shop stands smaller than drawn.
+    std::function<Point(Point)> on_shop;
 };
 
 /// Makes the named particle effects. Each is started, and belongs to the caller.
