@@ -10,9 +10,6 @@ namespace pellvane::town {
 inline constexpr int kTruckLane = 2;
 inline constexpr int kFrontLane = 3;
 
-/// How far down the HUD's counters reach, with their numbers.
-inline constexpr double kHudFoot = 125;
-
 /// How far beyond the side of the screen someone is out of sight.
 inline constexpr double kOutOfSight = 100;
 

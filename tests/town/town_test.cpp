@@ -2,7 +2,6 @@
 #include "road/stage/entity.hpp"
 #include "road/stage/monster_box.hpp"
 #include "town/fixture.hpp"
-#include "town/layout.hpp"
 
 namespace pellvane::test {
 namespace {
@@ -35,28 +34,6 @@ TEST_F(InTown, TheBackdropIsLaidPanelByPanelWithItsMonstersInEach) {
         if (dynamic_cast<const Picture*>(child.get())) layers += 'p';
     }
     EXPECT_EQ(layers, "ppppmppppmppppm");
-}
-
-TEST_F(InTown, OnAWidePhoneTheScenerysMonstersKeepBelowTheHud) {
-    game.reset();
-    EngineOptions phone = sandbox.options(DeviceProfile::android);
-    phone.screen = Size{1560, 720};
-    game.emplace(GameOptions{.engine = phone, .open_first_scene = false});
-    new_game();
-    ASSERT_LT(core().env.H, 640) << "the street is drawn for a taller canvas";
-    for (const Scenery scenery : all_of_enum<Scenery>()) {
-        world().get_current_city_data().scene = scenery;
-        come_out();
-        int monsters = 0;
-        for (const auto& child : visit().backdrop->children()) {
-            if (!dynamic_cast<const MonsterBox*>(child.get())) continue;
-            for (const auto& monster : static_cast<const Group&>(*child).children()) {
-                EXPECT_GE(monster->y, town::kHudFoot) << name_of(scenery);
-                ++monsters;
-            }
-        }
-        EXPECT_GT(monsters, 0) << name_of(scenery);
-    }
 }
 
 TEST_F(InTown, EverySceneryLeavesItsMarkOnTheStreetAndTheStore) {

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <ranges>
 #include <sstream>
 
@@ -11,8 +10,6 @@ namespace pellvane {
 namespace {
 
 constexpr Ms kClickLength = 50ms;
-/// Clicks by name try the points of a grid of this many parts a side, where the middle is covered.
-constexpr int kClickGrid = 6;
 constexpr Ms kRoundingSlack = 1e-6 * kStep;
 
 std::optional<Bounds> part_within(const Bounds& box, const Bounds& window) {
@@ -176,41 +173,8 @@ std::optional<Sighting> Pilot::find_text(const std::string& text) const {
 }
 
 Point Pilot::locate_name(const std::string& name) const {
-    if (const auto found = find_name(name)) return clear_point_of(*found);
+    if (const auto found = find_name(name)) return found->area.centre();
     throw DriveError(fmt::format("nothing on screen is named \"{}\"", name));
-}
-
-Point Pilot::clear_point_of(const Sighting& target) const {
-    // A player taps what shows of a thing: where someone stands in front of its middle, they tap beside them. The
-    // middle comes first, then the points of a grid over it, nearest first.
-    const Point middle = target.area.centre();
-    std::vector<Point> points;
-    for (int row = 1; row < kClickGrid; ++row) {
-        for (int column = 1; column < kClickGrid; ++column) {
-            points.push_back({target.area.xMin + target.area.width() * column / kClickGrid,
-                              target.area.yMin + target.area.height() * row / kClickGrid});
-        }
-    }
-    std::ranges::stable_sort(points, {}, [&](Point point) { return (point - middle).length(); });
-    points.insert(points.begin(), middle);
-    const auto reaches = [&](Point point) { return touch_reaches(point, *target.object); };
-    const auto clear = std::ranges::find_if(points, reaches);
-    return clear == points.end() ? middle : *clear;
-}
-
-bool Pilot::touch_reaches(Point point, const DisplayObject& target) const {
-    const auto inside_target = [&](const DisplayObject* object) {
-        for (; object; object = object->parent()) {
-            if (object == &target) return true;
-        }
-        return false;
-    };
-    for (const Ref<DisplayObject>& object : engine_.input.objects_at(point)) {
-        if (inside_target(object.get())) return true;
-        // What listens may claim it first.
-        if (object->hears_touches() || object->hears_taps()) return false;
-    }
-    return false;
 }
 
 Point Pilot::locate_text(const std::string& text) const {

@@ -59,13 +59,9 @@ public:
     std::optional<Sighting> find_name(const std::string& name) const;
     /// The frontmost text that reads so, or else that contains it. Outer spaces and line breaks make no difference.
     std::optional<Sighting> find_text(const std::string& text) const;
-    /// Where to touch what those two find: for a text its middle, and for a name the point of `clear_point_of`.
+    /// The middle of what those two find.
     Point locate_name(const std::string& name) const;
     Point locate_text(const std::string& text) const;
-    /// The middle of what was found, or where that is covered by something else that listens, the nearest point of it
-    /// that a touch would reach.
-    Point clear_point_of(const Sighting& target) const;
-    bool touch_reaches(Point point, const DisplayObject& target) const;
     /// The overlay if there is one, or else the scene.
     const std::string& top_scene() const;
     Size canvas() const { return engine_.display.canvas(); }

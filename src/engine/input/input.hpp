@@ -40,10 +40,6 @@ public:
     void clear_focus();
     bool has_focus(const DisplayObject& object) const;
 
-    /// What a touch there would be offered to, in order: front to back and up through groups, the system layer's
-    /// objects first, then the root's.
-    std::vector<Ref<DisplayObject>> objects_at(Point position) const;
-
     /// While off, a second finger is ignored.
     bool multitouch = false;
 
@@ -67,6 +63,8 @@ private:
     void dispatch(const TouchEvent& event);
     void dispatch(const TapEvent& event, const std::vector<Ref<DisplayObject>>& targets);
     void send_mouse(double scroll = 0);
+    /// The system layer's objects first, then the root's.
+    std::vector<Ref<DisplayObject>> objects_at(Point position) const;
     DisplayObject* focus_of(int touch_id) const;
 
     Engine& engine_;

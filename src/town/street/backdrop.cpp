@@ -17,17 +17,6 @@ namespace {
 constexpr int kMonstersPerPanel = 6;
 constexpr int kFanfares = 5;
 
-/// On a canvas lower than the street was drawn for, as on a wide phone, the scenery's monsters would roam up behind
-/// the HUD's counters: their field there keeps its foot and loses its top.
-MonsterBounds below_hud(MonsterBounds bounds, double canvas_height) {
-    const double cut = kHudFoot - (canvas_height + bounds.offset - bounds.h / 2);
-    if (cut <= 0) return bounds;
-    const double kept = std::max(bounds.h - cut, 0.0);
-    bounds.offset += (bounds.h - kept) / 2;
-    bounds.h = kept;
-    return bounds;
-}
-
 }  // namespace
 
 Backdrop::Backdrop(Group& parent, StageServices& services, Scenery scenery, int panels)
@@ -49,7 +38,7 @@ void Backdrop::add_layers(Scenery scenery, int panel) {
 
 void Backdrop::add_monsters(Scenery scenery, int panel) {
     const Point at{kTileWidth * (panel + 0.5), 0};
-    const auto box = add<MonsterBox>(services_, below_hud(background_data(scenery).town_bounds, services_.core.env.H), at);
+    const auto box = add<MonsterBox>(services_, background_data(scenery).town_bounds, at);
     for (const auto& [id, count] : box->add_entities_to_box(kMonstersPerPanel, zone_record(services_.world.zone()))) {
         if (std::ranges::find(entityTypes_, id) == entityTypes_.end()) entityTypes_.push_back(id);
     }
