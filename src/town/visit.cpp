@@ -56,13 +56,11 @@ Ref<Storefront> Visit::build_street() {
     root->add_picture(town_gfx + "pvln_town_bg.png", {.at = centre});
     // What the scenery leaves on the yard: snow, puddles, sand, weeds or scree, drawn to lie over it exactly.
     root->add_picture(town_gfx + "pvln_town_street_" + std::string(name_of(townType)) + ".png", {.at = centre});
+    const auto fires = services.stage.effects.start_effects(
+        *root, {.name = world.get_city_name(), .basey = centre.y, .has_shop = world.get_current_city_data().shop});
     const auto store = root->add<Storefront>(world, gas_price);
-    services.stage.effects.start_effects(*root, {.name = world.get_city_name(),
-                                                 .basey = centre.y,
-                                                 .has_shop = world.get_current_city_data().shop,
-                                                 .on_shop = [store](Point at) { return store->placed(at); }});
-    // The fire on the shop's roof burns behind it.
-    store->to_front();
+    // On a low canvas the shop stands smaller, and the fire on its roof goes with it.
+    if (const auto fire = fires->find(kStoreFire)) fire->set_position(store->placed(fire->position()));
     return store;
 }
 

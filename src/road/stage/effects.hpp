@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -16,9 +15,9 @@ struct TownFireSite {
     std::string name;
     double basey = 0;  ///< The middle of the town's foreground picture.
     bool has_shop = false;
-    /// Where a point of the shop as drawn lands beside the fires, where the shop stands smaller than drawn.
-    std::function<Point(Point)> on_shop;
 };
+
+inline constexpr char kStoreFire[] = "store-fire";
 
 /// Makes the named particle effects. Each is started, and belongs to the caller.
 class Effects {
@@ -34,6 +33,7 @@ public:
     Ref<Group> truck_fire(Group& parent, Point at);
 
     /// The fires in a town's scenery. Which of them burn is rolled at the first visit and kept while the program runs.
+    /// The one on the shop's roof is named `kStoreFire`.
     Ref<Group> start_effects(Group& parent, const TownFireSite& town);
 
 private:
