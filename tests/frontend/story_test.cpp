@@ -63,5 +63,21 @@ TEST_F(Story, TheOpeningLinesAreWholeAndApartOnEveryDevice) {
     }
 }
 
+TEST_F(Story, TheLinesOfAPageShareOneSizeInEveryLanguage) {
+    const auto size_of = [this](const std::string& number) {
+        return dynamic_cast<const Text&>(*line(number)->object).font_size();
+    };
+    for (const std::string_view language : language_ids) {
+        game->kit.strings.setLanguage(language);
+        open(scene_id::intro_story);
+        wait(20s);
+        touch();
+        wait(10s);
+        EXPECT_EQ(size_of("1a"), size_of("1b")) << language;
+        EXPECT_EQ(size_of("1b"), size_of("1c")) << language;
+        open(scene_id::town);
+    }
+}
+
 }  // namespace
 }  // namespace pellvane::test

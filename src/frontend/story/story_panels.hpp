@@ -39,6 +39,8 @@ public:
     void shoot_shutter();
 
 private:
+    /// Every line that the story tells, page by page.
+    enum class Line { day, mistake, mutants, road_north, winnipeg, truck, motto };
     struct Caption {
         const char* text_id;
         double width = 0;
@@ -46,9 +48,13 @@ private:
         Align align = Align::left;
     };
 
+    Caption caption(Line line) const;
     Ref<Picture> add_art(const std::string& stem, const Place& place);
-    /// A text that would take more lines than it has room for is set smaller.
-    Ref<ShadowedText> add_line(Group& layer, const Caption& caption, const Place& place);
+    /// The lines of a page share one size: the largest at which each keeps to the lines it has room for.
+    void begin_page(std::initializer_list<Line> lines);
+    Ref<ShadowedText> add_line(Group& layer, Line line, const Place& place);
+    /// Set no larger than `largest`, and smaller while it would take more lines than it has room for.
+    Ref<ShadowedText> make_line(Group& layer, const Caption& caption, const Place& place, double largest);
     /// What of it the canvas shows, less a margin.
     Bounds monitor_glass() const;
     void fade_rect(Ms time, double from, double to);
@@ -63,7 +69,8 @@ private:
     /// The middle of the screen for what is placed near its top and its bottom: a low screen draws those inwards.
     Point upper_origin_;
     Point lower_origin_;
-    double upper_drop_ = 0;  ///< How far the first lines are moved down to keep them on the monitor's glass.
+    double upper_drop_ = 0;
+    double page_font_size_ = 0;  ///< How far the first lines are moved down to keep them on the monitor's glass.
     Ref<Group> story_group_;
     Ref<Group> text_group_;
     Ref<Group> controls_;
