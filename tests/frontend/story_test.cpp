@@ -63,6 +63,17 @@ TEST_F(Story, TheOpeningLinesAreWholeAndApartOnEveryDevice) {
     }
 }
 
+TEST_F(Story, TheBearKeepsClearOfTheProgressButtonOnEveryDevice) {
+    for (const DeviceProfile device : {DeviceProfile::desktop, DeviceProfile::ios, DeviceProfile::tablet}) {
+        reboot(device);
+        open(scene_id::intro_story);
+        wait(20s);
+        touch();
+        wait(10s);
+        EXPECT_LT(find("bear")->content_bounds().xMax, find("story-next")->content_bounds().xMin);
+    }
+}
+
 TEST_F(Story, TheLinesOfAPageShareOneSizeInEveryLanguage) {
     const auto size_of = [this](const std::string& number) {
         return dynamic_cast<const Text&>(*line(number)->object).font_size();

@@ -16,6 +16,8 @@ constexpr char kFolder[] = "_gfx/story/";
 constexpr Size kPageSize{1136, 768};
 /// From the middle of the screen to the outer corner of an inset picture: 15 inside an area of 1024 x 640.
 constexpr Point kInsetCorner{497, 305};
+/// Kept between an inset picture and the progress button.
+constexpr double kInsetGap = 8;
 
 constexpr double kLineFontSize = 48;
 constexpr double kSmallestLineFont = 24;
@@ -208,13 +210,20 @@ void StoryPanels::tell_of_the_mutants() {
                       {.x = env_.W / 4, .y = std::min(env_.H - kFootMargin, monitor_glass().yMax), .anchorY = 1}));
 }
 
+double StoryPanels::bear_shift() const {
+    // A phone draws the progress button at full size, which reaches in past the bear's corner.
+    const double right = lower_origin_.x + kInsetCorner.x;
+    return std::min(0.0, controls_->content_bounds().xMin - kInsetGap - right);
+}
+
 void StoryPanels::show_bear() {
-    fade_in(*play_sequence(*story_group_, "bear", {.at = lower_origin_ + kInsetCorner, .anchorX = 1, .anchorY = 1}),
+    const Point corner = lower_origin_ + kInsetCorner + Point{bear_shift(), 0};
+    fade_in(*play_sequence(*story_group_, "bear", {.at = corner, .anchorX = 1, .anchorY = 1, .name = "bear"}),
             kInsetFade);
 }
 
 void StoryPanels::roar() {
-    fade_in(*add_art("mutantbear_rawr", {.at = lower_origin_ + Point{348, 50}}), kInsetFade);
+    fade_in(*add_art("mutantbear_rawr", {.at = lower_origin_ + Point{348 + bear_shift(), 50}}), kInsetFade);
     services_.kit.sound.play("bear-warning");
 }
 

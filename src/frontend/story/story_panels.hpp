@@ -61,6 +61,8 @@ private:
     void fade_in(DisplayObject& object, Ms time);
     void clear_page();
     void add_bomb();
+    /// How far the bear and its roar stand left of their places to keep clear of the progress button: 0 or less.
+    double bear_shift() const;
     void send_truck_north();
     void slam_shutter();
 
