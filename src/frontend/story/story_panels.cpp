@@ -16,7 +16,9 @@ constexpr char kFolder[] = "_gfx/story/";
 constexpr Size kPageSize{1136, 768};
 /// From the middle of the screen to the outer corner of an inset picture: 15 inside an area of 1024 x 640.
 constexpr Point kInsetCorner{497, 305};
-/// Kept between an inset picture and the progress button.
+/// Kept between an inset picture and the edges of the canvas, which may be narrower than that area, and between it and
+/// the progress button.
+constexpr double kInsetMargin = 15;
 constexpr double kInsetGap = 8;
 
 constexpr double kLineFontSize = 48;
@@ -85,13 +87,13 @@ Ref<Picture> StoryPanels::add_art(const std::string& stem, const Place& place) {
 StoryPanels::Caption StoryPanels::caption(Line line) const {
     const double across = env_.W - 2 * kLineSlide;
     switch (line) {
-    case Line::day: return {.text_id = "#intro_line_1a", .width = env_.XC, .lines = 1};
-    case Line::mistake: return {.text_id = "#intro_line_1b", .width = env_.XC};
-    case Line::mutants: return {.text_id = "#intro_line_1c", .width = env_.XC};
-    case Line::road_north: return {.text_id = "#intro_line_2a", .width = across};
-    case Line::winnipeg: return {.text_id = "#intro_line_2b", .width = across};
-    case Line::truck: return {.text_id = "#intro_line_3", .width = env_.W - 300, .align = Align::center};
-    case Line::motto: return {.text_id = "#intro_line_5", .width = env_.W, .align = Align::center};
+        case Line::day: return {.text_id = "#intro_line_1a", .width = env_.XC, .lines = 1};
+        case Line::mistake: return {.text_id = "#intro_line_1b", .width = env_.XC};
+        case Line::mutants: return {.text_id = "#intro_line_1c", .width = env_.XC};
+        case Line::road_north: return {.text_id = "#intro_line_2a", .width = across};
+        case Line::winnipeg: return {.text_id = "#intro_line_2b", .width = across};
+        case Line::truck: return {.text_id = "#intro_line_3", .width = env_.W - 300, .align = Align::center};
+        case Line::motto: return {.text_id = "#intro_line_5", .width = env_.W, .align = Align::center};
     }
     return {};
 }
@@ -177,13 +179,20 @@ void StoryPanels::tell_of_the_mistake() {
                       {.at = upper_origin_ + Point{-200, kMistakeTop + upper_drop_}, .anchorX = 0, .anchorY = 0}));
 }
 
+void StoryPanels::keep_inside(DisplayObject& inset) const {
+    const Bounds box = inset.content_bounds();
+    inset.x += std::max(0.0, kInsetMargin - box.xMin) - std::max(0.0, box.xMax - (env_.W - kInsetMargin));
+}
+
 void StoryPanels::show_button() {
-    fade_in(*play_sequence(*story_group_, "button", {.at = upper_origin_ - kInsetCorner, .anchorX = 0, .anchorY = 0}),
-            kInsetFade);
+    const auto button = play_sequence(
+        *story_group_, "button", {.at = upper_origin_ - kInsetCorner, .anchorX = 0, .anchorY = 0, .name = "button"});
+    keep_inside(*button);
+    fade_in(*button, kInsetFade);
 }
 
 void StoryPanels::beep() {
-    add_art("button_beep", {.at = upper_origin_ + Point{-453, -250}});
+    keep_inside(*add_art("button_beep", {.at = upper_origin_ + Point{-453, -250}, .name = "beep"}));
     services_.kit.sound.play("nukebeep");
 }
 
@@ -210,20 +219,21 @@ void StoryPanels::tell_of_the_mutants() {
                       {.x = env_.W / 4, .y = std::min(env_.H - kFootMargin, monitor_glass().yMax), .anchorY = 1}));
 }
 
-double StoryPanels::bear_shift() const {
-    // A phone draws the progress button at full size, which reaches in past the bear's corner.
-    const double right = lower_origin_.x + kInsetCorner.x;
-    return std::min(0.0, controls_->content_bounds().xMin - kInsetGap - right);
-}
-
 void StoryPanels::show_bear() {
-    const Point corner = lower_origin_ + kInsetCorner + Point{bear_shift(), 0};
-    fade_in(*play_sequence(*story_group_, "bear", {.at = corner, .anchorX = 1, .anchorY = 1, .name = "bear"}),
-            kInsetFade);
+    const auto bear = play_sequence(*story_group_, "bear",
+                                    {.at = lower_origin_ + kInsetCorner, .anchorX = 1, .anchorY = 1, .name = "bear"});
+    const double placed_x = bear->x;
+    keep_inside(*bear);
+    // A phone draws the progress button at full size, which reaches in past the bear's corner.
+    bear->x -= std::max(0.0, bear->content_bounds().xMax + kInsetGap - controls_->content_bounds().xMin);
+    bear_shift_ = bear->x - placed_x;
+    fade_in(*bear, kInsetFade);
 }
 
 void StoryPanels::roar() {
-    fade_in(*add_art("mutantbear_rawr", {.at = lower_origin_ + Point{348 + bear_shift(), 50}}), kInsetFade);
+    const auto rawr = add_art("mutantbear_rawr", {.at = lower_origin_ + Point{348 + bear_shift_, 50}, .name = "rawr"});
+    keep_inside(*rawr);
+    fade_in(*rawr, kInsetFade);
     services_.kit.sound.play("bear-warning");
 }
 
@@ -235,8 +245,7 @@ void StoryPanels::show_road() {
     add_art("road", {.x = env_.W, .y = env_.H, .anchorX = 1, .anchorY = 1});
     fade_rect(kPageFade, 1, 0);
     send_truck_north();
-    slide_in(add_line(*story_group_, Line::road_north,
-                      {.at = upper_origin_ + Point{-kLineSlide, -245}}));
+    slide_in(add_line(*story_group_, Line::road_north, {.at = upper_origin_ + Point{-kLineSlide, -245}}));
 }
 
 void StoryPanels::send_truck_north() {
@@ -247,8 +256,8 @@ void StoryPanels::send_truck_north() {
 }
 
 void StoryPanels::tell_of_winnipeg() {
-    slide_in(add_line(*story_group_, Line::winnipeg,
-                      {.x = env_.XC - kLineSlide, .y = env_.H - kFootMargin, .anchorY = 1}));
+    slide_in(
+        add_line(*story_group_, Line::winnipeg, {.x = env_.XC - kLineSlide, .y = env_.H - kFootMargin, .anchorY = 1}));
 }
 
 // The last page: the truck.

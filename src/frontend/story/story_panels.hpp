@@ -61,8 +61,8 @@ private:
     void fade_in(DisplayObject& object, Ms time);
     void clear_page();
     void add_bomb();
-    /// How far the bear and its roar stand left of their places to keep clear of the progress button: 0 or less.
-    double bear_shift() const;
+    /// Moves an inset picture sideways, as little as it takes, to lie a margin inside the canvas.
+    void keep_inside(DisplayObject& inset) const;
     void send_truck_north();
     void slam_shutter();
 
@@ -84,6 +84,7 @@ private:
     Handle shutter_drop_;
     Handle bomb_timer_;
     std::size_t bombs_shown_ = 0;
+    double bear_shift_ = 0;  ///< How far the bear stands left of its place, which its roar follows.
     int engine_channel_ = 0;
 };
 
