@@ -74,6 +74,22 @@ TEST_F(Story, TheBearKeepsClearOfTheProgressButtonOnEveryDevice) {
     }
 }
 
+TEST_F(Story, TheOpeningLinesEndAboveTheBombsTheyPassOverOnAWidePhone) {
+    for (const Size canvas : {Size{1136, 640}, Size{1136, 524}}) {
+        reboot(DeviceProfile::android, canvas);
+        open(scene_id::intro_story);
+        wait(20s);
+        touch();
+        wait(10s);
+        const Bounds lines = line("1b")->object->content_bounds();
+        for (const Sighting& seen : pilot->visible()) {
+            const Bounds bomb = seen.object->content_bounds();
+            if (seen.object->name != "bomb" || bomb.xMax < lines.xMin || bomb.xMin > lines.xMax) continue;
+            EXPECT_LE(lines.yMax, bomb.yMin) << canvas.height;
+        }
+    }
+}
+
 TEST_F(Story, TheLinesOfAPageShareOneSizeInEveryLanguage) {
     const auto size_of = [this](const std::string& number) {
         return dynamic_cast<const Text&>(*line(number)->object).font_size();

@@ -15,9 +15,11 @@ protected:
     BootedGame() { restart(); }
 
     /// Ends the game without saving anything, and starts another on the same save folder.
-    void restart(DeviceProfile device = DeviceProfile::desktop) {
+    void restart(DeviceProfile device = DeviceProfile::desktop, std::optional<Size> canvas = {}) {
         game.reset();
-        game.emplace(GameOptions{.engine = sandbox.options(device), .open_first_scene = false});
+        EngineOptions engine = sandbox.options(device);
+        engine.screen = canvas;
+        game.emplace(GameOptions{.engine = std::move(engine), .open_first_scene = false});
     }
 
     Engine& engine() { return game->engine; }

@@ -27,8 +27,12 @@ constexpr double kLineSlack = 0.1;  ///< Of a line's height.
 /// Keeps the tails of the lowest letters off the edge of the screen.
 constexpr double kFootMargin = 10;
 constexpr double kLineSlide = 100;
-/// From the middle of the screen to the top of the second line, which is 135 above it in a box 256 high.
+/// From the middle of the screen to the left of the first lines before they slide in, and to the top of the second
+/// line, which is 135 above it in a box 256 high.
+constexpr double kOpeningLeft = -200;
 constexpr double kMistakeTop = -263;
+/// Kept between the first lines and the bombs that fall below them.
+constexpr double kOverBombs = 6;
 /// The glass of the war room's monitor, from the middle of its picture, and what the lines keep clear of its bezel.
 constexpr Bounds kMonitorGlass{-508, -304, 508, 272};
 constexpr double kGlassMargin = 12;
@@ -152,6 +156,7 @@ void StoryPanels::clear_page() {
 
 void StoryPanels::show_war_room() {
     begin_page({Line::day, Line::mistake, Line::mutants});
+    keep_opening_above_bombs();
     add_art("computerscreen", {.at = env_.centre()});
     fade_rect(750ms, 1, 0);
 }
@@ -164,10 +169,29 @@ Bounds StoryPanels::monitor_glass() const {
             std::min(env_.H, middle.y + kMonitorGlass.yMax) - kGlassMargin};
 }
 
+void StoryPanels::keep_opening_above_bombs() {
+    const auto trial = add_group({.visible = false});
+    const double radius = trial->add_picture(kFolder + std::string("nuclearsymbol.png"))->height() / 2;
+    double highest = env_.H;
+    for (const Point site : kBombSites) {
+        if (site.x + radius > kOpeningLeft + kLineSlide) highest = std::min(highest, env_.YC + site.y - radius);
+    }
+    const auto height = [&](Line line) {
+        return make_line(*trial, caption(line), {}, page_font_size_)->content_height();
+    };
+    // The first line stands on the second, unless the monitor's bezel pushes both down.
+    const auto foot = [&] {
+        return std::max(monitor_glass().yMin + height(Line::day), upper_origin_.y + kMistakeTop) +
+               height(Line::mistake);
+    };
+    while (foot() > highest - kOverBombs && page_font_size_ > kSmallestLineFont) --page_font_size_;
+    trial->remove();
+}
+
 void StoryPanels::tell_of_the_day() {
     // Its foot is where the next line begins, whatever size the page is set in.
-    const auto line =
-        add_line(*text_group_, Line::day, {.at = upper_origin_ + Point{-200, kMistakeTop}, .anchorX = 0, .anchorY = 1});
+    const auto line = add_line(*text_group_, Line::day,
+                               {.at = upper_origin_ + Point{kOpeningLeft, kMistakeTop}, .anchorX = 0, .anchorY = 1});
     // Where the screen cuts the monitor's top off, the line would stand on its bezel; the next line goes down with it.
     upper_drop_ = std::max(0.0, monitor_glass().yMin - line->content_bounds().yMin);
     line->y += upper_drop_;
@@ -175,8 +199,9 @@ void StoryPanels::tell_of_the_day() {
 }
 
 void StoryPanels::tell_of_the_mistake() {
-    slide_in(add_line(*text_group_, Line::mistake,
-                      {.at = upper_origin_ + Point{-200, kMistakeTop + upper_drop_}, .anchorX = 0, .anchorY = 0}));
+    slide_in(
+        add_line(*text_group_, Line::mistake,
+                 {.at = upper_origin_ + Point{kOpeningLeft, kMistakeTop + upper_drop_}, .anchorX = 0, .anchorY = 0}));
 }
 
 void StoryPanels::keep_inside(DisplayObject& inset) const {

@@ -53,6 +53,8 @@ private:
     /// The lines of a page share one size: the largest at which each keeps to the lines it has room for.
     void begin_page(std::initializer_list<Line> lines);
     Ref<ShadowedText> add_line(Group& layer, Line line, const Place& place);
+    /// A low screen brings the bombs up under the first lines: the page is set smaller until those end above them.
+    void keep_opening_above_bombs();
     /// Set no larger than `largest`, and smaller while it would take more lines than it has room for.
     Ref<ShadowedText> make_line(Group& layer, const Caption& caption, const Place& place, double largest);
     /// What of it the canvas shows, less a margin.
