@@ -1,6 +1,7 @@
 // Whole visits, played with the mouse.
 
 #include "core/display/outlined_object.hpp"
+#include "kitchen/customers/speaker.hpp"
 #include "kitchen/fixture.hpp"
 
 namespace pellvane::test {
@@ -25,6 +26,14 @@ protected:
             lit += icon->effect->fill.g > 0.5 ? 'g' : 'r';
         }
         return lit;
+    }
+
+    /// The box of the frontmost speech bubble, on the canvas.
+    Bounds bubble_box() {
+        const auto seen = pilot().find_name("speech-bubble");
+        if (!seen) return {};
+        const auto& body = dynamic_cast<const BubbleBody&>(*seen->object);
+        return body.bubble->content_transform().apply(body.bubble->local_bounds());
     }
 };
 
@@ -273,6 +282,24 @@ TEST_F(Service, ARideCanBeRefusedButNotBeforeTheButtonsAreUp) {
     pilot().click_name("answer_no");
     close_up();
     EXPECT_FALSE(town->questing_customer || progress().quests.has_quest());
+}
+
+TEST_F(Service, TheWindowsBubblesAreFullHeightAndClearOfTheAnswers) {
+    let_a_fugitive_wait();
+    enter({"firey", "josh"});
+    serve({"cheese"});
+    pilot().wait_until([&] { return reads(text_of("#customer-hello")); }, "the greeting");
+    EXPECT_GE(bubble_box().height(), Speaker::bubble_height) << "a greeting of one line";
+
+    serve({"cheese"});
+    await_name("answer_no");
+    pilot().wait(600ms);
+    const Bounds question = bubble_box();
+    EXPECT_GE(question.height(), Speaker::bubble_height) << "the ride question";
+    for (const char* answer : {"answer_yes", "answer_no"}) {
+        const Bounds shared = question.overlap(pilot().find_name(answer)->area);
+        EXPECT_FALSE(shared.width() > 0 && shared.height() > 0) << answer << " lies under the question";
+    }
 }
 
 TEST_F(Service, AnOrderOfSeveralTacosIsTakenOnceAllThatIsWantedIsThere) {
