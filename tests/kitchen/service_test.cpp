@@ -411,6 +411,23 @@ TEST_F(Service, TheCancelButtonIsOnTheLowestPhoneScreen) {
     EXPECT_GT(find("order_cancel_button")->local_to_content().y, 20);
 }
 
+TEST_F(Service, ATornOffSheetEndsItsFlightAsHighOnEveryShape) {
+    std::vector<double> tops;
+    for (const Size screen : {Size{1136, 640}, Size{1024, 768}, Size{1280, 1024}}) {
+        EngineOptions options = sandbox.options();
+        options.screen = screen;
+        game.reset();
+        game.emplace(GameOptions{.engine = options, .open_first_scene = false});
+        set_up();
+        enter({"josh"});
+        serve({"cheese"});
+        pilot().wait(900ms);
+        tops.push_back(find("order_group_1")->content_bounds().yMin);
+    }
+    EXPECT_NEAR(tops[1], tops[0], 1) << "4:3 hangs the rail lower, and the sheet would still be seen";
+    EXPECT_NEAR(tops[2], tops[0], 1) << "5:4";
+}
+
 class Tutorials : public InTheKitchen {
 protected:
     bool says(int text) { return reads(game->kit.strings.getindex("#tacobuilder_tutorial_mobile", text)); }
