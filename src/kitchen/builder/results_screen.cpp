@@ -26,6 +26,7 @@ constexpr double kCardWidth = 788;
 constexpr double kCardRise = 150;
 constexpr double kCardGap = 6;  // Between the figures and the review card.
 constexpr double kPortraitHeight = 124;
+constexpr double kCardMargin = 10;  // From a narrow canvas's sides, which a 5:4 screen's is for the whole card.
 
 Face review_face(const Outcome& reviewer) {
     if (reviewer.mood == Mood::happy) return reviewer.character->review_face;
@@ -134,6 +135,7 @@ void ResultsScreen::add_review_card(const Outcome& reviewer, const std::string& 
         *card,
         {.text = review, .font = env.order_font, .fontSize = 40, .width = room, .height = 100, .align = Align::center},
         {.x = -kCardWidth / 2, .y = 98, .anchorX = 0, .fill = colors::black});
+    card->set_scale(std::min(1.0, (env.W - 2 * kCardMargin) / card->content_width()));
     card->tween({.y = env.H - kCardRise, .time = 250ms, .delay = 1000ms, .easing = ease::in_out_sine});
 }
 
