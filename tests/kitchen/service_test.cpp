@@ -28,6 +28,15 @@ protected:
         return lit;
     }
 
+    /// A new game on a screen of that size, in the kitchen's state of the other tests.
+    void boot_on(Size screen, DeviceProfile device = DeviceProfile::desktop) {
+        EngineOptions options = sandbox.options(device);
+        options.screen = screen;
+        game.reset();
+        game.emplace(GameOptions{.engine = options, .open_first_scene = false});
+        set_up();
+    }
+
     /// The box of the frontmost speech bubble, on the canvas.
     Bounds bubble_box() {
         const auto seen = pilot().find_name("speech-bubble");
@@ -403,10 +412,7 @@ TEST_F(Service, AFranticPlayerAlwaysReachesTheResultsAndTheBooksBalance) {
 }
 
 TEST_F(Service, TheCancelButtonIsOnTheLowestPhoneScreen) {
-    EngineOptions options = sandbox.options(DeviceProfile::ios);
-    options.screen = Size{2436, 1125};
-    game.emplace(GameOptions{.engine = options, .open_first_scene = false});
-    set_up();
+    boot_on({2436, 1125}, DeviceProfile::ios);
     enter({"josh"});
     EXPECT_GT(find("order_cancel_button")->local_to_content().y, 20);
 }
@@ -414,11 +420,7 @@ TEST_F(Service, TheCancelButtonIsOnTheLowestPhoneScreen) {
 TEST_F(Service, ATornOffSheetEndsItsFlightAsHighOnEveryShape) {
     std::vector<double> tops;
     for (const Size screen : {Size{1136, 640}, Size{1024, 768}, Size{1280, 1024}}) {
-        EngineOptions options = sandbox.options();
-        options.screen = screen;
-        game.reset();
-        game.emplace(GameOptions{.engine = options, .open_first_scene = false});
-        set_up();
+        boot_on(screen);
         enter({"josh"});
         serve({"cheese"});
         pilot().wait(900ms);
@@ -426,6 +428,40 @@ TEST_F(Service, ATornOffSheetEndsItsFlightAsHighOnEveryShape) {
     }
     EXPECT_NEAR(tops[1], tops[0], 1) << "4:3 hangs the rail lower, and the sheet would still be seen";
     EXPECT_NEAR(tops[2], tops[0], 1) << "5:4";
+}
+
+TEST_F(Service, TheResultsFitTheLowestAndTheNarrowestScreens) {
+    /// What the letters cover, of every copy that reads so: the header's shadow is a text of its own.
+    const auto ink_of = [this](const std::string& text) {
+        std::optional<Bounds> all;
+        for (const Sighting& seen : pilot().visible()) {
+            const auto* copy = dynamic_cast<const Text*>(seen.object.get());
+            if (!copy || copy->text() != text) continue;
+            for (const Bounds& line : copy->ink()) {
+                const Bounds letters = copy->content_transform().apply(line);
+                all = all ? all->united(letters) : letters;
+            }
+        }
+        return all.value();
+    };
+    struct Screen {
+        DeviceProfile device;
+        Size size;
+    };
+    for (const auto& [device, size] :
+         {Screen{DeviceProfile::ios, {2436, 1125}}, Screen{DeviceProfile::desktop, {1280, 1024}}}) {
+        boot_on(size, device);
+        game->kit.strings.setLanguage(en_GA);  // Its header has accents on its capitals.
+        enter({"josh"});
+        serve({"cheese"});
+        await(&KitchenSight::results);
+        pilot().wait(1500ms);
+        const Bounds header = ink_of(text_of("#summary_header"));
+        const Bounds sales = ink_of(text_of("#sales") + ":");
+        EXPECT_LT(header.yMax, sales.yMin) << size.width << " x " << size.height;
+        const Bounds card = find("review_card")->content_bounds();
+        EXPECT_TRUE(card.xMin >= 0 && card.xMax <= core().env.W) << size.width << " x " << size.height;
+    }
 }
 
 class Tutorials : public InTheKitchen {
