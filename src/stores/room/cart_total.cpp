@@ -1,5 +1,7 @@
 #include "stores/room/cart_total.hpp"
 
+#include <algorithm>
+
 #include "core/core.hpp"
 
 namespace pellvane::store {
@@ -15,6 +17,7 @@ constexpr char kPulse[] = "pulse";
 CartTotal::CartTotal(Group& parent, Kit& kit, Currency currency, Point resting_place)
     : Group(parent),
       kit_(kit),
+      resting_x_(resting_place.x),
       resting_y_(resting_place.y),
       box_(add_rounded_rect({}, 12, {.alpha = 0.5, .fill = colors::black})),
       number_(add_text({.font = number_font, .fontSize = 100})) {
@@ -44,6 +47,7 @@ void CartTotal::lay_out() {
         across += dollar_->width();
     }
     box_->set_size({across + kPadding.width, number_->height() + kPadding.height});
+    x = std::min(resting_x_, right_limit_ - box_->width() / 2);
 }
 
 }  // namespace pellvane::store

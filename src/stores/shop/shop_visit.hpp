@@ -33,6 +33,8 @@ private:
     void on_back() override;
 
     void furnish();
+    /// Hangs the poster where the fan, whose housing reaches down to `fan_bottom`, and the cart leave room.
+    void hang_shop_poster(Point at, double fan_bottom);
     void begin_tutorial();
     void roll_entrance();
     void greet();
