@@ -11,6 +11,7 @@ constexpr Color kCovered = Color::bytes(120, 230, 90);
 constexpr Color kShort = Color::bytes(240, 70, 60);
 constexpr Size kPadding{30, 10};
 constexpr char kPulse[] = "pulse";
+constexpr double kPulseStretch = 1.25;
 
 }  // namespace
 
@@ -34,8 +35,14 @@ void CartTotal::show(int amount, bool covered) {
         return;
     }
     cancel_tweens(kPulse);
-    const auto shrink = [this] { tween({.yScale = 1, .time = 100ms, .tag = kPulse}); };
-    tween({.yScale = 1.25, .time = 100ms, .tag = kPulse, .on_complete = shrink});
+    const auto shrink = [this] { tween({.yScale = fit_, .time = 100ms, .tag = kPulse}); };
+    tween({.yScale = fit_ * kPulseStretch, .time = 100ms, .tag = kPulse, .on_complete = shrink});
+}
+
+void CartTotal::keep_between(double left, double right) {
+    left_limit_ = left;
+    right_limit_ = right;
+    lay_out();
 }
 
 void CartTotal::lay_out() {
@@ -47,7 +54,10 @@ void CartTotal::lay_out() {
         across += dollar_->width();
     }
     box_->set_size({across + kPadding.width, number_->height() + kPadding.height});
-    x = std::min(resting_x_, right_limit_ - box_->width() / 2);
+    fit_ = std::min(1.0, (right_limit_ - left_limit_) / box_->width());
+    set_scale(fit_);
+    const double half = fit_ * box_->width() / 2;
+    x = std::clamp(resting_x_, left_limit_ + half, std::max(left_limit_ + half, right_limit_ - half));
 }
 
 }  // namespace pellvane::store

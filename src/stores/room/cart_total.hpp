@@ -17,8 +17,9 @@ public:
     /// Green while the player's money covers it, else red.
     void show(int amount, bool covered = true);
     void hide_backing() { box_->isVisible = false; }
-    /// Keeps the whole total left of that x, as it grows, moving it left of its resting place if it must.
-    void keep_left_of(double x) { right_limit_ = x; }
+    /// Keeps the whole total between those x, as it grows: it moves from its resting place if it must, and where
+    /// even that is not enough, it shrinks.
+    void keep_between(double left, double right);
 
 private:
     void lay_out();
@@ -26,7 +27,9 @@ private:
     Kit& kit_;
     double resting_x_;
     double resting_y_;
+    double left_limit_ = -std::numeric_limits<double>::infinity();
     double right_limit_ = std::numeric_limits<double>::infinity();
+    double fit_ = 1;  ///< Its scale, which pulses lengthwise.
     Ref<Rectangle> box_;
     Ref<Text> number_;
     Ref<Text> dollar_;  ///< Null for scrap.

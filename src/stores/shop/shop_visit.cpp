@@ -37,8 +37,12 @@ constexpr double kCartRowReach = 135;
 constexpr double kLeastPosterScale = 0.65;
 
 constexpr Point kTotalPlace{210, 66};
-/// Kept between the cart total and the fan, which comes nearer it on a narrower canvas.
+/// Kept between the cart total and the cash display and fan on either side, which come nearer on a narrower canvas.
+constexpr double kTotalGap = 8;
+/// Kept below the fan's housing by a poster or a slot machine that comes near it.
 constexpr double kFanGap = 8;
+/// How far above the bottom edge the labels of the cart's counts reach.
+constexpr double kCartLabelReach = 50;
 
 // How far below his usual place Jocco is.
 constexpr double kPeeking = 80;
@@ -77,6 +81,11 @@ StoreView ShopVisit::look() const {
 void ShopVisit::resume() {
     StoreVisit::resume();
     cash_->slide_in();
+    keep_total_clear();
+}
+
+void ShopVisit::keep_total_clear() {
+    total_->keep_between(cash_->content_bounds().xMax + kTotalGap, fan_left_ - kTotalGap);
 }
 
 void ShopVisit::furnish() {
@@ -84,15 +93,18 @@ void ShopVisit::furnish() {
     const auto fan =
         room_->wall->add<CeilingFan>(kit_, core_.player_data.golden_fans.contains(stores_.world.location()));
     fan->set_position(centre + kFanPlace);
-    total_->keep_left_of(fan->x - fan->width() / 2 - kFanGap);
+    fan_left_ = fan->x - fan->width() / 2;
     if (shop_.decor.slotmachine) {
-        add_slot_machine(shop_.decor, centre + kSlotMachinePlace);
+        // On a low canvas it stands a little smaller, between the fan and the labels of the cart.
+        add_slot_machine(shop_.decor, centre + kSlotMachinePlace,
+                         {.top = fan->y + fan->height() / 2 + kFanGap, .bottom = core_.env.H - kCartLabelReach});
     } else {
         hang_shop_poster(centre + kPosterPlace, fan->y + fan->height() / 2);
     }
     explain_on(*fan, TouchPhase::ended, 5000ms, fan->golden ? "#jocco-fan-golden" : "jocco-fan", 2500ms);
     explain_on(*cash_, TouchPhase::began, 1000ms, "#jocco-yourcash", 3500ms);
     cash_->slide_in();
+    keep_total_clear();
 
     const char* book = core_.inv.get_is_gold() ? "menubutton_book_gold.png" : "menubutton_book.png";
     room_->add_corner_button(book, 1, "book", [this] { show_recipebook(room_->controls->find("book")->position()); });
