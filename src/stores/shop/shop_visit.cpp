@@ -35,6 +35,8 @@ constexpr double kCartReach = 230;
 /// ...and the row alone, where the arrow comes from the side.
 constexpr double kCartRowReach = 135;
 constexpr double kLeastPosterScale = 0.65;
+/// Kept between the poster's caption and the right edge of its paper.
+constexpr double kPaperMargin = 10;
 
 constexpr Point kTotalPlace{210, 66};
 /// Kept between the cart total and the cash display and fan on either side, which come nearer on a narrower canvas.
@@ -122,7 +124,7 @@ void ShopVisit::hang_shop_poster(Point at, double fan_bottom) {
                                  poster.content_bounds().yMin - fan_bottom - kFanGap);
     if (rise > 0) poster.y -= rise;
     // Where the counter comes near, the caption moves right and, if it must, shrinks to stay on the paper.
-    const double room = poster.content_bounds().xMax - right_of_counter();
+    const double room = poster.content_bounds().xMax - kPaperMargin - right_of_counter();
     const double width = caption->content_bounds().width();
     if (width > room) caption->set_scale(room / width);
     keep_right_of(*caption, *caption, right_of_counter());
