@@ -83,6 +83,7 @@ StoreView GarageVisit::look() const {
 void GarageVisit::resume() {
     StoreVisit::resume();
     show_hud();
+    total_->stow(false);
 }
 
 void GarageVisit::furnish() {

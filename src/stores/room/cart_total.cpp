@@ -12,6 +12,8 @@ constexpr Color kShort = Color::bytes(240, 70, 60);
 constexpr Size kPadding{30, 10};
 constexpr char kPulse[] = "pulse";
 constexpr double kPulseStretch = 1.25;
+constexpr char kSlide[] = "slide";
+constexpr double kStowedY = -200;
 
 }  // namespace
 
@@ -22,7 +24,7 @@ CartTotal::CartTotal(Group& parent, Kit& kit, Currency currency, Point resting_p
       resting_y_(resting_place.y),
       box_(add_rounded_rect({}, 12, {.alpha = 0.5, .fill = colors::black})),
       number_(add_text({.font = number_font, .fontSize = 100})) {
-    place({.x = resting_place.x, .y = -200, .visible = false, .name = "cart-total"});
+    place({.x = resting_place.x, .y = kStowedY, .visible = false, .name = "cart-total"});
     if (currency == Currency::cash) dollar_ = add_text({.text = "$", .font = kit.core.env.order_font, .fontSize = 76});
 }
 
@@ -31,12 +33,18 @@ void CartTotal::show(int amount, bool covered) {
     number_->fill = covered ? kCovered : kShort;
     lay_out();
     if (!std::exchange(isVisible, true)) {
-        tween({.y = resting_y_, .time = 300ms, .easing = ease::out_quint});
+        tween({.y = resting_y_, .time = 300ms, .easing = ease::out_quint, .tag = kSlide});
         return;
     }
     cancel_tweens(kPulse);
     const auto shrink = [this] { tween({.yScale = fit_, .time = 100ms, .tag = kPulse}); };
     tween({.yScale = fit_ * kPulseStretch, .time = 100ms, .tag = kPulse, .on_complete = shrink});
+}
+
+void CartTotal::stow(bool stowed) {
+    if (!isVisible) return;
+    cancel_tweens(kSlide);
+    tween({.y = stowed ? kStowedY : resting_y_, .time = 800ms, .easing = ease::in_out_back, .tag = kSlide});
 }
 
 void CartTotal::keep_between(double left, double right) {

@@ -17,6 +17,8 @@ public:
     /// Green while the player's money covers it, else red.
     void show(int amount, bool covered = true);
     void hide_backing() { box_->isVisible = false; }
+    /// Slides up out of sight while the slot machine is in front, and back down after.
+    void stow(bool stowed);
     /// Keeps the whole total between those x, as it grows: it moves from its resting place if it must, and where
     /// even that is not enough, it shrinks.
     void keep_between(double left, double right);

@@ -84,6 +84,7 @@ void ShopVisit::resume() {
     StoreVisit::resume();
     cash_->slide_in();
     keep_total_clear();
+    total_->stow(false);
 }
 
 void ShopVisit::keep_total_clear() {

@@ -29,6 +29,7 @@ private:
     void put_money_away() override {
         kit_.sound.play("click");
         cash_->slide_out();
+        total_->stow(true);
     }
     void on_back() override;
 
