@@ -119,10 +119,11 @@ void ShopVisit::hang_shop_poster(Point at, double fan_bottom) {
     // the cart and the arrow that the tutorial points at it with.
     DisplayObject& poster = *caption->parent();
     const double below = caption->content_bounds().yMax - poster.y;
-    const double lowest = core_.env.H - (ShopTutorial::points_at_cart_from_side(core_.env) ? kCartRowReach : kCartReach);
+    const double reach = ShopTutorial::points_at_cart_from_side(core_.env) ? kCartRowReach : kCartReach;
+    const double lowest = core_.env.H - reach;
     poster.set_scale(std::clamp((lowest - poster.y) / below, kLeastPosterScale, 1.0));
-    const double rise = std::min(caption->content_bounds().yMax - lowest,
-                                 poster.content_bounds().yMin - fan_bottom - kFanGap);
+    const double rise =
+        std::min(caption->content_bounds().yMax - lowest, poster.content_bounds().yMin - fan_bottom - kFanGap);
     if (rise > 0) poster.y -= rise;
     // Where the counter comes near, the caption moves right and, if it must, shrinks to stay on the paper.
     const double room = poster.content_bounds().xMax - kPaperMargin - right_of_counter();
