@@ -75,8 +75,8 @@ TEST_F(Story, TheBearKeepsClearOfTheProgressButtonOnEveryDevice) {
 }
 
 TEST_F(Story, TheOpeningLinesEndAboveTheBombsTheyPassOverOnAWidePhone) {
-    for (const Size canvas : {Size{1136, 640}, Size{1136, 524}}) {
-        reboot(DeviceProfile::android, canvas);
+    for (const Size screen : {Size{1136, 640}, Size{1560, 720}}) {
+        reboot(DeviceProfile::android, screen);
         open(scene_id::intro_story);
         wait(20s);
         touch();
@@ -85,7 +85,7 @@ TEST_F(Story, TheOpeningLinesEndAboveTheBombsTheyPassOverOnAWidePhone) {
         for (const Sighting& seen : pilot->visible()) {
             const Bounds bomb = seen.object->content_bounds();
             if (seen.object->name != "bomb" || bomb.xMax < lines.xMin || bomb.xMin > lines.xMax) continue;
-            EXPECT_LE(lines.yMax, bomb.yMin) << canvas.height;
+            EXPECT_LE(lines.yMax, bomb.yMin) << screen.width;
         }
     }
 }

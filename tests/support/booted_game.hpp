@@ -15,10 +15,11 @@ protected:
     BootedGame() { restart(); }
 
     /// Ends the game without saving anything, and starts another on the same save folder.
-    void restart(DeviceProfile device = DeviceProfile::desktop, std::optional<Size> canvas = {}) {
+    /// The screen is in pixels, the profile's own by default.
+    void restart(DeviceProfile device = DeviceProfile::desktop, std::optional<Size> screen = {}) {
         game.reset();
         EngineOptions engine = sandbox.options(device);
-        engine.screen = canvas;
+        engine.screen = screen;
         game.emplace(GameOptions{.engine = std::move(engine), .open_first_scene = false});
     }
 
