@@ -172,9 +172,11 @@ Bounds StoryPanels::monitor_glass() const {
 void StoryPanels::keep_opening_above_bombs() {
     const auto trial = add_group({.visible = false});
     const double radius = trial->add_picture(kFolder + std::string("nuclearsymbol.png"))->height() / 2;
+    const double left = kOpeningLeft + kLineSlide;  // Once the lines have slid in.
     double highest = env_.H;
     for (const Point site : kBombSites) {
-        if (site.x + radius > kOpeningLeft + kLineSlide) highest = std::min(highest, env_.YC + site.y - radius);
+        const bool under = site.x + radius > left && site.x - radius < left + caption(Line::mistake).width;
+        if (under) highest = std::min(highest, env_.YC + site.y - radius);
     }
     const auto height = [&](Line line) {
         return make_line(*trial, caption(line), {}, page_font_size_)->content_height();
