@@ -5,6 +5,7 @@
 #include "core/display/texts.hpp"
 #include "engine/display/shapes.hpp"
 #include "kit/kit.hpp"
+#include "kit/messages/clear_place.hpp"
 #include "worldmap/map/map_board.hpp"
 
 namespace pellvane {
@@ -19,9 +20,11 @@ constexpr double kPale = 0.35;
 
 }  // namespace
 
-ScorePanel::ScorePanel(Group& parent, Kit& kit, const MapBoard& board) : Group(parent), kit_(kit) {
+ScorePanel::ScorePanel(Group& parent, Kit& kit, MapBoard& board, const Group& screen)
+    : Group(parent), kit_(kit), board_(board), screen_(screen) {
     place({.x = kit.core.env.XC, .y = kit.core.env.H, .name = "score"});
     kit.core.messages.add_message<msg::LanguageUpdate>(*this, [this] { rebuild(); });
+    listen(board.fitted, [this] { stand_clear(); });
     each_frame([this, &board] {
         const auto covered = [this](const Ref<RoadSign>& sign) {
             return doAABBsOverlap(content_bounds(), sign->content_bounds());
@@ -46,6 +49,19 @@ void ScorePanel::rebuild() {
     add_rounded_rect({box.width() + kPadding.width, box.height() + kPadding.height}, kCornerRadius,
                      {.y = -box.height() / 2, .alpha = 0.5, .fill = colors::black})
         ->to_back();
+    stand_clear();
+}
+
+void ScorePanel::stand_clear() {
+    const Environment& env = kit_.core.env;
+    x = env.XC;
+    const Bounds box = content_bounds();
+    // Its own strip of the bottom edge, along which alone it may move.
+    const Bounds strip{0, box.yMin, env.W, box.yMax};
+    std::vector<Bounds> clear_of = board_.at_home();
+    const Sights screen = texts_and_controls(screen_, {0, 0, env.W, env.H});
+    clear_of.insert(clear_of.end(), screen.controls.begin(), screen.controls.end());
+    if (const auto move = least_clearing_move(box, strip, clear_of)) x += move->x;
 }
 
 }  // namespace pellvane
