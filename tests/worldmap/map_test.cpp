@@ -160,6 +160,32 @@ TEST_F(Map, OnAWidePhoneTheMapCoversTheScreenInEveryCityAndAtTheStar) {
     }
 }
 
+TEST_F(Map, TheScoreStandsClearOfTheSignsAndTheButtonsInEveryCityOnADesktopAndAWidePhone) {
+    for (const auto& [device, screen] : {std::pair{DeviceProfile::desktop, Size{1136, 640}},
+                                         std::pair{DeviceProfile::android, Size{1560, 720}}}) {
+        game.reset();
+        EngineOptions options = sandbox.options(device);
+        options.screen = screen;
+        game.emplace(GameOptions{.engine = options, .open_first_scene = false});
+        new_game();
+        // Irish names the score at the greatest length.
+        for (const std::string_view language : {"en", "ga"}) {
+            game->kit.strings.setLanguage(language);
+            for (const CityRecord& city : world().get_data()) {
+                if (city.destroyed || city.index == winnipeg_city) continue;
+                world().set_city(city.index);
+                show(scene_id::worldmap);
+                SCOPED_TRACE(testing::Message() << city.name << " in " << language << " on " << screen.width);
+                const Bounds score = find("score")->content_bounds();
+                for (const SignOnShow& sign : map().signs_on_show()) EXPECT_FALSE(score.meets(sign.area)) << sign.city;
+                for (const char* button : {"options", kTownButton}) {
+                    EXPECT_FALSE(score.meets(find(button)->content_bounds())) << button;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Map, ADraggedMapAlwaysComesBack) {
     new_game();
     const Point home = offset();

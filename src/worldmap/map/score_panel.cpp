@@ -17,6 +17,8 @@ constexpr double kGap = 20;
 constexpr Size kPadding{40, 30};
 constexpr double kCornerRadius = 10;
 constexpr double kPale = 0.35;
+/// Where the signs leave no room for it at full size, it stands smaller, but no smaller than reads well.
+constexpr double kScales[] = {1, 0.85, 0.7};
 
 }  // namespace
 
@@ -54,14 +56,20 @@ void ScorePanel::rebuild() {
 
 void ScorePanel::stand_clear() {
     const Environment& env = kit_.core.env;
-    x = env.XC;
-    const Bounds box = content_bounds();
-    // Its own strip of the bottom edge, along which alone it may move.
-    const Bounds strip{0, box.yMin, env.W, box.yMax};
     std::vector<Bounds> clear_of = board_.at_home();
     const Sights screen = texts_and_controls(screen_, {0, 0, env.W, env.H});
     clear_of.insert(clear_of.end(), screen.controls.begin(), screen.controls.end());
-    if (const auto move = least_clearing_move(box, strip, clear_of)) x += move->x;
+    for (const double scale : kScales) {
+        set_position({env.XC, env.H});
+        xScale = yScale = scale;
+        const Bounds box = content_bounds();
+        // Its own strip of the bottom edge, along which alone it may move.
+        const Bounds strip{0, box.yMin, env.W, box.yMax};
+        if (const auto move = least_clearing_move(box, strip, clear_of)) return void(x += move->x);
+    }
+    // Nowhere clear: it stands in the middle at full size, and pales under the signs.
+    xScale = yScale = 1;
+    x = env.XC;
 }
 
 }  // namespace pellvane

@@ -8,7 +8,8 @@ class MapBoard;
 struct Kit;
 
 /// The game's score, on the bottom edge of the screen. It stands in the middle, or the least way aside that leaves the
-/// truck, the road signs and the screen's controls clear, and pales while a road sign lies under it.
+/// truck, the road signs and the screen's controls clear, smaller where it must, and pales while a road sign lies under
+/// it.
 class ScorePanel : public Group {
 public:
     /// The controls that it keeps clear of lie in `screen`.
