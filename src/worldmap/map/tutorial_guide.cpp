@@ -1,8 +1,11 @@
 #include "worldmap/map/tutorial_guide.hpp"
 
+#include <algorithm>
+
 #include "core/core.hpp"
 #include "kit/kit.hpp"
 #include "kit/messages/clear_place.hpp"
+#include "world/sign_layout.hpp"
 #include "worldmap/map/map_board.hpp"
 #include "worldmap/services.hpp"
 
@@ -16,6 +19,9 @@ constexpr int kAlbuquerque = 8;
 constexpr int kLasVegas = 41;
 constexpr double kGasToLasVegas = 2;
 constexpr Point kArrowOffset{0, -40};
+constexpr Ms kSettleTime = 600ms;
+constexpr double kQuarterTurn = 90;
+constexpr double kHalfTurn = 180;
 
 }  // namespace
 
@@ -37,19 +43,26 @@ void TutorialGuide::setup_step() {
     if (!tutorial_.begin_step()) return;
     end_step();
     const Lesson lesson = plan_lesson();
-    if (lesson.point_at) {
-        arrow_ = create_tutorial_arrow(layer_of(lesson), *lesson.point_at,
-                                       {.rotation = lesson.rotation, .offset = kArrowOffset});
-    }
-    show_bubble(lesson);
-    if (arrow_) arrow_->to_front();
     if (lesson.pan_to) board_.slider.pan_to(board_.within_map(*lesson.pan_to));
     if (tutorial_.step() == Step::farewell) tutorial_.finish();
+    // The heads-up display slides in and new signs fade in as the map shows: the lesson waits to see where they stand.
+    showing_ = scope_.after(kSettleTime, [this] { show_lesson(plan_lesson()); });
+}
+
+void TutorialGuide::show_lesson(const Lesson& lesson) {
+    if (lesson.point_at) point_arrow(lesson);
+    show_bubble(lesson);
+    if (arrow_) arrow_->to_front();
 }
 
 void TutorialGuide::end_step() {
     remove_arrow();
     bubble_ = nullptr;
+}
+
+void TutorialGuide::remove_arrow() {
+    showing_.cancel();
+    arrow_ = nullptr;
 }
 
 std::string TutorialGuide::usual_texts() {
@@ -132,6 +145,41 @@ void TutorialGuide::show_bubble(const Lesson& lesson) {
     if (lesson.about && !lesson.pan_to) keep_clear_of_the_map(*bubble, *lesson.about);
 }
 
+/// The arrow comes from the side that the lesson gives, or else, where that would lie on the heads-up display, a
+/// button or another sign, from below, the right or the left of what it points at, whichever is clear first.
+void TutorialGuide::point_arrow(const Lesson& lesson) {
+    const Environment& env = services_.core.env;
+    const Bounds canvas{0, 0, env.W, env.H};
+    const Sights screen = texts_and_controls(screen_, canvas, lesson.about);
+    std::vector<Bounds> in_the_way = screen.controls;
+    in_the_way.insert(in_the_way.end(), screen.texts.begin(), screen.texts.end());
+    for (const Ref<RoadSign>& sign : board_.signs()) {
+        if (sign.get() != lesson.about) in_the_way.push_back(sign->content_bounds());
+    }
+    const auto clear = [&in_the_way](const Bounds& reach) {
+        return std::ranges::none_of(in_the_way, [&reach](const Bounds& other) { return reach.meets(other); });
+    };
+    for (const ArrowOptions& way : arrow_ways(lesson)) {
+        arrow_ = create_tutorial_arrow(layer_of(lesson), *lesson.point_at, way);
+        if (clear(arrow_->reach())) return;
+    }
+    arrow_ = create_tutorial_arrow(layer_of(lesson), *lesson.point_at, arrow_ways(lesson).front());
+}
+
+/// The lesson's own way first; the others stand off what the arrow points at as far as that way stands off a sign.
+std::vector<ArrowOptions> TutorialGuide::arrow_ways(const Lesson& lesson) {
+    std::vector<ArrowOptions> ways{{.rotation = lesson.rotation, .offset = kArrowOffset}};
+    if (!lesson.about) return ways;
+    const Bounds target = lesson.about->content_bounds();
+    const double gap = -kArrowOffset.y - kSignHeight / 2;
+    const double across = target.width() / 2 + gap;
+    const double down = target.height() / 2 + gap;
+    ways.push_back({.rotation = lesson.rotation + kHalfTurn, .offset = {0, down}});
+    ways.push_back({.rotation = lesson.rotation + kQuarterTurn, .offset = {across, 0}});
+    ways.push_back({.rotation = lesson.rotation - kQuarterTurn, .offset = {-across, 0}});
+    return ways;
+}
+
 /// Off its arrow and what that points at, and else as clear as it can be of the signs, the truck, the score and the
 /// screen's other texts and controls.
 void TutorialGuide::keep_clear_of_the_map(SpeechBubble& bubble, const DisplayObject& about) const {
@@ -139,10 +187,7 @@ void TutorialGuide::keep_clear_of_the_map(SpeechBubble& bubble, const DisplayObj
     const Bounds canvas{0, 0, env.W, env.H};
     std::vector<Bounds> must{about.content_bounds()};
     if (arrow_.alive()) must.push_back(arrow_->reach());
-    Sights rather = texts_and_controls(*board_.parent(), canvas, {&board_.countries(), bubble_.get()});
-    // The signs may still be fading in, which the screen's sights pass over.
-    rather.controls.push_back(board_.truck().content_bounds());
-    for (const Ref<RoadSign>& sign : board_.signs()) rather.controls.push_back(sign->content_bounds());
+    const Sights rather = texts_and_controls(*board_.parent(), canvas, {&board_.countries(), bubble_.get()});
     keep_clear(bubble, canvas, must, rather);
 }
 

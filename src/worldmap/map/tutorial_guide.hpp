@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/display/tutorial_arrow.hpp"
 #include "engine/display/group.hpp"
@@ -22,7 +23,8 @@ public:
     /// Shows the current step, if there is one, in place of what was shown, and opens the gate for it.
     void setup_step();
     void end_step();
-    void remove_arrow() { arrow_ = nullptr; }
+    /// Also keeps a step that is still to show from showing.
+    void remove_arrow();
 
 private:
     struct Lesson {
@@ -44,6 +46,9 @@ private:
     Lesson find_the_goal();
     Lesson farewell() const;
 
+    void show_lesson(const Lesson& lesson);
+    void point_arrow(const Lesson& lesson);
+    static std::vector<ArrowOptions> arrow_ways(const Lesson& lesson);
     void show_bubble(const Lesson& lesson);
     void keep_clear_of_the_map(SpeechBubble& bubble, const DisplayObject& about) const;
     void track_winnipeg();
@@ -58,6 +63,7 @@ private:
     bool bubble_active_ = false;
     Owned<Group> bubble_;
     Owned<TutorialArrow> arrow_;
+    Handle showing_;
     Scope scope_;
 };
 
