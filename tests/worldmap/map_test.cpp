@@ -5,6 +5,7 @@
 #include "engine/display/picture.hpp"
 #include "engine/text/text.hpp"
 #include "kit/text/strings.hpp"
+#include "drive/layout.hpp"
 #include "worldmap/fixture.hpp"
 #include "worldmap/trip_rules.hpp"
 
@@ -354,6 +355,42 @@ TEST_F(MapLessons, LeadToLasVegasAndTheStarAndThenStayOff) {
     restart_and_continue();
     EXPECT_FALSE(core().settings.ftue_on || shows("map-tutorial"));
     travel_to(kPhoenix);
+}
+
+TEST_F(MapLessons, KeepTheirArrowsOffTheDisplayAndTheirBubblesOffTheMapOnEveryShape) {
+    const std::pair<DeviceProfile, Size> shapes[] = {{DeviceProfile::desktop, {1136, 640}},
+                                                     {DeviceProfile::desktop, {1024, 768}},
+                                                     {DeviceProfile::android, {1560, 720}},
+                                                     {DeviceProfile::ios, {1334, 750}}};
+    for (const auto& [device, screen] : shapes) {
+        game.reset();
+        EngineOptions options = sandbox.options(device);
+        options.screen = screen;
+        game.emplace(GameOptions{.engine = options, .open_first_scene = false});
+        new_game(true);
+        const auto expect_clear = [this](const char* step) {
+            wait(1s);  // For the bubble to pop in.
+            SCOPED_TRACE(testing::Message() << step << " on " << pilot().canvas().width << "x"
+                                            << pilot().canvas().height);
+            for (const LayoutFault& fault : LayoutCheck(pilot()).faults()) {
+                ADD_FAILURE() << (fault.kind == LayoutFault::Kind::cut ? "cut: " : "overlap: ")
+                              << fault.parts.front().object->name << " " << fault.parts.back().object->name << " "
+                              << fault.parts.front().whole().yMax << " " << fault.area.yMax;
+            }
+            const Bounds arrow = find("tutorial_arrow")->content_bounds();
+            for (const Sighting& seen : pilot().visible()) {
+                if (seen.object->name.starts_with("hud-")) {
+                    EXPECT_FALSE(arrow.meets(seen.area)) << seen.object->name;
+                }
+            }
+        };
+        expect_clear("Phoenix");
+        travel_to(kPhoenix);
+        expect_clear("Las Vegas");
+        inv().setItemCount("gas", 1);
+        show(scene_id::worldmap);
+        expect_clear("the pump");
+    }
 }
 
 TEST_F(MapLessons, SendAPlayerShortOfGasBackToThePump) {
