@@ -2,10 +2,10 @@
 
 #include <set>
 
+#include "drive/layout.hpp"
 #include "engine/display/picture.hpp"
 #include "engine/text/text.hpp"
 #include "kit/text/strings.hpp"
-#include "drive/layout.hpp"
 #include "worldmap/fixture.hpp"
 #include "worldmap/trip_rules.hpp"
 
@@ -137,10 +137,7 @@ TEST_F(Map, InEveryLanguageTheGasKeepsClearOfTheIcons) {
 }
 
 TEST_F(Map, OnAWidePhoneTheMapCoversTheScreenInEveryCityAndAtTheStar) {
-    game.reset();
-    EngineOptions phone = sandbox.options(DeviceProfile::android);
-    phone.screen = Size{1560, 720};
-    game.emplace(GameOptions{.engine = phone, .open_first_scene = false});
+    boot_as(DeviceProfile::android, {1560, 720});
     new_game(true);
     const auto expect_covered = [this](const std::string& where) {
         const Bounds map = find("map")->content_bounds();
@@ -162,12 +159,9 @@ TEST_F(Map, OnAWidePhoneTheMapCoversTheScreenInEveryCityAndAtTheStar) {
 }
 
 TEST_F(Map, TheScoreStandsClearOfTheSignsAndTheButtonsInEveryCityOnADesktopAndAWidePhone) {
-    for (const auto& [device, screen] : {std::pair{DeviceProfile::desktop, Size{1136, 640}},
-                                         std::pair{DeviceProfile::android, Size{1560, 720}}}) {
-        game.reset();
-        EngineOptions options = sandbox.options(device);
-        options.screen = screen;
-        game.emplace(GameOptions{.engine = options, .open_first_scene = false});
+    for (const auto& [device, screen] :
+         {std::pair{DeviceProfile::desktop, Size{1136, 640}}, std::pair{DeviceProfile::android, Size{1560, 720}}}) {
+        boot_as(device, screen);
         new_game();
         // Irish names the score at the greatest length.
         for (const std::string_view language : {"en", "ga"}) {
@@ -363,19 +357,15 @@ TEST_F(MapLessons, KeepTheirArrowsOffTheDisplayAndTheirBubblesOffTheMapOnEverySh
                                                      {DeviceProfile::android, {1560, 720}},
                                                      {DeviceProfile::ios, {1334, 750}}};
     for (const auto& [device, screen] : shapes) {
-        game.reset();
-        EngineOptions options = sandbox.options(device);
-        options.screen = screen;
-        game.emplace(GameOptions{.engine = options, .open_first_scene = false});
+        boot_as(device, screen);
         new_game(true);
         const auto expect_clear = [this](const char* step) {
             wait(1s);  // For the bubble to pop in.
-            SCOPED_TRACE(testing::Message() << step << " on " << pilot().canvas().width << "x"
-                                            << pilot().canvas().height);
+            SCOPED_TRACE(testing::Message()
+                         << step << " on " << pilot().canvas().width << "x" << pilot().canvas().height);
             for (const LayoutFault& fault : LayoutCheck(pilot()).faults()) {
                 ADD_FAILURE() << (fault.kind == LayoutFault::Kind::cut ? "cut: " : "overlap: ")
-                              << fault.parts.front().object->name << " " << fault.parts.back().object->name << " "
-                              << fault.parts.front().whole().yMax << " " << fault.area.yMax;
+                              << fault.parts.front().object->name << " and " << fault.parts.back().object->name;
             }
             const Bounds arrow = find("tutorial_arrow")->content_bounds();
             for (const Sighting& seen : pilot().visible()) {
