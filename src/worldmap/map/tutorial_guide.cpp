@@ -148,22 +148,28 @@ void TutorialGuide::show_bubble(const Lesson& lesson) {
 /// The arrow comes from the side that the lesson gives, or else, where that would lie on the heads-up display, a
 /// button or another sign, from below, the right or the left of what it points at, whichever is clear first.
 void TutorialGuide::point_arrow(const Lesson& lesson) {
-    const Environment& env = services_.core.env;
-    const Bounds canvas{0, 0, env.W, env.H};
-    const Sights screen = texts_and_controls(screen_, canvas, lesson.about);
-    std::vector<Bounds> in_the_way = screen.controls;
-    in_the_way.insert(in_the_way.end(), screen.texts.begin(), screen.texts.end());
-    for (const Ref<RoadSign>& sign : board_.signs()) {
-        if (sign.get() != lesson.about) in_the_way.push_back(sign->content_bounds());
-    }
-    const auto clear = [&in_the_way](const Bounds& reach) {
-        return std::ranges::none_of(in_the_way, [&reach](const Bounds& other) { return reach.meets(other); });
+    const std::vector<Bounds> taken = taken_from_arrows(lesson);
+    const auto clear = [&taken](const Bounds& reach) {
+        return std::ranges::none_of(taken, [&reach](const Bounds& other) { return reach.meets(other); });
     };
-    for (const ArrowOptions& way : arrow_ways(lesson)) {
+    const std::vector<ArrowOptions> ways = arrow_ways(lesson);
+    for (const ArrowOptions& way : ways) {
         arrow_ = create_tutorial_arrow(layer_of(lesson), *lesson.point_at, way);
         if (clear(arrow_->reach())) return;
     }
-    arrow_ = create_tutorial_arrow(layer_of(lesson), *lesson.point_at, arrow_ways(lesson).front());
+    arrow_ = create_tutorial_arrow(layer_of(lesson), *lesson.point_at, ways.front());
+}
+
+/// The screen's texts and controls and the other signs, on the canvas.
+std::vector<Bounds> TutorialGuide::taken_from_arrows(const Lesson& lesson) const {
+    const Environment& env = services_.core.env;
+    const Sights screen = texts_and_controls(screen_, {0, 0, env.W, env.H}, lesson.about);
+    std::vector<Bounds> taken = screen.controls;
+    taken.insert(taken.end(), screen.texts.begin(), screen.texts.end());
+    for (const Ref<RoadSign>& sign : board_.signs()) {
+        if (sign.get() != lesson.about) taken.push_back(sign->content_bounds());
+    }
+    return taken;
 }
 
 /// The lesson's own way first; the others stand off what the arrow points at as far as that way stands off a sign.

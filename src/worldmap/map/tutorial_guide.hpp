@@ -48,6 +48,7 @@ private:
 
     void show_lesson(const Lesson& lesson);
     void point_arrow(const Lesson& lesson);
+    std::vector<Bounds> taken_from_arrows(const Lesson& lesson) const;
     static std::vector<ArrowOptions> arrow_ways(const Lesson& lesson);
     void show_bubble(const Lesson& lesson);
     void keep_clear_of_the_map(SpeechBubble& bubble, const DisplayObject& about) const;
