@@ -15,11 +15,12 @@ protected:
     BootedGame() { restart(); }
 
     /// Ends the game without saving anything, and starts another on the same save folder.
+    /// The screen is in pixels, the profile's own by default.
     void restart(DeviceProfile device = DeviceProfile::desktop, std::optional<Size> screen = {}) {
         game.reset();
-        EngineOptions options = sandbox.options(device);
-        options.screen = screen;
-        game.emplace(GameOptions{.engine = options, .open_first_scene = false});
+        EngineOptions engine = sandbox.options(device);
+        engine.screen = screen;
+        game.emplace(GameOptions{.engine = std::move(engine), .open_first_scene = false});
     }
 
     Engine& engine() { return game->engine; }
