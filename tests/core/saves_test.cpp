@@ -62,11 +62,17 @@ TEST_F(Saves, DamagedFilesAreLoggedAndChangeNothing) {
     const std::string damaged[] = {
         "", file(file_save_inv).substr(0, 40), noise, "7", "[1]", R"({"meta":{},"data":3})", R"({"a":1e999})", deep};
     for (const std::string& content : damaged) {
+        // A save in between makes the next damage news again; reading it twice is not.
+        ASSERT_TRUE(core.inv.write());
         put_file(file_save_inv, content);
+        core.inv.read();
         core.inv.read();
         EXPECT_EQ(core.inv.getItemCount("cash"), 5);
     }
     EXPECT_EQ(sandbox.logged("ERROR: JSON Error: "), std::ssize(damaged));
+    EXPECT_EQ(sandbox.logged((sandbox.saves() / file_save_inv).string() + " is damaged: the game goes on without"),
+              std::ssize(damaged));
+    EXPECT_EQ(sandbox.logged("json.exception"), 0);
     // The reader quotes what it last read, which must not reach the terminal raw.
     for (const std::string& line : sandbox.lines) EXPECT_EQ(printable(line), line);
 }
@@ -116,6 +122,7 @@ TEST_F(Saves, EveryDamagedFileReadsAsDefaults) {
     const std::string cut = file(file_save_settings).substr(0, 60);
     const std::string damaged[] = {"", cut, noise, "null", R"(["volume_music",0.1])", R"({"meta":{},"data":"x"})"};
     for (const std::string& content : damaged) {
+        ASSERT_TRUE(core.profile.settings_write() && core.profile.player_data_flush());
         for (const char* name : {file_save_settings, file_player_data}) put_file(name, content);
         core.settings.volume_music = 0.2;
         core.profile.settings_read();

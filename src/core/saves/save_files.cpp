@@ -64,6 +64,7 @@ bool SaveFiles::save_table(JsonView record, std::string_view name) {
         return false;
     }
     tell_of_success(std::string(name));
+    damaged_.erase(std::string(name));
     ++writes_;
     return true;
 }
@@ -111,9 +112,16 @@ std::optional<JsonDocument> SaveFiles::load_table(std::string_view name, SaveSha
     std::string error;
     for (const auto& text : readings_of(*content, switches_.encode_save_data)) {
         if (!text) continue;
-        if (auto record = unwrap(*text, shape, error)) return record;
+        if (auto record = unwrap(*text, shape, error)) {
+            damaged_.erase(std::string(name));
+            return record;
+        }
     }
-    log_.error(fmt::format("JSON Error: {} ({})", error, name));
+    if (damaged_.insert(std::string(name)).second) {
+        log_.error(fmt::format("JSON Error: {}. {} is damaged: the game goes on without what it held, and writes it "
+                               "anew at the next save.",
+                               error, (files_.documents() / name).string()));
+    }
     return std::nullopt;
 }
 

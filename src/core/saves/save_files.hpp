@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -56,8 +57,9 @@ public:
     bool save_table(JsonView record, std::string_view name);
     /// Told of the first write that fails, after which progress is no longer kept. Start-up connects it to an alert.
     std::function<void(const UnwritableFolder&)> on_lost_progress;
-    /// The record in the file, which may also be unscrambled, plain JSON or without an envelope. Nothing, logged, when
-    /// the file is missing or holds no record.
+    /// The record in the file, which may also be unscrambled, plain JSON or without an envelope. Nothing when the file
+    /// is missing or holds no record; a damaged file is logged the first time, and again only once it has been
+    /// written or read well in between.
     std::optional<JsonDocument> load_table(std::string_view name, SaveShape shape = SaveShape::record);
     /// Gives whether there was such a file and it is gone.
     bool erase(std::string_view name);
@@ -77,6 +79,7 @@ private:
     int reads_ = 0;
     int writes_ = 0;
     FailingWrites failing_;
+    std::set<std::string> damaged_;  ///< The files found damaged, which are logged once until they are written.
     bool lost_progress_ = false;
 };
 
