@@ -101,7 +101,7 @@ TEST(CommandLine, AMistakeIsOneLineThatNamesWhatIsWrongAndEndsWithStatusTwo) {
                            "A tool.",
                            {{"--seed", "Seed", &seed, whole_number()},
                             {"--language", "Language", &language, one_of(std::array<std::string_view, 2>{"en", "ga"})},
-                            {"SCRIPT", "Script", &script, {"SCRIPT", "a file"}}}};
+                            {"SCRIPT", "Script", &script, {"FILE", "a file"}}}};
     const std::tuple<const ProgramInfo&, std::vector<std::string>, std::string> cases[] = {
         {game, {"--size", "12"}, "pellvane: --size takes WxH, each from 64 to 8192; see --help\n"},
         {game, {"--size", "100x9000"}, "pellvane: --size takes WxH, each from 64 to 8192; see --help\n"},
