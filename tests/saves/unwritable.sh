@@ -40,7 +40,7 @@ SCRIPT
     fi
 }
 
-check "$place/file/saves" "Not a directory" "$drive"
+check "$place/file/saves" "Not a directory: $place/file" "$drive"
 check "$place/file" "Not a directory" "$drive"
 # A private mount namespace lets any user mount a read-only file system for the game alone.
 if unshare -rm true 2>/dev/null; then
