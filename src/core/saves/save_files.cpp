@@ -64,7 +64,7 @@ bool SaveFiles::save_table(JsonView record, std::string_view name) {
         return false;
     }
     tell_of_success(std::string(name));
-    damaged_.erase(std::string(name));
+    unreadable_.erase(std::string(name));
     ++writes_;
     return true;
 }
@@ -113,15 +113,11 @@ std::optional<JsonDocument> SaveFiles::load_table(std::string_view name, SaveSha
     for (const auto& text : readings_of(*content, switches_.encode_save_data)) {
         if (!text) continue;
         if (auto record = unwrap(*text, shape, error)) {
-            damaged_.erase(std::string(name));
+            unreadable_.erase(std::string(name));
             return record;
         }
     }
-    if (damaged_.insert(std::string(name)).second) {
-        log_.error(fmt::format("JSON Error: {}. {} is damaged: the game goes on without what it held, and writes it "
-                               "anew at the next save.",
-                               error, (files_.documents() / name).string()));
-    }
+    report_unreadable(name, fmt::format("JSON Error: {}. {} is damaged", error, (files_.documents() / name).string()));
     return std::nullopt;
 }
 
@@ -136,8 +132,16 @@ std::optional<std::string> SaveFiles::read_content(std::string_view name) {
     }
     auto content = files_.read(Folder::documents, name);
     const int cause = errno;
-    if (!content) log_.error(fmt::format("{}: {}. errnum: {}", name, std::strerror(cause), cause));
+    if (!content) {
+        report_unreadable(name, fmt::format("{}: {}. errnum: {}", (files_.documents() / name).string(),
+                                            std::strerror(cause), cause));
+    }
     return content;
+}
+
+void SaveFiles::report_unreadable(std::string_view name, std::string_view what) {
+    if (!unreadable_.insert(std::string(name)).second) return;
+    log_.error(fmt::format("{}: the game goes on without what it held, and writes it anew at the next save.", what));
 }
 
 }  // namespace pellvane

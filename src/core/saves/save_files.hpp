@@ -58,8 +58,8 @@ public:
     /// Told of the first write that fails, after which progress is no longer kept. Start-up connects it to an alert.
     std::function<void(const UnwritableFolder&)> on_lost_progress;
     /// The record in the file, which may also be unscrambled, plain JSON or without an envelope. Nothing when the file
-    /// is missing or holds no record; a damaged file is logged the first time, and again only once it has been
-    /// written or read well in between.
+    /// is missing or holds no record; a damaged or unreadable file is logged the first time, and again only once it
+    /// has been written or read well in between.
     std::optional<JsonDocument> load_table(std::string_view name, SaveShape shape = SaveShape::record);
     /// Gives whether there was such a file and it is gone.
     bool erase(std::string_view name);
@@ -69,6 +69,8 @@ public:
 
 private:
     std::optional<std::string> read_content(std::string_view name);
+    /// Logs the first time only, until the file is read or written well.
+    void report_unreadable(std::string_view name, std::string_view what);
     void tell_of_failure(const std::string& name, const WriteResult& result);
     void tell_of_success(const std::string& name);
 
@@ -79,7 +81,7 @@ private:
     int reads_ = 0;
     int writes_ = 0;
     FailingWrites failing_;
-    std::set<std::string> damaged_;  ///< The files found damaged, which are logged once until they are written.
+    std::set<std::string> unreadable_;  ///< Found damaged or unreadable, and logged once until read or written.
     bool lost_progress_ = false;
 };
 
