@@ -53,6 +53,13 @@ std::string listed(std::span<const std::string> words, std::string_view joint) {
     return text;
 }
 
+/// What the parser did not take, but for "--", which only ends the options.
+std::vector<std::string> stray_words_of(const CLI::App& app) {
+    std::vector<std::string> words = app.remaining();
+    std::erase(words, "--");
+    return words;
+}
+
 /// Registers the options and says what was wrong with a command line in a line of its own, in the words of what each
 /// option takes rather than the parser's names for its errors.
 class OptionReader {
@@ -72,8 +79,9 @@ public:
 
     std::string mistake(const CLI::ParseError& error) const {
         // The parser stops at the first problem it finds, which may be a consequence of a stray word before it.
-        if (!app_.remaining().empty()) return stray_words();
+        if (!stray_words_of(app_).empty()) return stray_words();
         if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) return mismatch(error.what());
+        if (dynamic_cast<const CLI::ConversionError*>(&error)) return valued_flag(error.what());
         return error.what();
     }
 
@@ -87,8 +95,15 @@ private:
         return takes == takes_.end() ? what : takes->second;
     }
 
+    /// A flag given a value that is not one of the parser's words for true or false: "Could not convert: --f = x".
+    static std::string valued_flag(const std::string& what) {
+        const std::size_t from = what.find("--"), to = what.find(" = ");
+        if (from == std::string::npos || to == std::string::npos || to < from) return what;
+        return what.substr(from, to - from) + " takes no value";
+    }
+
     std::string stray_words() const {
-        const std::vector<std::string> words = app_.remaining();
+        const std::vector<std::string> words = stray_words_of(app_);
         const auto option = std::ranges::find_if(words, [](const std::string& word) {
             return word.size() > 1 && word.starts_with('-');
         });
@@ -122,7 +137,7 @@ void describe(OptionReader& reader, CLI::App& app, const ProgramInfo& info, Comm
 /// Parses, and throws ExtrasError for stray words, which the parser itself would report only after other mistakes.
 void parse(CLI::App& app, int argc, char** argv) {
     app.parse(argc, argv);
-    if (!app.remaining().empty()) throw CLI::ExtrasError(app.remaining());
+    if (const auto words = stray_words_of(app); !words.empty()) throw CLI::ExtrasError(words);
 }
 
 }  // namespace

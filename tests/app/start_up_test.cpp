@@ -114,6 +114,8 @@ TEST(CommandLine, AMistakeIsOneLineThatNamesWhatIsWrongAndEndsWithStatusTwo) {
         {game, {"later", "--fast=1"}, "pellvane: there is no option --fast; see --help\n"},
         {game, {"later"}, "pellvane: later was not expected; see --help\n"},
         {game, {"a", "b", "c"}, "pellvane: a, b and c were not expected; see --help\n"},
+        {game, {"--", "later"}, "pellvane: later was not expected; see --help\n"},
+        {game, {"--simulator=often"}, "pellvane: --simulator takes no value; see --help\n"},
         {tool, {"--bogus"}, "tool: there is no option --bogus; see --help\n"},
         {tool, {}, "tool: SCRIPT is required; see --help\n"},
         {tool, {"first", "second"}, "tool: second was not expected; see --help\n"},
