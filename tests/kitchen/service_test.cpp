@@ -1,6 +1,7 @@
 // Whole visits, played with the mouse.
 
 #include "core/display/outlined_object.hpp"
+#include "kitchen/customers/speaker.hpp"
 #include "kitchen/fixture.hpp"
 
 namespace pellvane::test {
@@ -25,6 +26,23 @@ protected:
             lit += icon->effect->fill.g > 0.5 ? 'g' : 'r';
         }
         return lit;
+    }
+
+    /// A new game on a screen of that size, in the kitchen's state of the other tests.
+    void boot_on(Size screen, DeviceProfile device = DeviceProfile::desktop) {
+        EngineOptions options = sandbox.options(device);
+        options.screen = screen;
+        game.reset();
+        game.emplace(GameOptions{.engine = options, .open_first_scene = false});
+        set_up();
+    }
+
+    /// The box of the frontmost speech bubble, on the canvas.
+    Bounds bubble_box() {
+        const auto seen = pilot().find_name("speech-bubble");
+        if (!seen) return {};
+        const auto& body = dynamic_cast<const BubbleBody&>(*seen->object);
+        return body.bubble->content_transform().apply(body.bubble->local_bounds());
     }
 };
 
@@ -275,6 +293,24 @@ TEST_F(Service, ARideCanBeRefusedButNotBeforeTheButtonsAreUp) {
     EXPECT_FALSE(town->questing_customer || progress().quests.has_quest());
 }
 
+TEST_F(Service, TheWindowsBubblesAreFullHeightAndClearOfTheAnswers) {
+    let_a_fugitive_wait();
+    enter({"firey", "josh"});
+    serve({"cheese"});
+    pilot().wait_until([&] { return reads(text_of("#customer-hello")); }, "the greeting");
+    EXPECT_GE(bubble_box().height(), Speaker::bubble_height) << "a greeting of one line";
+
+    serve({"cheese"});
+    await_name("answer_no");
+    pilot().wait(600ms);
+    const Bounds question = bubble_box();
+    EXPECT_GE(question.height(), Speaker::bubble_height) << "the ride question";
+    for (const char* answer : {"answer_yes", "answer_no"}) {
+        const Bounds shared = question.overlap(pilot().find_name(answer)->area);
+        EXPECT_FALSE(shared.width() > 0 && shared.height() > 0) << answer << " lies under the question";
+    }
+}
+
 TEST_F(Service, AnOrderOfSeveralTacosIsTakenOnceAllThatIsWantedIsThere) {
     const CustomerOrder three{{taco("cheesetaco"), taco("nothingtaco"), taco("asadataco")}};
     orders = {three, three};
@@ -376,12 +412,56 @@ TEST_F(Service, AFranticPlayerAlwaysReachesTheResultsAndTheBooksBalance) {
 }
 
 TEST_F(Service, TheCancelButtonIsOnTheLowestPhoneScreen) {
-    EngineOptions options = sandbox.options(DeviceProfile::ios);
-    options.screen = Size{2436, 1125};
-    game.emplace(GameOptions{.engine = options, .open_first_scene = false});
-    set_up();
+    boot_on({2436, 1125}, DeviceProfile::ios);
     enter({"josh"});
     EXPECT_GT(find("order_cancel_button")->local_to_content().y, 20);
+}
+
+TEST_F(Service, ATornOffSheetEndsItsFlightAsHighOnEveryShape) {
+    std::vector<double> tops;
+    for (const Size screen : {Size{1136, 640}, Size{1024, 768}, Size{1280, 1024}}) {
+        boot_on(screen);
+        enter({"josh"});
+        serve({"cheese"});
+        pilot().wait(900ms);
+        tops.push_back(find("order_group_1")->content_bounds().yMin);
+    }
+    EXPECT_NEAR(tops[1], tops[0], 1) << "4:3 hangs the rail lower, and the sheet would still be seen";
+    EXPECT_NEAR(tops[2], tops[0], 1) << "5:4";
+}
+
+TEST_F(Service, TheResultsFitTheLowestAndTheNarrowestScreens) {
+    /// What the letters cover, of every copy that reads so: the header's shadow is a text of its own.
+    const auto ink_of = [this](const std::string& text) {
+        std::optional<Bounds> all;
+        for (const Sighting& seen : pilot().visible()) {
+            const auto* copy = dynamic_cast<const Text*>(seen.object.get());
+            if (!copy || copy->text() != text) continue;
+            for (const Bounds& line : copy->ink()) {
+                const Bounds letters = copy->content_transform().apply(line);
+                all = all ? all->united(letters) : letters;
+            }
+        }
+        return all.value();
+    };
+    struct Screen {
+        DeviceProfile device;
+        Size size;
+    };
+    for (const auto& [device, size] :
+         {Screen{DeviceProfile::ios, {2436, 1125}}, Screen{DeviceProfile::desktop, {1280, 1024}}}) {
+        boot_on(size, device);
+        game->kit.strings.setLanguage(en_GA);  // Its header has accents on its capitals.
+        enter({"josh"});
+        serve({"cheese"});
+        await(&KitchenSight::results);
+        pilot().wait(1500ms);
+        const Bounds header = ink_of(text_of("#summary_header"));
+        const Bounds sales = ink_of(text_of("#sales") + ":");
+        EXPECT_LT(header.yMax, sales.yMin) << size.width << " x " << size.height;
+        const Bounds card = find("review_card")->content_bounds();
+        EXPECT_TRUE(card.xMin >= 0 && card.xMax <= core().env.W) << size.width << " x " << size.height;
+    }
 }
 
 class Tutorials : public InTheKitchen {

@@ -15,6 +15,9 @@ constexpr double kWaitingX = 600;
 constexpr double kRestingX = 50;
 constexpr double kStagger = 19;  // A tenth of a sheet.
 constexpr Ms kFlightTime = 1000ms;
+/// Where a torn-off sheet flies to, on the screen: 150 above the rail of a 16:9 screen, where the rail hangs 10 below
+/// the top. A taller screen hangs the rail lower, and the sheet must still be gone before it has faded.
+constexpr double kFlightEnd = -140;
 constexpr Ms kTearInterval = 200ms;
 
 }  // namespace
@@ -67,7 +70,7 @@ Ms OrderRail::tearOffOrderSheets() {
 }
 
 void OrderRail::send_flying(OrderSheet& sheet, Ms delay) {
-    motion_ = sheet.tween({.y = -150,
+    motion_ = sheet.tween({.y = content_to_local({0, kFlightEnd}).y,
                            .alpha = 0,
                            .time = kFlightTime,
                            .delay = delay,

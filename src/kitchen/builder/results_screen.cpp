@@ -26,6 +26,7 @@ constexpr double kCardWidth = 788;
 constexpr double kCardRise = 150;
 constexpr double kCardGap = 6;  // Between the figures and the review card.
 constexpr double kPortraitHeight = 124;
+constexpr double kCardMargin = 10;  // From a narrow canvas's sides, which a 5:4 screen's is for the whole card.
 
 Face review_face(const Outcome& reviewer) {
     if (reviewer.mood == Mood::happy) return reviewer.character->review_face;
@@ -85,8 +86,11 @@ void ResultsScreen::add_figures(const KitchenSummary& summary) {
     const Environment& env = kit_.core.env;
     const Strings& strings = kit_.strings;
     const double block_gap = (env.H > 700 ? 100 : 75) - kRowPitch;
-    figures_ = shutter_->add_group({.y = kHeaderY - env.YC, .visible = false});
-    next_row_y_ = kRowPitch + block_gap + 10;
+    // The figures' group begins at the top of their first row, so that when they shrink they keep their distance from
+    // the header.
+    const double top = kHeaderY + block_gap + 10 + kRowPitch / 2;
+    figures_ = shutter_->add_group({.y = top - env.YC, .visible = false});
+    next_row_y_ = kRowPitch / 2;
     add_row(strings.getString("#sales") + ":", money_text(strings, summary.cashFromTacos));
     add_row(strings.getString("#tips") + ":", money_text(strings, summary.cashFromTips));
     add_row(strings.getString("#total") + ":", money_text(strings, summary.cashEarned()), kTotalGreen);
@@ -96,7 +100,7 @@ void ResultsScreen::add_figures(const KitchenSummary& summary) {
     next_row_y_ += block_gap;
     add_row(strings.getString("#performance") + ":", std::to_string(summary.performance()) + "%");
     // A low phone canvas has no room for it all above the review card.
-    const double room = env.H - kCardRise - kCardGap - kHeaderY;
+    const double room = env.H - kCardRise - kCardGap - top;
     figures_->set_scale(std::min(1.0, room / figures_->local_bounds().yMax));
     after(500ms, [this] { figures_->isVisible = true; });
 }
@@ -131,6 +135,7 @@ void ResultsScreen::add_review_card(const Outcome& reviewer, const std::string& 
         *card,
         {.text = review, .font = env.order_font, .fontSize = 40, .width = room, .height = 100, .align = Align::center},
         {.x = -kCardWidth / 2, .y = 98, .anchorX = 0, .fill = colors::black});
+    card->set_scale(std::min(1.0, (env.W - 2 * kCardMargin) / card->content_width()));
     card->tween({.y = env.H - kCardRise, .time = 250ms, .delay = 1000ms, .easing = ease::in_out_sine});
 }
 

@@ -10,13 +10,15 @@
 namespace pellvane::kitchen {
 namespace {
 
-constexpr double kPlateX = 430;
+/// On the cutting board, which is drawn on the kitchen's interior, which stands in the middle of the canvas. On a
+/// narrower canvas than 16:9 the board comes nearer the left edge, and the plate with it, clear of the cleaver.
+constexpr double kPlateLeftOfMiddle = 138;
 constexpr double kPlateRise = 85;
 
 }  // namespace
 
 TortillaPlate::TortillaPlate(Group& parent, StageServices& services) : Group(parent), services_(services) {
-    set_position({kPlateX, DrawnCanvas(services.core.env).drawn.yMax - kPlateRise});
+    set_position({services.core.env.XC - kPlateLeftOfMiddle, DrawnCanvas(services.core.env).drawn.yMax - kPlateRise});
     box_ = add_picture(skinned(services.core, "tacobuilding_plate"))->content_bounds();
 }
 

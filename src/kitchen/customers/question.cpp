@@ -23,6 +23,7 @@ Question::Question(Group& parent, Kit& kit, Speaker& asker, std::string text, An
     bubble_ = asker.open_bubble({.speechText = std::move(text),
                                  .position = {400, -40},
                                  .width = 600,
+                                 .height = Speaker::bubble_height,
                                  .fontSize = 30,
                                  .eat_clicks = true,
                                  .persistent = true,

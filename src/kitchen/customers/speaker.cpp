@@ -15,6 +15,7 @@ void Speaker::say(std::string text, Ms read_time) {
     open_bubble({.speechText = std::move(text),
                  .position = {250, -40},
                  .width = 300,
+                 .height = bubble_height,
                  .fontSize = 30,
                  .customReadTime = read_time});
 }

@@ -13,6 +13,9 @@ namespace pellvane::kitchen {
 /// they follow it from side to side.
 class Speaker : public Portrait {
 public:
+    /// Of the text of every bubble at the least, so that a short line is not a thin strip across the window.
+    static constexpr double bubble_height = 125;
+
     Speaker(Group& parent, const CustomerRecord& of, Kit& kit, Group& speech_layer, double speech_y);
 
     /// In place of any earlier bubble.

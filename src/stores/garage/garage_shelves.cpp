@@ -11,7 +11,7 @@
 namespace pellvane::store {
 namespace {
 
-// From the middle of the screen.
+// From the middle of the room.
 constexpr Point kShelfPlaces[kGarageShelves] = {{-153, -180}, {132, -180}, {132, 41}};
 constexpr Point kGunShelfPlace{383, -184};
 constexpr Point kGunPlace{375, -235};
@@ -38,7 +38,7 @@ GarageShelves::GarageShelves(Room& room, const GarageRecord& garage, const Showr
     if (showroom.truck_on_display) draw_truck(*showroom.truck_on_display);
     for (std::size_t shelf = 0; shelf < kGarageShelves; ++shelf) draw_shelf(garage, shelf);
     if (showroom.gun_shelf) {
-        room.wall->add_picture("_gfx/garage/garage-shelf.png", {.at = room.core.env.centre() + kGunShelfPlace});
+        room.wall->add_picture("_gfx/garage/garage-shelf.png", {.at = room.middle + kGunShelfPlace});
     }
     if (showroom.gun_on_display) draw_gun(*showroom.gun_on_display);
     // Listeners refer to the goods, so none is drawn until the list is complete.
@@ -62,7 +62,7 @@ void GarageShelves::draw_shelf(const GarageRecord& garage, std::size_t shelf) {
         const ItemDefinition* item = find_stocked(core.log, id, {Category::garage});
         if (!item || std::ranges::count(parts, id) > 0) continue;
         const double from_middle = static_cast<double>(position) - static_cast<double>(places.size() - 1) / 2;
-        const Point at = core.env.centre() + kShelfPlaces[shelf] + Point{from_middle * kGoodSpacing, 0};
+        const Point at = room_.middle + kShelfPlaces[shelf] + Point{from_middle * kGoodSpacing, 0};
         goods_.push_back(
             {Good::of(*item, garage_price(core, id), at), static_cast<int>(shelf * kGoodsToAShelf + position + 1)});
     }
@@ -75,7 +75,7 @@ void GarageShelves::draw_gun(const std::string& gun_id) {
                            .img = core.weapons.get_weapon_data(gun_id)->passive,
                            .floor_scale = 2,
                            .price = garage_price(core, gun_id),
-                           .place = core.env.centre() + kGunPlace}});
+                           .place = room_.middle + kGunPlace}});
 }
 
 void GarageShelves::draw_truck(const std::string& truck_id) {
@@ -84,7 +84,7 @@ void GarageShelves::draw_truck(const std::string& truck_id) {
         truck_.emplace(GarageGood{Good::of(catalogue().at(truck_id), garage_price(room_.core, truck_id), {})});
     truck.shelf_scale = 1;
     truck.put_on_shelf(*room_.goods);
-    truck.place = {env.W - truck.picture->width() / 2, env.YC + kTruckDrop};
+    truck.place = {env.W - truck.picture->width() / 2, room_.middle.y + kTruckDrop};
     truck.picture->set_position(truck.place);
     truck.picture->on_touch(on_release(hooks_.truck_tapped));
     draw_price_sign(truck, {env.W - kTruckSignInset.x, kTruckSignInset.y}, 2 * kSignWidth, kLargeFigures);

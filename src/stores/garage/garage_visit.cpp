@@ -18,9 +18,10 @@ const RoomPlan kPlan{.folder = "_gfx/garage/",
                      .counter = "pvln_garage_counter.png",
                      .keeper = "rovaz",
                      .keeper_x = 85,
-                     .counter_x = 85};
+                     .counter_x = 85,
+                     .top_spare = 54};  // Comes down a little on a wide phone, to keep Rovaz under the HUD.
 
-// From the middle of the screen.
+// From the middle of the room.
 constexpr Point kPosterPlace{-150, 50};
 constexpr Point kSlotMachinePlace{-130, 60};
 constexpr Point kEmptyBayPlace{380, 46};
@@ -82,10 +83,11 @@ StoreView GarageVisit::look() const {
 void GarageVisit::resume() {
     StoreVisit::resume();
     show_hud();
+    total_->stow(false);
 }
 
 void GarageVisit::furnish() {
-    const Point centre = core_.env.centre();
+    const Point centre = room_->middle;
     const Decor& decor = garage_.decor;
     if (shelves_.truck() && decor.slotmachine) return add_slot_machine(decor, centre + kSlotMachinePlace);
     hang_poster(*room_->wall, kit_, kGarageDecor, decor, centre + kPosterPlace);

@@ -27,7 +27,10 @@ private:
     int tutorial_step() const override { return tutorial_.index(); }
     void leave_empty_handed() override { room_->leave(0ms); }
     void dump_cart() override;
-    void put_money_away() override { stores_.hud.hide(); }
+    void put_money_away() override {
+        stores_.hud.hide();
+        total_->stow(true);
+    }
 
     void furnish();
     void show_hud();

@@ -1,5 +1,7 @@
 #include "stores/room/cart_total.hpp"
 
+#include <algorithm>
+
 #include "core/core.hpp"
 
 namespace pellvane::store {
@@ -9,16 +11,20 @@ constexpr Color kCovered = Color::bytes(120, 230, 90);
 constexpr Color kShort = Color::bytes(240, 70, 60);
 constexpr Size kPadding{30, 10};
 constexpr char kPulse[] = "pulse";
+constexpr double kPulseStretch = 1.25;
+constexpr char kSlide[] = "slide";
+constexpr double kStowedY = -200;
 
 }  // namespace
 
 CartTotal::CartTotal(Group& parent, Kit& kit, Currency currency, Point resting_place)
     : Group(parent),
       kit_(kit),
+      resting_x_(resting_place.x),
       resting_y_(resting_place.y),
       box_(add_rounded_rect({}, 12, {.alpha = 0.5, .fill = colors::black})),
       number_(add_text({.font = number_font, .fontSize = 100})) {
-    place({.x = resting_place.x, .y = -200, .visible = false, .name = "cart-total"});
+    place({.x = resting_place.x, .y = kStowedY, .visible = false, .name = "cart-total"});
     if (currency == Currency::cash) dollar_ = add_text({.text = "$", .font = kit.core.env.order_font, .fontSize = 76});
 }
 
@@ -27,12 +33,24 @@ void CartTotal::show(int amount, bool covered) {
     number_->fill = covered ? kCovered : kShort;
     lay_out();
     if (!std::exchange(isVisible, true)) {
-        tween({.y = resting_y_, .time = 300ms, .easing = ease::out_quint});
+        tween({.y = resting_y_, .time = 300ms, .easing = ease::out_quint, .tag = kSlide});
         return;
     }
     cancel_tweens(kPulse);
-    const auto shrink = [this] { tween({.yScale = 1, .time = 100ms, .tag = kPulse}); };
-    tween({.yScale = 1.25, .time = 100ms, .tag = kPulse, .on_complete = shrink});
+    const auto shrink = [this] { tween({.yScale = fit_, .time = 100ms, .tag = kPulse}); };
+    tween({.yScale = fit_ * kPulseStretch, .time = 100ms, .tag = kPulse, .on_complete = shrink});
+}
+
+void CartTotal::stow(bool stowed) {
+    if (!isVisible) return;
+    cancel_tweens(kSlide);
+    tween({.y = stowed ? kStowedY : resting_y_, .time = 800ms, .easing = ease::in_out_back, .tag = kSlide});
+}
+
+void CartTotal::keep_between(double left, double right) {
+    left_limit_ = left;
+    right_limit_ = right;
+    lay_out();
 }
 
 void CartTotal::lay_out() {
@@ -44,6 +62,10 @@ void CartTotal::lay_out() {
         across += dollar_->width();
     }
     box_->set_size({across + kPadding.width, number_->height() + kPadding.height});
+    fit_ = std::min(1.0, (right_limit_ - left_limit_) / box_->width());
+    set_scale(fit_);
+    const double half = fit_ * box_->width() / 2;
+    x = std::clamp(resting_x_, left_limit_ + half, std::max(left_limit_ + half, right_limit_ - half));
 }
 
 }  // namespace pellvane::store

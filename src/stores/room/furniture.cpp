@@ -72,6 +72,12 @@ void keep_right_of(DisplayObject& object, const DisplayObject& measured, double 
     object.x += std::max(0.0, edge - measured.content_bounds().xMin);
 }
 
+void fit_upright(DisplayObject& object, Span span) {
+    object.set_scale(std::min(1.0, (span.bottom - span.top) / object.content_bounds().height()));
+    const Bounds stands = object.content_bounds();
+    object.y += std::max(0.0, span.top - stands.yMin) - std::max(0.0, stands.yMax - span.bottom);
+}
+
 Ref<Group> stand_slot_machine(Group& wall, Kit& kit, const Decor& decor, Point at) {
     auto machine = wall.add_group({.at = at, .name = "slot-machine"});
     machine->add_picture("_gfx/shop/pvln_shop_slotmachine.png");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "engine/display/group.hpp"
@@ -14,6 +15,15 @@ Ref<Text> hang_poster(Group& wall, Kit& kit, const DecorStyle& style, const Deco
 
 /// Moves what stands on the wall to the right, as far as it takes to clear the counter's edge.
 void keep_right_of(DisplayObject& object, const DisplayObject& measured, double edge);
+
+/// A band of the screen, from its top to its bottom, open at both ends unless given.
+struct Span {
+    double top = -std::numeric_limits<double>::infinity();
+    double bottom = std::numeric_limits<double>::infinity();
+};
+
+/// Moves what stands in the room up or down into the band and, where it is higher than the band, shrinks it to fit.
+void fit_upright(DisplayObject& object, Span span);
 
 /// The slot machine as it stands in the room, with its name plate.
 Ref<Group> stand_slot_machine(Group& wall, Kit& kit, const Decor& decor, Point at);

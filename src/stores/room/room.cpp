@@ -3,10 +3,12 @@
 #include "core/core.hpp"
 #include "engine/display/picture.hpp"
 
+#include <algorithm>
+
 namespace pellvane::store {
 namespace {
 
-// Below the middle of the screen.
+// Below the middle of the room.
 constexpr double kKeeperDrop = 28;
 constexpr double kCounterDrop = 143;
 constexpr double kPackageDrop = kCounterDrop + 20;
@@ -18,21 +20,27 @@ constexpr double kCornerStep = 87;
 constexpr double kSmallCornerInset = 25;
 constexpr double kSmallCornerStep = 50;
 
+Point middle_of_room(const Environment& env, double top_spare) {
+    const double lost_above = (canvas_height - env.H) / 2;
+    return env.centre() + Point{0, std::max(0.0, lost_above - top_spare)};
+}
+
 }  // namespace
 
 Room::Room(Group& parent, Stores& of_stores, const RoomPlan& plan, std::optional<Scenery> town_type)
     : Group(parent),
       stores(of_stores),
+      middle(middle_of_room(core.env, plan.top_spare)),
       keeper(desk->add<Keeper>(kit, plan.folder, plan.keeper)),
-      keeper_place(plan.keeper_x, core.env.YC + kKeeperDrop),
+      keeper_place(plan.keeper_x, middle.y + kKeeperDrop),
       package(desk->add_picture(road_gfx + "contraband.png",
-                                {.x = plan.counter_x, .y = core.env.YC + kPackageDrop, .name = "package"})),
+                                {.x = plan.counter_x, .y = middle.y + kPackageDrop, .name = "package"})),
       counter(desk->add_picture(plan.folder + plan.counter,
-                                {.x = plan.counter_x, .y = core.env.YC + kCounterDrop, .name = "counter"})),
+                                {.x = plan.counter_x, .y = middle.y + kCounterDrop, .name = "counter"})),
       speech(front->add<Speech>(kit)),
       keeper_name_(plan.keeper),
       town_type_(town_type) {
-    wall->add_picture(plan.folder + plan.background, {.at = core.env.centre()});
+    wall->add_picture(plan.folder + plan.background, {.at = middle});
     package->set_scale(kPackageScale);
     keeper->set_position(keeper_place);
     speech->set_position(keeper_place + plan.speech_shift);

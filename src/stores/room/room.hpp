@@ -20,6 +20,9 @@ struct RoomPlan {
     double keeper_x = 0;
     double counter_x = 0;
     Point speech_shift;  ///< Moves his bubbles clear of the goods.
+    /// How much of the top of the screen that the room was drawn for it can lose: on a lower canvas, as a wide
+    /// phone's, the room comes down so that no more of it goes, and loses its floor instead.
+    double top_spare = 0;
 };
 
 /// The room of a store: its layers, the keeper at his counter with what he says and asks, the corner buttons and the
@@ -31,6 +34,9 @@ public:
     Stores& stores;
     Core& core = stores.core;
     Kit& kit = stores.kit;
+    /// The middle of the room, from which all that stands in it is placed: the middle of the screen, or lower on a
+    /// canvas too low for the room.
+    const Point middle;
 
     // The layers, back to front.
     const Ref<Group> wall = add_group();

@@ -2,7 +2,6 @@
 
 #include "core/core.hpp"
 #include "engine/display/picture.hpp"
-#include "stores/room/furniture.hpp"
 
 namespace pellvane::store {
 namespace {
@@ -93,8 +92,9 @@ void StoreVisit::give_hint(Cooldown& cooldown) {
     room_->say(kit_.strings.getRandomString(room_->line_id("hintstack")), {.read_time = 5000ms});
 }
 
-void StoreVisit::add_slot_machine(const Decor& decor, Point at) {
+void StoreVisit::add_slot_machine(const Decor& decor, Point at, Span upright) {
     slot_machine_ = stand_slot_machine(*room_->wall, kit_, decor, at);
+    fit_upright(*slot_machine_, upright);
     // On a narrow canvas the wall comes nearer the counter, which would cover the name plate.
     keep_right_of(*slot_machine_, *slot_machine_->find("slot-name"), right_of_counter());
     slot_machine_->on_touch([this](const TouchEvent& event) { return touch_slot_machine(event); });

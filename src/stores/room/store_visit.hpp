@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "stores/room/furniture.hpp"
 #include "stores/room/room.hpp"
 #include "stores/stock/decor.hpp"
 #include "stores/store_view.hpp"
@@ -44,7 +45,8 @@ protected:
     void take_back_key();
     /// One of the keeper's tips, unless the last was too recent.
     void give_hint(Cooldown& cooldown);
-    void add_slot_machine(const Decor& decor, Point at);
+    /// Stands the machine there, or nearer that span of heights and, if it must, smaller, to keep within it.
+    void add_slot_machine(const Decor& decor, Point at, Span upright = {});
     /// Where the wall's texts may begin, to the right of the counter that stands before the wall.
     [[nodiscard]] double right_of_counter() const;
 

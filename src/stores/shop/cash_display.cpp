@@ -1,5 +1,7 @@
 #include "stores/shop/cash_display.hpp"
 
+#include <algorithm>
+
 #include "core/core.hpp"
 #include "engine/display/picture.hpp"
 
@@ -9,6 +11,8 @@ namespace {
 constexpr Point kShown{55, 45};
 constexpr double kAmountDrop = 55;
 constexpr double kHiddenY = -100;
+/// The least room between a long amount and the left edge of the screen.
+constexpr double kEdgeMargin = 4;
 
 }  // namespace
 
@@ -34,6 +38,8 @@ void CashDisplay::refresh() {
     const double side = kit_.strings.reverse_dollarsign() ? 1 : -1;
     dollar_->x = side * amount_->width() / 2;
     amount_->x = -side * dollar_->width() / 2;
+    // A fortune of five figures would run off the left edge: the display moves in to keep it whole.
+    x = std::max(kit_.core.env.ADJUST_IPHONEX(kShown.x), kEdgeMargin - local_bounds().xMin);
 }
 
 void CashDisplay::slide_to(double target) {

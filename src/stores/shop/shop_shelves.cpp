@@ -9,7 +9,7 @@ namespace pellvane::store {
 namespace {
 
 constexpr std::size_t kShelvesToARow = 4;
-constexpr Point kFirstShelf{7, -130};  // From the middle of the screen.
+constexpr Point kFirstShelf{7, -130};  // From the middle of the room.
 constexpr Point kShelfStep{150, 195};
 constexpr double kPacketHalfWidth = 55;
 constexpr double kEdgeMargin = 4;
@@ -45,7 +45,7 @@ Point ShopShelves::place_of(std::size_t shelf) const {
     // On a canvas narrower than the shop was drawn for, as a 5:4 screen's, the shelves move in from the right edge.
     const double last_edge = env.XC + kFirstShelf.x + (kShelvesToARow - 1) * kShelfStep.x + kPacketHalfWidth;
     const Point inward{std::max(0.0, last_edge + kEdgeMargin - env.W), 0};
-    return env.centre() + kFirstShelf + Point{step.x * kShelfStep.x, step.y * kShelfStep.y} - inward;
+    return room_.middle + kFirstShelf + Point{step.x * kShelfStep.x, step.y * kShelfStep.y} - inward;
 }
 
 void ShopShelves::draw_item(const ItemDefinition& item, Point at) {

@@ -4,6 +4,13 @@
 #include "stores/room/tutorial_step.hpp"
 
 namespace pellvane::store {
+namespace {
+
+/// Where the arrow's tip goes to show a slot of the cart from its right, and how it turns for that.
+constexpr Point kBesideSlot{70, 40};
+constexpr double kFromRight = 90;
+
+}  // namespace
 
 void ShopTutorial::begin(Point first_good) {
     ftue_item_ = first_good;
@@ -42,9 +49,12 @@ void ShopTutorial::go_to(Step step) {
     if (!active()) return;
 
     const Point centre = room_.core.env.centre();
+    const bool from_side = points_at_cart_from_side(room_.core.env);
     const StepOptions steps[] = {
         {.position = centre / 2, .point_at = ftue_item_ + Point{0, 30}, .rotation = 55},
-        {.position = centre, .point_at = ftue_cart_},
+        {.position = centre,
+         .point_at = ftue_cart_ + (from_side ? kBesideSlot : Point{}),
+         .rotation = from_side ? kFromRight : 0},
         {.position = centre, .point_at = room_.keeper_place, .rotation = 70},
     };
     StepOptions options = steps[step - pick];

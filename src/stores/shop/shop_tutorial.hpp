@@ -12,6 +12,10 @@ public:
     /// `first_good` is where the first arrow points.
     void begin(Point first_good);
 
+    /// On a canvas lower than the shop was drawn for, the arrow that shows the cart comes from its side, as the
+    /// poster hangs just above it there.
+    static bool points_at_cart_from_side(const Environment& env) { return env.fit_scale(canvas_height) < 1; }
+
     bool active() const { return index() != 0; }
     /// The step on show, from 1; 0 when there is none.
     int index() const { return step_ <= pay ? step_ : 0; }

@@ -12,6 +12,7 @@
 #include "stores/room/rescue.hpp"
 #include "stores/room/tutorial_step.hpp"
 #include "stores/shop/ceiling_fan.hpp"
+#include "stores/shop/shop_tutorial.hpp"
 
 namespace pellvane::store {
 namespace {
@@ -22,17 +23,28 @@ const RoomPlan kPlan{.folder = "_gfx/shop/",
                      .keeper = "jocco",
                      .keeper_x = 120,
                      .counter_x = 130,
-                     .speech_shift = {-75, -15}};
+                     .speech_shift = {-75, -15},
+                     .top_spare = 4};  // The fan's housing is hung just below the top of the screen.
 
-// From the middle of the screen.
+// From the middle of the room.
 constexpr Point kFanPlace{-193, -236};
 constexpr Point kPosterPlace{-193, -10};
 constexpr Point kSlotMachinePlace{-193, 30};
-/// How far above the bottom edge the cart row and the arrow that points into it reach.
+/// How far above the bottom edge the cart row and the arrow that points into it from above reach...
 constexpr double kCartReach = 230;
+/// ...and the row alone, where the arrow comes from the side.
+constexpr double kCartRowReach = 135;
 constexpr double kLeastPosterScale = 0.65;
+/// Kept between the poster's caption and the right edge of its paper.
+constexpr double kPaperMargin = 10;
 
 constexpr Point kTotalPlace{210, 66};
+/// Kept between the cart total and the cash display and fan on either side, which come nearer on a narrower canvas.
+constexpr double kTotalGap = 8;
+/// Kept below the fan's housing by a poster or a slot machine that comes near it.
+constexpr double kFanGap = 8;
+/// How far above the bottom edge the labels of the cart's counts reach.
+constexpr double kCartLabelReach = 50;
 
 // How far below his usual place Jocco is.
 constexpr double kPeeking = 80;
@@ -71,35 +83,53 @@ StoreView ShopVisit::look() const {
 void ShopVisit::resume() {
     StoreVisit::resume();
     cash_->slide_in();
+    keep_total_clear();
+    total_->stow(false);
+}
+
+void ShopVisit::keep_total_clear() {
+    total_->keep_between(cash_->content_bounds().xMax + kTotalGap, fan_left_ - kTotalGap);
 }
 
 void ShopVisit::furnish() {
-    const Point centre = core_.env.centre();
-    if (shop_.decor.slotmachine) {
-        add_slot_machine(shop_.decor, centre + kSlotMachinePlace);
-    } else {
-        const auto caption = hang_poster(*room_->wall, kit_, kShopDecor, shop_.decor, centre + kPosterPlace);
-        // On a low canvas the poster shrinks a little, to keep its caption above the cart and the arrow that the
-        // tutorial points at it with.
-        DisplayObject& poster = *caption->parent();
-        const double below = caption->content_bounds().yMax - poster.y;
-        const double room_below = core_.env.H - kCartReach - poster.y;
-        poster.set_scale(std::clamp(room_below / below, kLeastPosterScale, 1.0));
-        // Where the counter comes near, the caption moves right and, if it must, shrinks to stay on the paper.
-        const double room = caption->parent()->content_bounds().xMax - right_of_counter();
-        const double width = caption->content_bounds().width();
-        if (width > room) caption->set_scale(room / width);
-        keep_right_of(*caption, *caption, right_of_counter());
-    }
+    const Point centre = room_->middle;
     const auto fan =
         room_->wall->add<CeilingFan>(kit_, core_.player_data.golden_fans.contains(stores_.world.location()));
     fan->set_position(centre + kFanPlace);
+    fan_left_ = fan->x - fan->width() / 2;
+    if (shop_.decor.slotmachine) {
+        // On a low canvas it stands a little smaller, between the fan and the labels of the cart.
+        add_slot_machine(shop_.decor, centre + kSlotMachinePlace,
+                         {.top = fan->y + fan->height() / 2 + kFanGap, .bottom = core_.env.H - kCartLabelReach});
+    } else {
+        hang_shop_poster(centre + kPosterPlace, fan->y + fan->height() / 2);
+    }
     explain_on(*fan, TouchPhase::ended, 5000ms, fan->golden ? "#jocco-fan-golden" : "jocco-fan", 2500ms);
     explain_on(*cash_, TouchPhase::began, 1000ms, "#jocco-yourcash", 3500ms);
     cash_->slide_in();
+    keep_total_clear();
 
     const char* book = core_.inv.get_is_gold() ? "menubutton_book_gold.png" : "menubutton_book.png";
     room_->add_corner_button(book, 1, "book", [this] { show_recipebook(room_->controls->find("book")->position()); });
+}
+
+void ShopVisit::hang_shop_poster(Point at, double fan_bottom) {
+    const auto caption = hang_poster(*room_->wall, kit_, kShopDecor, shop_.decor, at);
+    // On a low canvas the poster shrinks a little and, if it must, rises towards the fan, to keep its caption above
+    // the cart and the arrow that the tutorial points at it with.
+    DisplayObject& poster = *caption->parent();
+    const double below = caption->content_bounds().yMax - poster.y;
+    const double reach = ShopTutorial::points_at_cart_from_side(core_.env) ? kCartRowReach : kCartReach;
+    const double lowest = core_.env.H - reach;
+    poster.set_scale(std::clamp((lowest - poster.y) / below, kLeastPosterScale, 1.0));
+    const double rise =
+        std::min(caption->content_bounds().yMax - lowest, poster.content_bounds().yMin - fan_bottom - kFanGap);
+    if (rise > 0) poster.y -= rise;
+    // Where the counter comes near, the caption moves right and, if it must, shrinks to stay on the paper.
+    const double room = poster.content_bounds().xMax - kPaperMargin - right_of_counter();
+    const double width = caption->content_bounds().width();
+    if (width > room) caption->set_scale(room / width);
+    keep_right_of(*caption, *caption, right_of_counter());
 }
 
 void ShopVisit::explain_on(DisplayObject& object, TouchPhase phase, Ms wait, const char* line, Ms read_time) {

@@ -29,10 +29,15 @@ private:
     void put_money_away() override {
         kit_.sound.play("click");
         cash_->slide_out();
+        total_->stow(true);
     }
     void on_back() override;
 
     void furnish();
+    /// Hangs the poster where the fan, whose housing reaches down to `fan_bottom`, and the cart leave room.
+    void hang_shop_poster(Point at, double fan_bottom);
+    /// The cart's total grows between the cash display and the fan.
+    void keep_total_clear();
     void begin_tutorial();
     void roll_entrance();
     void greet();
@@ -55,6 +60,7 @@ private:
     Ref<CartRow> cart_row_;
     Ref<CartTotal> total_;
     Ref<CashDisplay> cash_;
+    double fan_left_ = 0;
 
     // What Jocco has yet to bring up by himself, one thing at a time.
     Ref<SpeechBubble> robbed_line_;

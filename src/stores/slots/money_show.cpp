@@ -19,6 +19,8 @@ constexpr Point kCoinSlot{-416, 75};
 constexpr Point kCostPlace{-416, -20};
 /// The widest cost that stays left of the reels.
 constexpr double kCostWidth = 280;
+/// The least room between the cost and the left edge of the screen.
+constexpr double kCostMargin = 8;
 constexpr double kCostDrop = 400;
 constexpr double kCostFall = 200;
 
@@ -54,8 +56,10 @@ void MoneyShow::show_cost(Currency currency, int cost) {
     const auto text =
         create_shadowed_text(*this, {.text = "- " + amount_text(currency, cost), .font = game_font, .fontSize = 60},
                              {.at = place - Point{0, kCostDrop}, .fill = kCostRed, .name = "slot-cost"});
-    // A long name for scrap shrinks rather than reach the screen's edge or the reels.
-    text->set_scale(fit.scale * std::min(1.0, kCostWidth / text->width()));
+    // A long name for scrap shrinks rather than reach the reels, or the screen's edge where the machine stands nearer
+    // it, on a narrower canvas.
+    const double widest = std::min(kCostWidth * fit.scale, 2 * (place.x - kCostMargin));
+    text->set_scale(std::min(fit.scale, widest / text->width()));
     show_briefly(*text, {.y = place.y, .time = 650ms, .easing = ease::out_back},
                  {.y = place.y + kCostFall, .alpha = 0, .time = 1650ms, .delay = 2000ms, .easing = ease::in_sine});
     every(
