@@ -104,9 +104,8 @@ private:
 
     std::string stray_words() const {
         const std::vector<std::string> words = stray_words_of(app_);
-        const auto option = std::ranges::find_if(words, [](const std::string& word) {
-            return word.size() > 1 && word.starts_with('-');
-        });
+        const auto option = std::ranges::find_if(
+            words, [](const std::string& word) { return word.size() > 1 && word.starts_with('-'); });
         if (option != words.end()) return "there is no option " + option->substr(0, option->find('='));
         return listed(words, "and") + (words.size() == 1 ? " was not expected" : " were not expected");
     }
@@ -144,7 +143,8 @@ void parse(CLI::App& app, int argc, char** argv) {
 
 ValueCheck one_of(std::span<const std::string_view> words) {
     const std::vector<std::string> names(words.begin(), words.end());
-    return {"NAME", listed(names, "or"), [names](std::string_view word) { return std::ranges::count(names, word) > 0; }};
+    return {"NAME", listed(names, "or"),
+            [names](std::string_view word) { return std::ranges::count(names, word) > 0; }};
 }
 
 ValueCheck whole_number() {

@@ -21,8 +21,8 @@ struct CommandLine {
 
 /// What the value of an option may be. A mistake says "--name takes " and `takes`.
 struct ValueCheck {
-    std::string kind;   ///< The value's name in the help, as in "--seed N".
-    std::string takes;  ///< What the value must be, as in "a whole number".
+    std::string kind;                                 ///< The value's name in the help, as in "--seed N".
+    std::string takes;                                ///< What the value must be, as in "a whole number".
     std::function<bool(std::string_view)> fits = {};  ///< Any text fits where this is empty.
 };
 

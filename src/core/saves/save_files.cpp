@@ -70,23 +70,20 @@ bool SaveFiles::save_table(JsonView record, std::string_view name) {
 }
 
 void SaveFiles::tell_of_failure(const std::string& name, const WriteResult& result) {
-    switch (failing_.failed(name, result.error)) {
-        case FailingWrites::News::trouble:
-            log_.error(fmt::format("Cannot write {}: {}. Progress will not be kept until it can be written.",
-                                   result.file.string(), result.error));
-            break;
-        case FailingWrites::News::also:
-            log_.info(fmt::format("Cannot write {} either: {}", result.file.string(), result.error));
-            break;
-        default:
-            break;
+    const FailingWrites::News news = failing_.failed(name, result.error);
+    if (news == FailingWrites::News::trouble) {
+        log_.error(fmt::format("Cannot write {}: {}. Progress will not be kept until it can be written.",
+                               result.file.string(), result.error));
+    } else if (news == FailingWrites::News::also) {
+        log_.info(fmt::format("Cannot write {} either: {}", result.file.string(), result.error));
     }
     if (!std::exchange(lost_progress_, true) && on_lost_progress) on_lost_progress({files_.documents(), result.error});
 }
 
 void SaveFiles::tell_of_success(const std::string& name) {
     if (failing_.written(name) == FailingWrites::News::recovered) {
-        log_.warning(fmt::format("Saves can be written in {} again, and progress is kept.", files_.documents().string()));
+        log_.warning(
+            fmt::format("Saves can be written in {} again, and progress is kept.", files_.documents().string()));
     }
 }
 
@@ -133,8 +130,8 @@ std::optional<std::string> SaveFiles::read_content(std::string_view name) {
     auto content = files_.read(Folder::documents, name);
     const int cause = errno;
     if (!content) {
-        report_unreadable(name, fmt::format("{}: {}. errnum: {}", (files_.documents() / name).string(),
-                                            std::strerror(cause), cause));
+        report_unreadable(
+            name, fmt::format("{}: {}. errnum: {}", (files_.documents() / name).string(), std::strerror(cause), cause));
     }
     return content;
 }
