@@ -264,6 +264,15 @@ TEST_F(OnScreen, BounceTextsKeepClearOfEachOtherAndOfTheEdges) {
     EXPECT_NEAR(second->content_bounds().xMax, first->content_bounds().xMin, kClose);
     EXPECT_NEAR(core.display_bounce_text({0, 0}, "25")->content_bounds().xMin, 0, kClose);
     EXPECT_NEAR(core.display_bounce_text({2000, 0}, "25")->content_bounds().xMax, core.env.W, kClose);
+    // Near an edge, where jumping across the other would leave the screen, a text steps aside inwards.
+    for (const double edge : {0.0, core.env.W}) {
+        const double inwards = edge == 0 ? 1 : -1;
+        const auto older = core.display_bounce_text({edge + 120 * inwards, 600}, "+3 Scrap");
+        const Bounds a = older->content_bounds();
+        const Bounds b = core.display_bounce_text({edge + 140 * inwards, 600}, "+1 Speeter")->content_bounds();
+        EXPECT_TRUE(b.xMax <= a.xMin + kClose || b.xMin >= a.xMax - kClose) << edge;
+        EXPECT_TRUE(b.xMin >= 0 && b.xMax <= core.env.W) << edge;
+    }
     engine.advance(1s);
     EXPECT_TRUE(first->removed());
     EXPECT_EQ(core.display_bounce_text({500, 200}, "25")->x, 500);

@@ -24,9 +24,9 @@ protected:
     FrontendTest() { prepare(); }
     void TearDown() override { EXPECT_EQ(sandbox.logged("ERROR"), 0); }
 
-    void reboot(DeviceProfile device = DeviceProfile::desktop) {
+    void reboot(DeviceProfile device = DeviceProfile::desktop, std::optional<Size> screen = {}) {
         ears_.reset();
-        restart(device);
+        restart(device, screen);
         prepare();
     }
 

@@ -148,5 +148,12 @@ TEST_F(Options, PhonesHaveNoWindowAndNoQuitAndNothingOffTheScreen) {
     }
 }
 
+TEST_F(Options, ANarrowPhoneKeepsItsTickBoxesAsFarFromTheEdgeAsItsSliders) {
+    reboot(DeviceProfile::tablet);
+    open_over(scene_id::title);
+    const double left_margin = find("less-gruesome")->content_bounds().xMin;
+    EXPECT_NEAR(left_margin, core().env.W - find("music-volume")->content_bounds().xMax, 5);
+}
+
 }  // namespace
 }  // namespace pellvane::test

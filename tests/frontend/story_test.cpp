@@ -63,5 +63,48 @@ TEST_F(Story, TheOpeningLinesAreWholeAndApartOnEveryDevice) {
     }
 }
 
+TEST_F(Story, TheBearKeepsClearOfTheProgressButtonOnEveryDevice) {
+    for (const DeviceProfile device : {DeviceProfile::desktop, DeviceProfile::ios, DeviceProfile::tablet}) {
+        reboot(device);
+        open(scene_id::intro_story);
+        wait(20s);
+        touch();
+        wait(10s);
+        EXPECT_LT(find("bear")->content_bounds().xMax, find("story-next")->content_bounds().xMin);
+    }
+}
+
+TEST_F(Story, TheOpeningLinesEndAboveTheBombsTheyPassOverOnAWidePhone) {
+    for (const Size screen : {Size{1136, 640}, Size{1560, 720}}) {
+        reboot(DeviceProfile::android, screen);
+        open(scene_id::intro_story);
+        wait(20s);
+        touch();
+        wait(10s);
+        const Bounds lines = line("1b")->object->content_bounds();
+        for (const Sighting& seen : pilot->visible()) {
+            const Bounds bomb = seen.object->content_bounds();
+            if (seen.object->name != "bomb" || bomb.xMax < lines.xMin || bomb.xMin > lines.xMax) continue;
+            EXPECT_LE(lines.yMax, bomb.yMin) << screen.width;
+        }
+    }
+}
+
+TEST_F(Story, TheLinesOfAPageShareOneSizeInEveryLanguage) {
+    const auto size_of = [this](const std::string& number) {
+        return dynamic_cast<const Text&>(*line(number)->object).font_size();
+    };
+    for (const std::string_view language : language_ids) {
+        game->kit.strings.setLanguage(language);
+        open(scene_id::intro_story);
+        wait(20s);
+        touch();
+        wait(10s);
+        EXPECT_EQ(size_of("1a"), size_of("1b")) << language;
+        EXPECT_EQ(size_of("1b"), size_of("1c")) << language;
+        open(scene_id::town);
+    }
+}
+
 }  // namespace
 }  // namespace pellvane::test

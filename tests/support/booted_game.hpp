@@ -15,9 +15,12 @@ protected:
     BootedGame() { restart(); }
 
     /// Ends the game without saving anything, and starts another on the same save folder.
-    void restart(DeviceProfile device = DeviceProfile::desktop) {
+    /// The screen is in pixels, the profile's own by default.
+    void restart(DeviceProfile device = DeviceProfile::desktop, std::optional<Size> screen = {}) {
         game.reset();
-        game.emplace(GameOptions{.engine = sandbox.options(device), .open_first_scene = false});
+        EngineOptions engine = sandbox.options(device);
+        engine.screen = screen;
+        game.emplace(GameOptions{.engine = std::move(engine), .open_first_scene = false});
     }
 
     Engine& engine() { return game->engine; }

@@ -24,6 +24,14 @@ protected:
         show(scene_id::worldmap);
     }
 
+    /// Starts the game over as that device, on a screen of that size.
+    void boot_as(DeviceProfile device, Size screen) {
+        game.reset();
+        EngineOptions options = sandbox.options(device);
+        options.screen = screen;
+        game.emplace(GameOptions{.engine = options, .open_first_scene = false});
+    }
+
     void restart_and_continue() {
         restart();
         blank_other_scenes();

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "drive/layout.hpp"
 #include "engine/display/picture.hpp"
 #include "engine/text/text.hpp"
 #include "kit/text/strings.hpp"
@@ -136,10 +137,7 @@ TEST_F(Map, InEveryLanguageTheGasKeepsClearOfTheIcons) {
 }
 
 TEST_F(Map, OnAWidePhoneTheMapCoversTheScreenInEveryCityAndAtTheStar) {
-    game.reset();
-    EngineOptions phone = sandbox.options(DeviceProfile::android);
-    phone.screen = Size{1560, 720};
-    game.emplace(GameOptions{.engine = phone, .open_first_scene = false});
+    boot_as(DeviceProfile::android, {1560, 720});
     new_game(true);
     const auto expect_covered = [this](const std::string& where) {
         const Bounds map = find("map")->content_bounds();
@@ -157,6 +155,29 @@ TEST_F(Map, OnAWidePhoneTheMapCoversTheScreenInEveryCityAndAtTheStar) {
         world().set_city(city.index);
         show(scene_id::worldmap);
         expect_covered(city.name);
+    }
+}
+
+TEST_F(Map, TheScoreStandsClearOfTheSignsAndTheButtonsInEveryCityOnADesktopAndAWidePhone) {
+    for (const auto& [device, screen] :
+         {std::pair{DeviceProfile::desktop, Size{1136, 640}}, std::pair{DeviceProfile::android, Size{1560, 720}}}) {
+        boot_as(device, screen);
+        new_game();
+        // Irish names the score at the greatest length.
+        for (const std::string_view language : {"en", "ga"}) {
+            game->kit.strings.setLanguage(language);
+            for (const CityRecord& city : world().get_data()) {
+                if (city.destroyed || city.index == winnipeg_city) continue;
+                world().set_city(city.index);
+                show(scene_id::worldmap);
+                SCOPED_TRACE(testing::Message() << city.name << " in " << language << " on " << screen.width);
+                const Bounds score = find("score")->content_bounds();
+                for (const SignOnShow& sign : map().signs_on_show()) EXPECT_FALSE(score.meets(sign.area)) << sign.city;
+                for (const char* button : {"options", kTownButton}) {
+                    EXPECT_FALSE(score.meets(find(button)->content_bounds())) << button;
+                }
+            }
+        }
     }
 }
 
@@ -328,6 +349,38 @@ TEST_F(MapLessons, LeadToLasVegasAndTheStarAndThenStayOff) {
     restart_and_continue();
     EXPECT_FALSE(core().settings.ftue_on || shows("map-tutorial"));
     travel_to(kPhoenix);
+}
+
+TEST_F(MapLessons, KeepTheirArrowsOffTheDisplayAndTheirBubblesOffTheMapOnEveryShape) {
+    const std::pair<DeviceProfile, Size> shapes[] = {{DeviceProfile::desktop, {1136, 640}},
+                                                     {DeviceProfile::desktop, {1024, 768}},
+                                                     {DeviceProfile::android, {1560, 720}},
+                                                     {DeviceProfile::ios, {1334, 750}}};
+    for (const auto& [device, screen] : shapes) {
+        boot_as(device, screen);
+        new_game(true);
+        const auto expect_clear = [this](const char* step) {
+            wait(1s);  // For the bubble to pop in.
+            SCOPED_TRACE(testing::Message()
+                         << step << " on " << pilot().canvas().width << "x" << pilot().canvas().height);
+            for (const LayoutFault& fault : LayoutCheck(pilot()).faults()) {
+                ADD_FAILURE() << (fault.kind == LayoutFault::Kind::cut ? "cut: " : "overlap: ")
+                              << fault.parts.front().object->name << " and " << fault.parts.back().object->name;
+            }
+            const Bounds arrow = find("tutorial_arrow")->content_bounds();
+            for (const Sighting& seen : pilot().visible()) {
+                if (seen.object->name.starts_with("hud-")) {
+                    EXPECT_FALSE(arrow.meets(seen.area)) << seen.object->name;
+                }
+            }
+        };
+        expect_clear("Phoenix");
+        travel_to(kPhoenix);
+        expect_clear("Las Vegas");
+        inv().setItemCount("gas", 1);
+        show(scene_id::worldmap);
+        expect_clear("the pump");
+    }
 }
 
 TEST_F(MapLessons, SendAPlayerShortOfGasBackToThePump) {

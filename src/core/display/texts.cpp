@@ -20,14 +20,19 @@ constexpr Color kBounceColor{0.9, 0, 0};
 constexpr double kBounceRise = 100;
 constexpr Ms kBounceTime = 1000ms;
 
-/// Jumps across the other text and ends edge to edge with it.
-void step_aside(DisplayObject& label, const DisplayObject& other) {
+/// Jumps across the other text and ends edge to edge with it. Where that lands beyond a side of the screen, from which
+/// it would be pushed back onto the other, it steps back the near way instead.
+void step_aside(DisplayObject& label, const DisplayObject& other, double screen_width) {
     const Bounds own = label.content_bounds();
     const Bounds theirs = other.content_bounds();
     if (!doAABBsOverlap(own, theirs)) return;
     const double right = theirs.xMax - own.xMin;
     const double left = own.xMax - theirs.xMin;
-    label.x += left < right ? right : -left;
+    const bool right_fits = own.xMax + right <= screen_width;
+    const bool left_fits = own.xMin - left >= 0;
+    const bool across_is_right = left < right;
+    const bool go_right = across_is_right ? right_fits || !left_fits : right_fits && !left_fits;
+    label.x += go_right ? right : -left;
 }
 
 void keep_on_screen(DisplayObject& label, double screen_width) {
@@ -111,8 +116,9 @@ Ref<ShadowedText> BounceTexts::operator()(Point at, const std::string& text, dou
         {.at = at, .fill = kBounceColor, .name = std::string(kBounceTextName)});
     add_outline(*label);
     std::erase_if(live_, [](const Weak<ShadowedText>& other) { return !other; });
-    for (const Weak<ShadowedText>& other : live_) step_aside(*label, *other);
-    keep_on_screen(*label, engine_.display.canvas().width);
+    const double screen_width = engine_.display.canvas().width;
+    for (const Weak<ShadowedText>& other : live_) step_aside(*label, *other, screen_width);
+    keep_on_screen(*label, screen_width);
     rise_and_fade(*label);
     live_.emplace_back(label);
     return label;

@@ -18,6 +18,8 @@ constexpr double kSmallestLabel = 10;
 /// The tick boxes, from the centre of the screen.
 constexpr double kPhoneSwitches = -470;
 constexpr double kDesktopSwitches = -360;
+/// What a narrow screen leaves between its left edge and the tick boxes, as the sliders end short of its right edge.
+constexpr double kSwitchesFromEdge = 50;
 
 }  // namespace
 
@@ -110,6 +112,7 @@ void SettingsPanel::add_switch(const std::string& text_id, bool state, void (Set
                                           .name = text_id.substr(1),
                                           .state = state,
                                           .on_update = [this, set](bool on) { (this->*set)(on); }}));
+    box->x = std::max(box->x, kSwitchesFromEdge + box->content_width() / 2);
     const Point label_at = box->position() + Point{box->content_width() / 2 + kGap, 0};
     const double room = label_room(label_at.x);
     // Two lines would fit where the labels have their full width; where they have less, a label keeps to one line.

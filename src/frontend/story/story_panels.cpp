@@ -16,6 +16,10 @@ constexpr char kFolder[] = "_gfx/story/";
 constexpr Size kPageSize{1136, 768};
 /// From the middle of the screen to the outer corner of an inset picture: 15 inside an area of 1024 x 640.
 constexpr Point kInsetCorner{497, 305};
+/// Kept between an inset picture and the edges of the canvas, which may be narrower than that area, and between it and
+/// the progress button.
+constexpr double kInsetMargin = 15;
+constexpr double kInsetGap = 8;
 
 constexpr double kLineFontSize = 48;
 constexpr double kSmallestLineFont = 24;
@@ -23,6 +27,12 @@ constexpr double kLineSlack = 0.1;  ///< Of a line's height.
 /// Keeps the tails of the lowest letters off the edge of the screen.
 constexpr double kFootMargin = 10;
 constexpr double kLineSlide = 100;
+/// From the middle of the screen to the left of the first lines before they slide in, and to the top of the second
+/// line, which is 135 above it in a box 256 high.
+constexpr double kOpeningLeft = -200;
+constexpr double kMistakeTop = -263;
+/// Kept between the first lines and the bombs that fall below them.
+constexpr double kOverBombs = 6;
 /// The glass of the war room's monitor, from the middle of its picture, and what the lines keep clear of its bezel.
 constexpr Bounds kMonitorGlass{-508, -304, 508, 272};
 constexpr double kGlassMargin = 12;
@@ -78,13 +88,39 @@ Ref<Picture> StoryPanels::add_art(const std::string& stem, const Place& place) {
     return story_group_->add_picture(kFolder + stem + ".png", place);
 }
 
-Ref<ShadowedText> StoryPanels::add_line(Group& layer, const Caption& caption, const Place& place) {
+StoryPanels::Caption StoryPanels::caption(Line line) const {
+    const double across = env_.W - 2 * kLineSlide;
+    switch (line) {
+        case Line::day: return {.text_id = "#intro_line_1a", .width = env_.XC, .lines = 1};
+        case Line::mistake: return {.text_id = "#intro_line_1b", .width = env_.XC};
+        case Line::mutants: return {.text_id = "#intro_line_1c", .width = env_.XC};
+        case Line::road_north: return {.text_id = "#intro_line_2a", .width = across};
+        case Line::winnipeg: return {.text_id = "#intro_line_2b", .width = across};
+        case Line::truck: return {.text_id = "#intro_line_3", .width = env_.W - 300, .align = Align::center};
+        case Line::motto: return {.text_id = "#intro_line_5", .width = env_.W, .align = Align::center};
+    }
+    return {};
+}
+
+void StoryPanels::begin_page(std::initializer_list<Line> lines) {
+    page_font_size_ = kLineFontSize;
+    const auto trial = add_group({.visible = false});
+    for (const Line line : lines) page_font_size_ = make_line(*trial, caption(line), {}, page_font_size_)->size();
+    trial->remove();
+}
+
+Ref<ShadowedText> StoryPanels::add_line(Group& layer, Line line, const Place& place) {
+    return make_line(layer, caption(line), place, page_font_size_);
+}
+
+Ref<ShadowedText> StoryPanels::make_line(Group& layer, const Caption& caption, const Place& place, double largest) {
     const auto line = create_shadowed_text(
         layer,
         {.text = " ", .font = game_font, .fontSize = kLineFontSize, .width = caption.width, .align = caption.align},
         place);
     const double room = (caption.lines + kLineSlack) * line->text->height();
     line->setText(services_.kit.strings.getString(caption.text_id));
+    line->size(largest);
     while (line->text->height() > room && line->size() > kSmallestLineFont) line->size(line->size() - 1);
     return line;
 }
@@ -119,6 +155,8 @@ void StoryPanels::clear_page() {
 // The first page: the war room.
 
 void StoryPanels::show_war_room() {
+    begin_page({Line::day, Line::mistake, Line::mutants});
+    keep_opening_above_bombs();
     add_art("computerscreen", {.at = env_.centre()});
     fade_rect(750ms, 1, 0);
 }
@@ -131,9 +169,31 @@ Bounds StoryPanels::monitor_glass() const {
             std::min(env_.H, middle.y + kMonitorGlass.yMax) - kGlassMargin};
 }
 
+void StoryPanels::keep_opening_above_bombs() {
+    const auto trial = add_group({.visible = false});
+    const double radius = trial->add_picture(kFolder + std::string("nuclearsymbol.png"))->height() / 2;
+    const double left = kOpeningLeft + kLineSlide;  // Once the lines have slid in.
+    double highest = env_.H;
+    for (const Point site : kBombSites) {
+        const bool under = site.x + radius > left && site.x - radius < left + caption(Line::mistake).width;
+        if (under) highest = std::min(highest, env_.YC + site.y - radius);
+    }
+    const auto height = [&](Line line) {
+        return make_line(*trial, caption(line), {}, page_font_size_)->content_height();
+    };
+    // The first line stands on the second, unless the monitor's bezel pushes both down.
+    const auto foot = [&] {
+        return std::max(monitor_glass().yMin + height(Line::day), upper_origin_.y + kMistakeTop) +
+               height(Line::mistake);
+    };
+    while (foot() > highest - kOverBombs && page_font_size_ > kSmallestLineFont) --page_font_size_;
+    trial->remove();
+}
+
 void StoryPanels::tell_of_the_day() {
-    const auto line = add_line(*text_group_, {.text_id = "#intro_line_1a", .width = env_.XC, .lines = 1},
-                               {.at = upper_origin_ + Point{-200, -290}, .anchorX = 0});
+    // Its foot is where the next line begins, whatever size the page is set in.
+    const auto line = add_line(*text_group_, Line::day,
+                               {.at = upper_origin_ + Point{kOpeningLeft, kMistakeTop}, .anchorX = 0, .anchorY = 1});
     // Where the screen cuts the monitor's top off, the line would stand on its bezel; the next line goes down with it.
     upper_drop_ = std::max(0.0, monitor_glass().yMin - line->content_bounds().yMin);
     line->y += upper_drop_;
@@ -141,17 +201,25 @@ void StoryPanels::tell_of_the_day() {
 }
 
 void StoryPanels::tell_of_the_mistake() {
-    slide_in(add_line(*text_group_, {.text_id = "#intro_line_1b", .width = env_.XC},
-                      {.at = upper_origin_ + Point{-200, -263 + upper_drop_}, .anchorX = 0, .anchorY = 0}));
+    slide_in(
+        add_line(*text_group_, Line::mistake,
+                 {.at = upper_origin_ + Point{kOpeningLeft, kMistakeTop + upper_drop_}, .anchorX = 0, .anchorY = 0}));
+}
+
+void StoryPanels::keep_inside(DisplayObject& inset) const {
+    const Bounds box = inset.content_bounds();
+    inset.x += std::max(0.0, kInsetMargin - box.xMin) - std::max(0.0, box.xMax - (env_.W - kInsetMargin));
 }
 
 void StoryPanels::show_button() {
-    fade_in(*play_sequence(*story_group_, "button", {.at = upper_origin_ - kInsetCorner, .anchorX = 0, .anchorY = 0}),
-            kInsetFade);
+    const auto button = play_sequence(
+        *story_group_, "button", {.at = upper_origin_ - kInsetCorner, .anchorX = 0, .anchorY = 0, .name = "button"});
+    keep_inside(*button);
+    fade_in(*button, kInsetFade);
 }
 
 void StoryPanels::beep() {
-    add_art("button_beep", {.at = upper_origin_ + Point{-453, -250}});
+    keep_inside(*add_art("button_beep", {.at = upper_origin_ + Point{-453, -250}, .name = "beep"}));
     services_.kit.sound.play("nukebeep");
 }
 
@@ -174,17 +242,25 @@ void StoryPanels::add_bomb() {
 }
 
 void StoryPanels::tell_of_the_mutants() {
-    slide_in(add_line(*text_group_, {.text_id = "#intro_line_1c", .width = env_.XC},
+    slide_in(add_line(*text_group_, Line::mutants,
                       {.x = env_.W / 4, .y = std::min(env_.H - kFootMargin, monitor_glass().yMax), .anchorY = 1}));
 }
 
 void StoryPanels::show_bear() {
-    fade_in(*play_sequence(*story_group_, "bear", {.at = lower_origin_ + kInsetCorner, .anchorX = 1, .anchorY = 1}),
-            kInsetFade);
+    const auto bear = play_sequence(*story_group_, "bear",
+                                    {.at = lower_origin_ + kInsetCorner, .anchorX = 1, .anchorY = 1, .name = "bear"});
+    const double placed_x = bear->x;
+    keep_inside(*bear);
+    // A phone draws the progress button at full size, which reaches in past the bear's corner.
+    bear->x -= std::max(0.0, bear->content_bounds().xMax + kInsetGap - controls_->content_bounds().xMin);
+    bear_shift_ = bear->x - placed_x;
+    fade_in(*bear, kInsetFade);
 }
 
 void StoryPanels::roar() {
-    fade_in(*add_art("mutantbear_rawr", {.at = lower_origin_ + Point{348, 50}}), kInsetFade);
+    const auto rawr = add_art("mutantbear_rawr", {.at = lower_origin_ + Point{348 + bear_shift_, 50}, .name = "rawr"});
+    keep_inside(*rawr);
+    fade_in(*rawr, kInsetFade);
     services_.kit.sound.play("bear-warning");
 }
 
@@ -192,11 +268,11 @@ void StoryPanels::roar() {
 
 void StoryPanels::show_road() {
     clear_page();
+    begin_page({Line::road_north, Line::winnipeg});
     add_art("road", {.x = env_.W, .y = env_.H, .anchorX = 1, .anchorY = 1});
     fade_rect(kPageFade, 1, 0);
     send_truck_north();
-    slide_in(add_line(*story_group_, {.text_id = "#intro_line_2a", .width = env_.W - 2 * kLineSlide},
-                      {.at = upper_origin_ + Point{-kLineSlide, -245}}));
+    slide_in(add_line(*story_group_, Line::road_north, {.at = upper_origin_ + Point{-kLineSlide, -245}}));
 }
 
 void StoryPanels::send_truck_north() {
@@ -207,22 +283,22 @@ void StoryPanels::send_truck_north() {
 }
 
 void StoryPanels::tell_of_winnipeg() {
-    slide_in(add_line(*story_group_, {.text_id = "#intro_line_2b", .width = env_.W - 2 * kLineSlide},
-                      {.x = env_.XC - kLineSlide, .y = env_.H - kFootMargin, .anchorY = 1}));
+    slide_in(
+        add_line(*story_group_, Line::winnipeg, {.x = env_.XC - kLineSlide, .y = env_.H - kFootMargin, .anchorY = 1}));
 }
 
 // The last page: the truck.
 
 void StoryPanels::show_truck() {
     clear_page();
+    begin_page({Line::truck, Line::motto});
     engine_channel_ = services_.kit.sound.play("truckloop");
     const Point middle = env_.centre() + Point{0, -50};
     const auto truck = play_sequence(*story_group_, "truck", {.at = middle});
     // A low screen shrinks the picture to leave room for the caption.
     truck->set_scale(std::min(1.0, 2 * (env_.H - kCaptionRoom - middle.y) / truck->height()));
     fade_in(*truck, 200ms);
-    caption_ = add_line(*story_group_, {.text_id = "#intro_line_3", .width = env_.W - 300, .align = Align::center},
-                        {.x = env_.XC, .y = env_.H - kFootMargin, .anchorY = 1});
+    caption_ = add_line(*story_group_, Line::truck, {.x = env_.XC, .y = env_.H - kFootMargin, .anchorY = 1});
     fade_rect(kPageFade, 1, 0);
 }
 
@@ -231,8 +307,7 @@ void StoryPanels::fade_caption() {
 }
 
 void StoryPanels::tell_the_motto() {
-    add_line(*story_group_, {.text_id = "#intro_line_5", .width = env_.W, .align = Align::center},
-             {.at = lower_origin_ + Point{0, 242}, .alpha = 0})
+    add_line(*story_group_, Line::motto, {.at = lower_origin_ + Point{0, 242}, .alpha = 0})
         ->tween({.alpha = 1, .time = kPageFade, .delay = kPageFade});
 }
 

@@ -18,6 +18,8 @@ constexpr double kDifficultyFontSize = 45;
 
 constexpr double kSwitchScale = 0.75;  ///< To fit between the buttons and the edge of the screen.
 constexpr double kSwitchGap = 20;
+/// Kept above and below the row of switches, which the room under the buttons hardly holds.
+constexpr double kSwitchesMargin = 6;
 /// A row of switches that would begin left of the one, over the cancel button, begins at the other.
 constexpr double kSwitchesLeftmost = 90;
 constexpr double kSwitchesFallback = 100;
@@ -112,8 +114,10 @@ void NewGameSheet::add_switches(double top) {
     const auto row = add_group();
     add_switch(*row, "#enable-tutorials", kit_.core.settings.ftue_on);
     add_switch(*row, "#enable-story", kit_.core.settings.story_on);
-    const double left = kit_.core.env.XC - row->width() / 2;
-    row->set_position({left < kSwitchesLeftmost ? kSwitchesFallback : left, (top + kit_.core.env.H) / 2});
+    const Environment& env = kit_.core.env;
+    row->set_scale(std::min(1.0, (env.H - top - 2 * kSwitchesMargin) / row->content_height()));
+    const double left = env.XC - row->content_width() / 2;
+    row->set_position({left < kSwitchesLeftmost ? kSwitchesFallback : left, (top + env.H) / 2});
 }
 
 void NewGameSheet::add_switch(Group& row, const std::string& text_id, bool& setting) {

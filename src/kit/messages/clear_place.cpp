@@ -72,8 +72,9 @@ double covered(const Bounds& box, std::span<const Bounds> rather) {
     return area;
 }
 
-void gather(const DisplayObject& object, const Bounds& canvas, const DisplayObject* except, Sights& found) {
-    if (&object == except || !object.shown()) return;
+void gather(const DisplayObject& object, const Bounds& canvas, std::span<const DisplayObject* const> except,
+            Sights& found) {
+    if (std::ranges::find(except, &object) != except.end() || !object.shown()) return;
     // Another bubble counts as all that it will cover once it has popped in.
     if (const auto* bubble = dynamic_cast<const BubbleBody*>(&object); bubble && bubble->parent()) {
         found.texts.push_back(full_size_box(*bubble));
@@ -100,6 +101,11 @@ std::vector<Bounds> joined(std::span<const Bounds> one, std::span<const Bounds> 
 }  // namespace
 
 Sights texts_and_controls(const DisplayObject& root, const Bounds& canvas, const DisplayObject* except) {
+    return texts_and_controls(root, canvas, {except});
+}
+
+Sights texts_and_controls(const DisplayObject& root, const Bounds& canvas,
+                          std::initializer_list<const DisplayObject*> except) {
     Sights found;
     gather(root, canvas, except, found);
     return found;

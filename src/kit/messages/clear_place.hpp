@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <vector>
@@ -30,6 +31,9 @@ struct Sights {
 /// The texts and the controls that show in `root`, but for what lies in `except` and for surfaces that span half the
 /// canvas each way: what a bubble over that screen should leave readable and in reach.
 Sights texts_and_controls(const DisplayObject& root, const Bounds& canvas, const DisplayObject* except = nullptr);
+/// The same, but for what lies in any of `except`.
+Sights texts_and_controls(const DisplayObject& root, const Bounds& canvas,
+                          std::initializer_list<const DisplayObject*> except);
 
 /// Moves a bubble the least that keeps it on the canvas and off what it is about (`must`), and off the texts and the
 /// controls of the screen that shows; all are boxes on the canvas. Where the screen leaves no such room, it keeps off

@@ -13,14 +13,14 @@ namespace {
 constexpr Size kLabelSize{150, 75};
 constexpr double kLabelFontSize = 33;
 constexpr double kLabelY = -120;
-/// Room kept between a billboard's top and the canvas's top edge.
-constexpr double kBillboardHeadroom = 6;
+/// Room kept between a roadside board's top and the canvas's top edge.
+constexpr double kBoardHeadroom = 6;
 
-/// Full size where it fits. On a low canvas the upper verge has less room above it than a billboard is tall, so the
-/// board shrinks on its feet until its top is on the screen.
+/// Full size where it fits. On a low canvas the upper verge has less room above it than a billboard or a road sign is
+/// tall, so the board shrinks on its feet until its top is on the screen.
 void fit_below_top(Entity& board) {
     const Bounds box = board.content_bounds();
-    const double room = box.yMax - kBillboardHeadroom;
+    const double room = box.yMax - kBoardHeadroom;
     if (box.height() > room && room > 0) board.set_scale(room / box.height());
 }
 
@@ -40,6 +40,7 @@ Ref<Entity> spawn_road_sign(Run& run, int lane, std::optional<int> miles) {
                         .height = kLabelSize.height,
                         .align = Align::center},
                        {.y = kLabelY});
+    fit_below_top(*sign);
     return sign;
 }
 

@@ -15,6 +15,12 @@ constexpr double kSkySlowness = 2.66;
 constexpr double kFarSlowness = 2.4;
 constexpr double kNearSlowness = 2.038;
 
+/// A canvas lower than the design's has no room for the whole landscape above the verge, whose buildings would show
+/// only their feet at the top. There the landscape stands as on the design's canvas, its foot sunk behind the verge.
+double backdrop_sinking(const Environment& env) {
+    return env.H < canvas_height - Environment::fit_tolerance ? canvas_height - env.H : 0;
+}
+
 }  // namespace
 
 Background::Background(Group& parent, StageServices& services, Scenery scenery, Zone zone)
@@ -23,9 +29,10 @@ Background::Background(Group& parent, StageServices& services, Scenery scenery, 
       data_(background_data(scenery)),
       road_y_(services.core.env.H + data_.road.offset) {
     name = "Scrolling Background Parent";
-    add_tiles("Background - Sky", data_.sky, kSkySlowness);
-    add_tiles("Background - Far", data_.background_far, kFarSlowness);
-    add_tiles("Background - Near", data_.background_near, kNearSlowness);
+    const double sunk = backdrop_sinking(services.core.env);
+    add_tiles("Background - Sky", data_.sky, kSkySlowness, sunk);
+    add_tiles("Background - Far", data_.background_far, kFarSlowness, sunk);
+    add_tiles("Background - Near", data_.background_near, kNearSlowness, sunk);
     add_tiles("Background - Road Border", data_.road_border, 1);
     add_tiles("Background - Road", data_.road, 1);
     add_monsters(zone);
@@ -35,10 +42,10 @@ Group& Background::add_layer(const std::string& layer_name, double slowness) {
     return *layers_.emplace_back(Layer{.group = add_group({.name = layer_name}), .slowness = slowness}).group;
 }
 
-void Background::add_tiles(const std::string& layer_name, const SceneryLayer& tile, double slowness) {
+void Background::add_tiles(const std::string& layer_name, const SceneryLayer& tile, double slowness, double sunk) {
     Group& layer = add_layer(layer_name, slowness);
     for (int i = 0; i < kSectionCount; ++i)
-        layer.add_picture(tile.path, {.x = i * kTileWidth, .y = services_.core.env.H + tile.offset});
+        layer.add_picture(tile.path, {.x = i * kTileWidth, .y = services_.core.env.H + tile.offset + sunk});
 }
 
 void Background::add_monsters(Zone zone) {

@@ -46,7 +46,7 @@ private:
     };
 
     Group& add_layer(const std::string& layer_name, double slowness);
-    void add_tiles(const std::string& layer_name, const SceneryLayer& tile, double slowness);
+    void add_tiles(const std::string& layer_name, const SceneryLayer& tile, double slowness, double sunk = 0);
     void add_monsters(Zone zone);
     void scroll(double road_distance);
     void on_removed() override;

@@ -47,7 +47,7 @@ MapBoard::MapBoard(Group& parent, WorldmapServices& services, Group& screen)
         slider.on_touch(event, !services_.tutorial.active());
         return true;
     });
-    map_group->add<Countries>(services, screen);
+    countries_ = map_group->add<Countries>(services, screen);
     network_ = map_group->add<NetworkView>(world_);
     star_ = map_group->add<GoalStar>(services.kit, map_position(world_.get_city(winnipeg_city)));
     show_connections();
@@ -87,6 +87,15 @@ void MapBoard::adjust_map() {
     }
     home_ = within_map(map_offset(here, centres, world_.core.env.size()));
     slider.jump_to(home_);
+    fitted.emit();
+}
+
+std::vector<Bounds> MapBoard::at_home() const {
+    const Point away = home_ - position();
+    std::vector<Bounds> shown;
+    if (truck_) shown.push_back(truck_->content_bounds().moved(away));
+    for (const Ref<RoadSign>& sign : signs_) shown.push_back(sign->content_bounds().moved(away));
+    return shown;
 }
 
 Size MapBoard::reach_of(const RoadSign& sign) const {

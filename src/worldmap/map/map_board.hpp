@@ -26,6 +26,7 @@ public:
 
     Signal<int> sign_tapped;  ///< With the city.
     Signal<> truck_tapped;
+    Signal<> fitted;  ///< The signs stand anew, and the map has come home to them.
 
     const std::vector<Ref<RoadSign>>& signs() const { return signs_; }
     /// Null when that city has no sign up.
@@ -33,9 +34,13 @@ public:
     /// The city's sign, put up on its node if it has none.
     RoadSign& show_sign(int city);
     GoalStar& star() const { return *star_; }
+    /// The countries' painted names and the areas that speak, which lie under all else.
+    const DisplayObject& countries() const { return *countries_; }
     const DisplayObject& truck() const { return *truck_; }
     /// The offset that shows the truck and its signs.
     Point home() const { return home_; }
+    /// The truck and the signs on the canvas, as they stand with the map at home.
+    std::vector<Bounds> at_home() const;
     /// The nearest offset to that one at which the map covers the screen from side to side, where it is wide enough.
     Point within_map(Point offset) const;
 
@@ -56,6 +61,7 @@ private:
 
     WorldmapServices& services_;
     World& world_;
+    Ref<Group> countries_;
     Ref<NetworkView> network_;
     Ref<GoalStar> star_;
     Ref<DisplayObject> truck_;

@@ -5,6 +5,7 @@
 #include "core/display/texts.hpp"
 #include "engine/display/shapes.hpp"
 #include "kit/kit.hpp"
+#include "kit/messages/clear_place.hpp"
 #include "worldmap/map/map_board.hpp"
 
 namespace pellvane {
@@ -16,12 +17,16 @@ constexpr double kGap = 20;
 constexpr Size kPadding{40, 30};
 constexpr double kCornerRadius = 10;
 constexpr double kPale = 0.35;
+/// Where the signs leave no room for it at full size, it stands smaller, but no smaller than reads well.
+constexpr double kScales[] = {1, 0.85, 0.7};
 
 }  // namespace
 
-ScorePanel::ScorePanel(Group& parent, Kit& kit, const MapBoard& board) : Group(parent), kit_(kit) {
+ScorePanel::ScorePanel(Group& parent, Kit& kit, MapBoard& board, const Group& screen)
+    : Group(parent), kit_(kit), board_(board), screen_(screen) {
     place({.x = kit.core.env.XC, .y = kit.core.env.H, .name = "score"});
     kit.core.messages.add_message<msg::LanguageUpdate>(*this, [this] { rebuild(); });
+    listen(board.fitted, [this] { stand_clear(); });
     each_frame([this, &board] {
         const auto covered = [this](const Ref<RoadSign>& sign) {
             return doAABBsOverlap(content_bounds(), sign->content_bounds());
@@ -46,6 +51,25 @@ void ScorePanel::rebuild() {
     add_rounded_rect({box.width() + kPadding.width, box.height() + kPadding.height}, kCornerRadius,
                      {.y = -box.height() / 2, .alpha = 0.5, .fill = colors::black})
         ->to_back();
+    stand_clear();
+}
+
+void ScorePanel::stand_clear() {
+    const Environment& env = kit_.core.env;
+    std::vector<Bounds> clear_of = board_.at_home();
+    const Sights screen = texts_and_controls(screen_, {0, 0, env.W, env.H});
+    clear_of.insert(clear_of.end(), screen.controls.begin(), screen.controls.end());
+    for (const double scale : kScales) {
+        set_position({env.XC, env.H});
+        xScale = yScale = scale;
+        const Bounds box = content_bounds();
+        // Its own strip of the bottom edge, along which alone it may move.
+        const Bounds strip{0, box.yMin, env.W, box.yMax};
+        if (const auto move = least_clearing_move(box, strip, clear_of)) return void(x += move->x);
+    }
+    // Nowhere clear: it stands in the middle at full size, and pales under the signs.
+    xScale = yScale = 1;
+    x = env.XC;
 }
 
 }  // namespace pellvane

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "core/collision.hpp"
 #include "core/core.hpp"
-#include "core/display/curves.hpp"
-#include "core/display/tutorial_arrow.hpp"
 #include "kit/kit.hpp"
+#include "kit/messages/clear_place.hpp"
+#include "world/sign_layout.hpp"
 #include "worldmap/map/map_board.hpp"
 #include "worldmap/services.hpp"
 
@@ -20,64 +19,9 @@ constexpr int kAlbuquerque = 8;
 constexpr int kLasVegas = 41;
 constexpr double kGasToLasVegas = 2;
 constexpr Point kArrowOffset{0, -40};
-constexpr double kScoreClearance = 85;
-constexpr Size kTargetRoom{220, 20};
-constexpr double kGap = 4;  // Between a bubble and what it keeps clear of.
-constexpr double kHudClearance = 140;
-constexpr Size kArrowSize{60, 90};
-/// Of a bubble past one thing and then the next.
-constexpr int kMostSteps = 4;
-
-bool covers_any(const Bounds& box, const std::vector<Bounds>& others) {
-    return std::ranges::any_of(others, [&box](const Bounds& other) { return box.meets(other); });
-}
-
-/// Moves the bubble down (`way` 1) or up (-1) just past what it covers, and on past what it then covers, and keeps it
-/// there once it is clear of everything, short of the HUD and the score.
-template <class Measure>
-bool step_past(DisplayObject& bubble, const Measure& on_screen, const std::vector<Bounds>& others, double way,
-               Size screen) {
-    const double start = bubble.y;
-    for (int step = 0; step < kMostSteps; ++step) {
-        const Bounds box = on_screen();
-        if (box.yMin < kHudClearance || box.yMax > screen.height - kScoreClearance) break;
-        if (!covers_any(box, others)) return true;
-        double shift = 0;
-        for (const Bounds& other : others) {
-            if (!box.meets(other)) continue;
-            const double needed = way > 0 ? other.yMax + kGap - box.yMin : other.yMin - kGap - box.yMax;
-            shift = way > 0 ? std::max(shift, needed) : std::min(shift, needed);
-        }
-        bubble.y += shift;
-    }
-    bubble.y = start;
-    return false;
-}
-
-/// On a low screen a bubble would lie under the score. It moves up, and then, if it hides what it is about or the
-/// other signs and the truck (`others`, on the canvas), just above or below them, or to the left of what it is about,
-/// or to its right, whichever comes first that hides nothing.
-void keep_clear(DisplayObject& bubble, Point target, Size screen, const std::vector<Bounds>& others) {
-    const Size size{bubble.width(), bubble.height()};
-    bubble.y -= std::max(0.0, bubble.local_to_content().y + size.height / 2 - (screen.height - kScoreClearance));
-    // Measured at its full size, which it is still growing to.
-    const auto on_screen = [&bubble, size] {
-        return Bounds::around(bubble.parent()->local_to_content(bubble.position()), size);
-    };
-    const bool on_target = doAABBsOverlap(Bounds::around(bubble.position(), size), Bounds::around(target, kTargetRoom));
-    const double left = target.x - (kTargetRoom.width + size.width) / 2;
-    const double right = target.x + (kTargetRoom.width + size.width) / 2;
-    const double home = bubble.x;
-    for (const double x : {home, left, right}) {
-        if (x == home && on_target) continue;
-        bubble.x = x;
-        const Bounds box = on_screen();
-        bubble.x += std::max(0.0, kGap - box.xMin) - std::max(0.0, box.xMax + kGap - screen.width);
-        if (!covers_any(on_screen(), others)) return;
-        if (step_past(bubble, on_screen, others, 1, screen) || step_past(bubble, on_screen, others, -1, screen)) return;
-    }
-    bubble.x = left;
-}
+constexpr Ms kSettleTime = 600ms;
+constexpr double kQuarterTurn = 90;
+constexpr double kHalfTurn = 180;
 
 }  // namespace
 
@@ -99,18 +43,26 @@ void TutorialGuide::setup_step() {
     if (!tutorial_.begin_step()) return;
     end_step();
     const Lesson lesson = plan_lesson();
-    show_bubble(lesson);
-    if (lesson.point_at) {
-        arrow_ = create_tutorial_arrow(layer_of(lesson), *lesson.point_at,
-                                       {.rotation = lesson.rotation, .offset = kArrowOffset});
-    }
     if (lesson.pan_to) board_.slider.pan_to(board_.within_map(*lesson.pan_to));
     if (tutorial_.step() == Step::farewell) tutorial_.finish();
+    // The heads-up display slides in and new signs fade in as the map shows: the lesson waits to see where they stand.
+    showing_ = scope_.after(kSettleTime, [this] { show_lesson(plan_lesson()); });
+}
+
+void TutorialGuide::show_lesson(const Lesson& lesson) {
+    if (lesson.point_at) point_arrow(lesson);
+    show_bubble(lesson);
+    if (arrow_) arrow_->to_front();
 }
 
 void TutorialGuide::end_step() {
     remove_arrow();
     bubble_ = nullptr;
+}
+
+void TutorialGuide::remove_arrow() {
+    showing_.cancel();
+    arrow_ = nullptr;
 }
 
 std::string TutorialGuide::usual_texts() {
@@ -130,15 +82,17 @@ TutorialGuide::Lesson TutorialGuide::plan_lesson() {
 
 TutorialGuide::Lesson TutorialGuide::drive_to_phoenix() {
     if (!board_.sign_of(kPhoenix)) services_.core.log.error("worldmap: the tutorial finds no sign for Phoenix");
-    const Point sign = board_.show_sign(kPhoenix).position();
+    const RoadSign& sign = board_.show_sign(kPhoenix);
     tutorial_.allow(worldmap_data(kPhoenix).name, true);
-    return {.position = sign + Point{0, 170}, .point_at = sign};
+    return {.position = sign.position() + Point{0, 170}, .point_at = sign.position(), .about = &sign};
 }
 
 TutorialGuide::Lesson TutorialGuide::drive_to_las_vegas() {
-    const Point sign = board_.show_sign(kLasVegas).position();
+    const RoadSign& sign = board_.show_sign(kLasVegas);
     tutorial_.allow(worldmap_data(kLasVegas).name, true);
-    return {.position = board_.show_sign(kAlbuquerque).position() + Point{0, 150}, .point_at = sign};
+    return {.position = board_.show_sign(kAlbuquerque).position() + Point{0, 150},
+            .point_at = sign.position(),
+            .about = &sign};
 }
 
 TutorialGuide::Lesson TutorialGuide::buy_gas() {
@@ -147,7 +101,8 @@ TutorialGuide::Lesson TutorialGuide::buy_gas() {
     return {.text = "#world_tutorial_alt",
             .on_map = false,
             .position = {1.5 * env.XC, env.YC},
-            .point_at = town_button_.position()};
+            .point_at = town_button_.position(),
+            .about = &town_button_};
 }
 
 TutorialGuide::Lesson TutorialGuide::find_the_goal() {
@@ -186,25 +141,60 @@ void TutorialGuide::show_bubble(const Lesson& lesson) {
                                  .persistent = lesson.persistent,
                                  .onDone = [this] { bubble_active_ = false; },
                                  .check_before_killing = [] { return false; }});
-    if (lesson.point_at && !lesson.pan_to) {
-        std::vector<Bounds> others = in_the_way();
-        others.push_back(arrow_area(layer_of(lesson), *lesson.point_at, lesson.rotation));
-        keep_clear(*bubble, *lesson.point_at, services_.core.env.size(), others);
+    // A pan moves the map under the bubble once it is up: it stands where the lesson puts it.
+    if (lesson.about && !lesson.pan_to) keep_clear_of_the_map(*bubble, *lesson.about);
+}
+
+/// The arrow comes from the side that the lesson gives, or else, where that would lie on the heads-up display, a
+/// button or another sign, from below, the right or the left of what it points at, whichever is clear first.
+void TutorialGuide::point_arrow(const Lesson& lesson) {
+    const std::vector<Bounds> taken = taken_from_arrows(lesson);
+    const auto clear = [&taken](const Bounds& reach) {
+        return std::ranges::none_of(taken, [&reach](const Bounds& other) { return reach.meets(other); });
+    };
+    const std::vector<ArrowOptions> ways = arrow_ways(lesson);
+    for (const ArrowOptions& way : ways) {
+        arrow_ = create_tutorial_arrow(layer_of(lesson), *lesson.point_at, way);
+        if (clear(arrow_->reach())) return;
     }
+    arrow_ = create_tutorial_arrow(layer_of(lesson), *lesson.point_at, ways.front());
 }
 
-/// Where the arrow that the lesson puts up after its bubble will stand, on the canvas: its body lies behind its tip.
-Bounds TutorialGuide::arrow_area(const Group& layer, Point target, double rotation) {
-    const Point tip = target + kArrowOffset;
-    const Point body = tip + getRotatedVector({0, -kArrowSize.height / 2}, to_radians(rotation));
-    const double across = rotation == 0 ? kArrowSize.width : kArrowSize.height;
-    return Bounds::around(layer.local_to_content(body), {across, kArrowSize.height});
+/// The screen's texts and controls and the other signs, on the canvas.
+std::vector<Bounds> TutorialGuide::taken_from_arrows(const Lesson& lesson) const {
+    const Environment& env = services_.core.env;
+    const Sights screen = texts_and_controls(screen_, {0, 0, env.W, env.H}, lesson.about);
+    std::vector<Bounds> taken = screen.controls;
+    taken.insert(taken.end(), screen.texts.begin(), screen.texts.end());
+    for (const Ref<RoadSign>& sign : board_.signs()) {
+        if (sign.get() != lesson.about) taken.push_back(sign->content_bounds());
+    }
+    return taken;
 }
 
-std::vector<Bounds> TutorialGuide::in_the_way() const {
-    std::vector<Bounds> shown{board_.truck().content_bounds()};
-    for (const Ref<RoadSign>& sign : board_.signs()) shown.push_back(sign->content_bounds());
-    return shown;
+/// The lesson's own way first; the others stand off what the arrow points at as far as that way stands off a sign.
+std::vector<ArrowOptions> TutorialGuide::arrow_ways(const Lesson& lesson) {
+    std::vector<ArrowOptions> ways{{.rotation = lesson.rotation, .offset = kArrowOffset}};
+    if (!lesson.about) return ways;
+    const Bounds target = lesson.about->content_bounds();
+    const double gap = -kArrowOffset.y - kSignHeight / 2;
+    const double across = target.width() / 2 + gap;
+    const double down = target.height() / 2 + gap;
+    ways.push_back({.rotation = lesson.rotation + kHalfTurn, .offset = {0, down}});
+    ways.push_back({.rotation = lesson.rotation + kQuarterTurn, .offset = {across, 0}});
+    ways.push_back({.rotation = lesson.rotation - kQuarterTurn, .offset = {-across, 0}});
+    return ways;
+}
+
+/// Off its arrow and what that points at, and else as clear as it can be of the signs, the truck, the score and the
+/// screen's other texts and controls.
+void TutorialGuide::keep_clear_of_the_map(SpeechBubble& bubble, const DisplayObject& about) const {
+    const Environment& env = services_.core.env;
+    const Bounds canvas{0, 0, env.W, env.H};
+    std::vector<Bounds> must{about.content_bounds()};
+    if (arrow_.alive()) must.push_back(arrow_->reach());
+    const Sights rather = texts_and_controls(*board_.parent(), canvas, {&board_.countries(), bubble_.get()});
+    keep_clear(bubble, canvas, must, rather);
 }
 
 void TutorialGuide::track_winnipeg() {

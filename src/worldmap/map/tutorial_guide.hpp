@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/display/tutorial_arrow.hpp"
 #include "engine/display/group.hpp"
 #include "engine/motion/scope.hpp"
 
@@ -11,6 +12,7 @@ namespace pellvane {
 
 class MapBoard;
 class MapTutorial;
+class SpeechBubble;
 struct WorldmapServices;
 
 /// Shows the steps of the map's tutorial during one showing of the map: a bubble, an arrow and sometimes a pan.
@@ -21,7 +23,8 @@ public:
     /// Shows the current step, if there is one, in place of what was shown, and opens the gate for it.
     void setup_step();
     void end_step();
-    void remove_arrow() { arrow_ = nullptr; }
+    /// Also keeps a step that is still to show from showing.
+    void remove_arrow();
 
 private:
     struct Lesson {
@@ -29,6 +32,7 @@ private:
         bool on_map = true;                ///< Otherwise its positions are the screen's.
         Point position;
         std::optional<Point> point_at;
+        const DisplayObject* about = nullptr;  ///< What the arrow shows, which the bubble keeps clear of.
         double rotation = 0;
         std::optional<Point> pan_to;
         bool persistent = true;
@@ -42,10 +46,12 @@ private:
     Lesson find_the_goal();
     Lesson farewell() const;
 
+    void show_lesson(const Lesson& lesson);
+    void point_arrow(const Lesson& lesson);
+    std::vector<Bounds> taken_from_arrows(const Lesson& lesson) const;
+    static std::vector<ArrowOptions> arrow_ways(const Lesson& lesson);
     void show_bubble(const Lesson& lesson);
-    /// What a bubble should not hide: the truck and the signs, on the canvas.
-    std::vector<Bounds> in_the_way() const;
-    static Bounds arrow_area(const Group& layer, Point target, double rotation);
+    void keep_clear_of_the_map(SpeechBubble& bubble, const DisplayObject& about) const;
     void track_winnipeg();
     void hud_button_click();
     Group& layer_of(const Lesson& lesson) const;
@@ -57,7 +63,8 @@ private:
     const DisplayObject& town_button_;
     bool bubble_active_ = false;
     Owned<Group> bubble_;
-    Owned<DisplayObject> arrow_;
+    Owned<TutorialArrow> arrow_;
+    Handle showing_;
     Scope scope_;
 };
 

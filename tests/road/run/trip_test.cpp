@@ -1,4 +1,6 @@
+#include "road/creatures/billboard.hpp"
 #include "road/run/fixture.hpp"
+#include "road/run/road_sign.hpp"
 
 namespace pellvane::test {
 namespace {
@@ -77,6 +79,19 @@ TEST_F(Trip, SignsCountTheMilesDown) {
     set_out({.gas = 1, .cityname = "Phoenix", .dist = 2});
     keep_road_clear();
     wait_until([&] { return shows("Phoenix 5 miles"); }, 15s);
+}
+
+TEST_F(Trip, OnAWidePhoneRoadsideBoardsStandWholeBelowTheTopEdge) {
+    game.reset();
+    EngineOptions phone = sandbox.options(DeviceProfile::android);
+    phone.screen = Size{1560, 720};
+    game.emplace(GameOptions{.engine = phone, .open_first_scene = false});
+    new_game();
+    set_out();
+    for (const int lane : {1, 2, kSignLane}) {
+        EXPECT_GE(spawn_road_sign(run(), lane, 5)->content_bounds().yMin, 0) << lane;
+        EXPECT_GE(spawn_billboard(run(), lane)->content_bounds().yMin, 0) << lane;
+    }
 }
 
 TEST_F(Trip, ATankOfExactlyTheRouteIsEnoughWithPausesAndADash) {

@@ -94,6 +94,26 @@ TEST_F(Road, HasEveryPictureOfEveryScenery) {
     }
 }
 
+TEST(Backdrop, OnAWidePhoneTheLandscapeStandsAsDesignedWhileTheLanesKeepToTheBottom) {
+    struct Shown {
+        double landscape_top;
+        double lanes_above_bottom;
+    };
+    const auto shown = [](std::optional<Size> screen) {
+        Sandbox sandbox;
+        EngineOptions options = sandbox.options(screen ? DeviceProfile::android : DeviceProfile::desktop);
+        options.screen = screen;
+        Game game({.engine = options, .open_first_scene = false});
+        const auto background = game.engine.display.root().add<Background>(game.stage, Scenery::country, Zone::A);
+        return Shown{background->find("Background - Near")->content_bounds().yMin,
+                     game.core.env.H - background->current_lanes()[0]};
+    };
+    const Shown desktop = shown(std::nullopt);
+    const Shown phone = shown(Size{1560, 720});
+    EXPECT_DOUBLE_EQ(phone.landscape_top, desktop.landscape_top);
+    EXPECT_DOUBLE_EQ(phone.lanes_above_bottom, desktop.lanes_above_bottom);
+}
+
 TEST_F(Road, BackgroundMonstersFallToBulletsAndComeBack) {
     const Ref<MonsterBox> box =
         view->add<MonsterBox>(services, background_data(Scenery::desert).entity_bounds, Point{800, 0});

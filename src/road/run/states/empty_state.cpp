@@ -20,6 +20,7 @@ constexpr double kNoticeRise = 100;
 constexpr Ms kNoticeComes = 1000ms;
 constexpr Ms kNoticeGoes = 6000ms;
 constexpr Ms kNoticeSlideTime = 400ms;
+constexpr double kNoticeClearance = 10;
 
 constexpr double kEndlessFromBehind = 0.4;
 constexpr Ms kRestartTime = 1000ms;
@@ -82,7 +83,9 @@ void EmptyState::show_notice() {
         {.text = run_.kit.strings.getString("#gas-on-the-way"), .font = game_font, .fontSize = kNoticeFontSize},
         {.y = kNoticeTextY, .fill = colors::black});
     notice_ = add_bottom_card(*run_.view, text->width());
+    notice_->name = "gas-notice";
     notice_->insert(*text);
+    fit_notice();
 
     const double hidden_y = notice_->y;
     scope_.tween(
@@ -93,6 +96,14 @@ void EmptyState::show_notice() {
                             .delay = kNoticeGoes,
                             .easing = ease::in_out_sine,
                             .on_complete = [this] { notice_.discard(); }});
+}
+
+void EmptyState::fit_notice() {
+    // A long notice on a narrow canvas would cover the pause button: it shrinks, about its top edge, to pass between
+    // the corners.
+    const double corner = run_.stage->run.corner_button.value_or(Bounds{}).xMax + kNoticeClearance;
+    const double room = run_.core.env.W - 2 * corner;
+    if (notice_->width() > room) notice_->set_scale(room / notice_->width());
 }
 
 std::string EmptyState::get_entity() const {

@@ -21,6 +21,7 @@ public:
 
 private:
     void show_notice();
+    void fit_notice();
     /// One of the zone's enemies that can walk up to a standing truck.
     std::string get_entity() const;
     void spawn(bool reverse);

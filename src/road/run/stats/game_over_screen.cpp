@@ -37,11 +37,25 @@ GameOverScreen::GameOverScreen(Group& parent, StageServices& services, StatsReco
         {.x = env.XC, .y = env.H / 3, .scale = kTitlePopScale, .name = "gameover-title"});
     title_->tween({.scale = 1, .time = kTitlePopTime, .easing = ease::out_back});
     panel_ = add<StatsPanel>(services, StatsPanel::Kind::death, record_);
+    fit_card(env.H - kBottomMargin);
+}
+
+void GameOverScreen::fit_card(double bottom) {
     // A wide phone's canvas is too low for the card and the title above it, and a 5:4 one too narrow for the card.
     // Raised, the card stays below the buttons.
-    const Size room{env.W - 2 * kSideMargin, env.H - kTitleRoom - kBottomMargin};
+    const Environment& env = services_.core.env;
+    const Size room{env.W - 2 * kSideMargin, bottom - kTitleRoom};
     panel_->set_scale(std::min({1.0, room.width / panel_->width(), room.height / panel_->height()}));
     panel_->y = env.H + card_height() / 2;
+}
+
+double GameOverScreen::card_bottom(const Bounds& back_button) {
+    // Where the card is as wide as the canvas, it would rest on the back button in the corner: it rises above it.
+    const double normal = services_.core.env.H - kBottomMargin;
+    if (panel_->content_bounds().xMin >= back_button.xMax + kSideMargin) return normal;
+    const double raised = back_button.yMin - kSideMargin;
+    fit_card(raised);
+    return raised;
 }
 
 void GameOverScreen::add_tap_catcher() {
@@ -62,10 +76,10 @@ void GameOverScreen::add_tap_catcher() {
 void GameOverScreen::show_results() {
     if (std::exchange(raised_, true)) return;
     services_.progress.sharing.capture_result({title_});
-    const double top = services_.core.env.H - card_height() - kBottomMargin;
+    const auto back = add_buttons();
+    const double top = card_bottom(back->content_bounds()) - card_height();
     panel_->tween({.y = top + card_height() / 2, .time = kRiseTime, .easing = ease::out_sine});
     raise_title(top);
-    add_buttons();
     services_.kit.music.play_stats();
     if (options_.on_results) options_.on_results();
 }
@@ -82,7 +96,7 @@ double GameOverScreen::card_height() const {
     return panel_->height() * panel_->yScale;
 }
 
-void GameOverScreen::add_buttons() {
+Ref<DisplayObject> GameOverScreen::add_buttons() {
     const auto back = services_.kit.widgets.back(*this, scene_id::title, {.back_callback = [this] { leave(); }});
     place_in_corner(*back, services_.core.env);
     services_.core.back_key.register_hwback_function(*this, [this, back] {
@@ -92,6 +106,7 @@ void GameOverScreen::add_buttons() {
     add<ResultButtons>(services_.progress, ResultButtonOptions{.card = stats_card_builder(services_, record_),
                                                                .share_message = [this] { return share_message(); },
                                                                .leaving = [this] { return leaving_; }});
+    return back;
 }
 
 std::string GameOverScreen::share_message() const {

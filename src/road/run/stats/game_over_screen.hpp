@@ -19,11 +19,16 @@ public:
 private:
     void add_tap_catcher();
     void show_results();
+    /// Scaled to fit between the title's room and that bottom edge, and laid below the canvas.
+    void fit_card(double bottom);
+    /// Where the raised card rests, clear of the back button.
+    double card_bottom(const Bounds& back_button);
     /// Into the middle of the room above the card.
     void raise_title(double card_top);
     /// As it stands on the canvas.
     double card_height() const;
-    void add_buttons();
+    /// Returns the back button.
+    Ref<DisplayObject> add_buttons();
     std::string share_message() const;
     void leave();
 
