@@ -3,6 +3,9 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <cmath>
+#include <map>
 
 #include "engine/platform/profiles.hpp"
 
@@ -14,67 +17,158 @@ constexpr int kShortestSide = 64, kLongestSide = 8192;
 /// The usual status of a program given a command line that it cannot use.
 constexpr int kUsageStatus = 2;
 
-Size parse_size(const std::string& text) {
-    std::istringstream in(text);
-    int width = 0, height = 0;
-    char by = 0;
-    const bool read = in >> width >> by >> height && by == 'x' && in.eof();
-    if (!read || std::min(width, height) < kShortestSide || std::max(width, height) > kLongestSide) {
-        throw CLI::ValidationError(fmt::format("--size takes WxH, each from {} to {}", kShortestSide, kLongestSide));
+/// The whole text as a number, or nothing.
+template <class T>
+std::optional<T> read_number(std::string_view text) {
+    T value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(static_cast<double>(value))) {
+        return std::nullopt;
     }
-    return {width, height};
+    return value;
 }
 
-DeviceProfile parse_device(const std::string& name) {
+std::optional<Size> read_size(std::string_view text) {
+    const std::size_t by = text.find('x');
+    if (by == std::string_view::npos) return std::nullopt;
+    const auto width = read_number<int>(text.substr(0, by)), height = read_number<int>(text.substr(by + 1));
+    if (!width || !height || std::min(*width, *height) < kShortestSide || std::max(*width, *height) > kLongestSide) {
+        return std::nullopt;
+    }
+    return Size{*width, *height};
+}
+
+std::optional<DeviceProfile> read_device(std::string_view name) {
     const auto found = std::ranges::find(kProfileModels, name, &ProfileModel::name);
-    if (found == kProfileModels.end()) throw CLI::ValidationError("--device takes desktop, ios, android or tablet");
-    return found->profile;
+    return found == kProfileModels.end() ? std::nullopt : std::optional(found->profile);
 }
 
-void describe(CLI::App& app, const ProgramInfo& info, CommandLine& line) {
-    const auto option = [&](const char* name, const char* kind, const char* help,
-                            std::function<void(const std::string&)> take) {
-        app.add_option_function<std::string>(name, take, help)->type_name(kind);
-    };
+/// "a", "a and b", "a, b and c", with "or" or "and" as the last joint.
+std::string listed(std::span<const std::string> words, std::string_view joint) {
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) text += i + 1 == words.size() ? fmt::format(" {} ", joint) : ", ";
+        text += words[i];
+    }
+    return text;
+}
+
+/// What the parser did not take, but for "--", which only ends the options.
+std::vector<std::string> stray_words_of(const CLI::App& app) {
+    std::vector<std::string> words = app.remaining();
+    std::erase(words, "--");
+    return words;
+}
+
+/// Registers the options and says what was wrong with a command line in a line of its own, in the words of what each
+/// option takes rather than the parser's names for its errors.
+class OptionReader {
+public:
+    explicit OptionReader(CLI::App& app) : app_(app) {}
+
+    void add(const std::string& name, const ValueCheck& check, const std::string& help,
+             std::function<void(const std::string&)> take) {
+        takes_[name] = name + " takes " + check.takes;
+        const auto checked = [this, name, check, take = std::move(take)](const std::string& text) {
+            if (check.fits && !check.fits(text)) throw CLI::ValidationError(takes_.at(name));
+            take(text);
+        };
+        CLI::Option* option = app_.add_option_function<std::string>(name, checked, help)->type_name(check.kind);
+        option->required(!name.starts_with('-'));
+    }
+
+    std::string mistake(const CLI::ParseError& error) const {
+        // The parser stops at the first problem it finds, which may be a consequence of a stray word before it.
+        if (!stray_words_of(app_).empty()) return stray_words();
+        if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) return mismatch(error.what());
+        if (dynamic_cast<const CLI::ConversionError*>(&error)) return valued_flag(error.what());
+        return error.what();
+    }
+
+private:
+    /// The parser names the option before a colon.
+    std::string mismatch(const std::string& what) const {
+        const std::string name = what.substr(0, what.find(':'));
+        const CLI::Option* option = app_.get_option_no_throw(name);
+        if (option && option->count() > 1) return name + " is given more than once";
+        const auto takes = takes_.find(name);
+        return takes == takes_.end() ? what : takes->second;
+    }
+
+    /// A flag given a value that is not one of the parser's words for true or false: "Could not convert: --f = x".
+    static std::string valued_flag(const std::string& what) {
+        const std::size_t from = what.find("--"), to = what.find(" = ");
+        if (from == std::string::npos || to == std::string::npos || to < from) return what;
+        return what.substr(from, to - from) + " takes no value";
+    }
+
+    std::string stray_words() const {
+        const std::vector<std::string> words = stray_words_of(app_);
+        const auto option = std::ranges::find_if(
+            words, [](const std::string& word) { return word.size() > 1 && word.starts_with('-'); });
+        if (option != words.end()) return "there is no option " + option->substr(0, option->find('='));
+        return listed(words, "and") + (words.size() == 1 ? " was not expected" : " were not expected");
+    }
+
+    CLI::App& app_;
+    std::map<std::string, std::string> takes_;
+};
+
+void describe(OptionReader& reader, CLI::App& app, const ProgramInfo& info, CommandLine& line) {
     app.set_version_flag("--version", info.name + " " PELLVANE_VERSION);
-    option("--data-dir", "DIR", "Keep saves and settings in this folder", [&](auto& text) { line.data_dir = text; });
-    option("--device", "NAME", "Run as desktop (the default), ios, android or tablet",
-           [&](auto& text) { line.device = parse_device(text); });
-    option("--size", "WxH", "Play in a window of this size", [&](auto& text) { line.size = parse_size(text); });
+    app.allow_extras();
+    reader.add("--data-dir", {"DIR", "a folder"}, "Keep saves and settings in this folder",
+               [&](auto& text) { line.data_dir = text; });
+    std::vector<std::string_view> devices;
+    for (const ProfileModel& model : kProfileModels) devices.push_back(model.name);
+    reader.add("--device", one_of(devices), "Run as desktop (the default), ios, android or tablet",
+               [&](auto& text) { line.device = *read_device(text); });
+    const ValueCheck size{"WxH", fmt::format("WxH, each from {} to {}", kShortestSide, kLongestSide),
+                          [](std::string_view text) { return read_size(text).has_value(); }};
+    reader.add("--size", size, "Play in a window of this size", [&](auto& text) { line.size = read_size(text); });
     app.add_flag("--simulator", line.simulator, "A simulator run: no splash, and the system's pointer stays");
-    for (const auto& [name, help, value] : info.arguments) app.add_option(name, *value, help)->required(name[0] != '-');
+    for (const auto& [name, help, value, check] : info.arguments) {
+        reader.add(name, check, help, [value](auto& text) { *value = text; });
+    }
     for (const auto& [name, help, given] : info.flags) app.add_flag(name, *given, help);
 }
 
-/// What was wrong with the command line, in a line of its own, without the parser's names for its errors.
-std::string mistake(const CLI::App& app, const CLI::ParseError& error) {
-    const std::string what = error.what();
-    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) {
-        // The parser names the option before a colon.
-        const std::string name = what.substr(0, what.find(':'));
-        const CLI::Option* option = app.get_option_no_throw(name);
-        if (option && option->get_type_name() != "TEXT") return name + " takes " + option->get_type_name();
-        if (option) return name + " needs a value";
-    }
-    if (dynamic_cast<const CLI::ExtrasError*>(&error)) {
-        const std::string unexpected = what.substr(what.rfind(": ") + 2);
-        return unexpected.starts_with('-') ? "there is no option " + unexpected : unexpected + " was not expected";
-    }
-    return what;
+/// Parses, and throws ExtrasError for stray words, which the parser itself would report only after other mistakes.
+void parse(CLI::App& app, int argc, char** argv) {
+    app.parse(argc, argv);
+    if (const auto words = stray_words_of(app); !words.empty()) throw CLI::ExtrasError(words);
 }
 
 }  // namespace
 
+ValueCheck one_of(std::span<const std::string_view> words) {
+    const std::vector<std::string> names(words.begin(), words.end());
+    return {"NAME", listed(names, "or"),
+            [names](std::string_view word) { return std::ranges::count(names, word) > 0; }};
+}
+
+ValueCheck whole_number() {
+    return {"N", "a whole number", [](std::string_view text) { return read_number<int>(text).has_value(); }};
+}
+
+ValueCheck positive_number(std::string kind) {
+    return {std::move(kind), "a number above 0", [](std::string_view text) {
+                const auto number = read_number<double>(text);
+                return number && *number > 0;
+            }};
+}
+
 int run_program(int argc, char** argv, const ProgramInfo& info, const std::function<int(const CommandLine&)>& body) {
     CLI::App app(info.description, info.name);
+    OptionReader reader(app);
     CommandLine line;
-    describe(app, info, line);
+    describe(reader, app, info, line);
     try {
-        app.parse(argc, argv);
+        parse(app, argc, argv);
         return body(line);
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == 0) return app.exit(error);  // --help and --version
-        fmt::print(stderr, "{}: {}; see --help\n", info.name, mistake(app, error));
+        fmt::print(stderr, "{}: {}; see --help\n", info.name, reader.mistake(error));
         return kUsageStatus;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

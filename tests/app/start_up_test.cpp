@@ -50,6 +50,10 @@ TEST(StartUp, ADeviceOpensOnTheSplashAndASimulatorRunOnTheTitle) {
     game.engine.input.feed_mouse_move({30, 40});
     game.engine.step();
     EXPECT_EQ(game.core.mouse(), Point(30, 40));
+    // Before the first game the title's road shows the first truck, which is no cause for a warning.
+    for (int step = 0; step < 60; ++step) game.engine.step();
+    EXPECT_EQ(sandbox.logged("WARNING"), 0);
+    EXPECT_EQ(sandbox.logged("ERROR"), 0);
 }
 
 TEST(StartUp, TheCrosshairFollowsTheMouseAboveTheFadeAndBelowTheBars) {
@@ -78,26 +82,49 @@ TEST(StartUp, APhoneHasNoCrosshairAndTapsToFire) {
     EXPECT_EQ(game.core.mouse(), Point());
 }
 
-TEST(CommandLine, AMistakeIsOneLineThatNamesTheOptionAndEndsWithStatusTwo) {
-    const std::pair<std::vector<std::string>, std::string> cases[] = {
-        {{"--size", "12"}, "pellvane: --size takes WxH, each from 64 to 8192; see --help\n"},
-        {{"--size", "100x9000"}, "pellvane: --size takes WxH, each from 64 to 8192; see --help\n"},
-        {{"--size"}, "pellvane: --size takes WxH; see --help\n"},
-        {{"--device", "phone"}, "pellvane: --device takes desktop, ios, android or tablet; see --help\n"},
-        {{"--data-dir"}, "pellvane: --data-dir takes DIR; see --help\n"},
-        {{"--fast"}, "pellvane: there is no option --fast; see --help\n"},
-        {{"later"}, "pellvane: later was not expected; see --help\n"},
+/// Runs a program on the words and gives what it said on standard error and its status; the body must not run.
+std::pair<std::string, int> mistake_of(const ProgramInfo& info, const std::vector<std::string>& words) {
+    std::vector<char*> argv{const_cast<char*>(info.name.c_str())};
+    for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+    bool ran = false;
+    testing::internal::CaptureStderr();
+    const int status = run_program(static_cast<int>(argv.size()), argv.data(), info,
+                                   [&ran](const CommandLine&) { return ran = true, 0; });
+    EXPECT_FALSE(ran);
+    return {testing::internal::GetCapturedStderr(), status};
+}
+
+TEST(CommandLine, AMistakeIsOneLineThatNamesWhatIsWrongAndEndsWithStatusTwo) {
+    const ProgramInfo game{"pellvane", "The game."};
+    std::string seed, script, language;
+    const ProgramInfo tool{"tool",
+                           "A tool.",
+                           {{"--seed", "Seed", &seed, whole_number()},
+                            {"--language", "Language", &language, one_of(std::array<std::string_view, 2>{"en", "ga"})},
+                            {"SCRIPT", "Script", &script, {"FILE", "a file"}}}};
+    const std::tuple<const ProgramInfo&, std::vector<std::string>, std::string> cases[] = {
+        {game, {"--size", "12"}, "pellvane: --size takes WxH, each from 64 to 8192; see --help\n"},
+        {game, {"--size", "100x9000"}, "pellvane: --size takes WxH, each from 64 to 8192; see --help\n"},
+        {game, {"--size", "100x100x"}, "pellvane: --size takes WxH, each from 64 to 8192; see --help\n"},
+        {game, {"--size"}, "pellvane: --size takes WxH, each from 64 to 8192; see --help\n"},
+        {game, {"--size", "100x100", "--size", "200x200"}, "pellvane: --size is given more than once; see --help\n"},
+        {game, {"--device", "phone"}, "pellvane: --device takes desktop, ios, android or tablet; see --help\n"},
+        {game, {"--data-dir"}, "pellvane: --data-dir takes a folder; see --help\n"},
+        {game, {"--fast"}, "pellvane: there is no option --fast; see --help\n"},
+        {game, {"later", "--fast=1"}, "pellvane: there is no option --fast; see --help\n"},
+        {game, {"later"}, "pellvane: later was not expected; see --help\n"},
+        {game, {"a", "b", "c"}, "pellvane: a, b and c were not expected; see --help\n"},
+        {game, {"--", "later"}, "pellvane: later was not expected; see --help\n"},
+        {game, {"--simulator=often"}, "pellvane: --simulator takes no value; see --help\n"},
+        {tool, {"--bogus"}, "tool: there is no option --bogus; see --help\n"},
+        {tool, {}, "tool: SCRIPT is required; see --help\n"},
+        {tool, {"first", "second"}, "tool: second was not expected; see --help\n"},
+        {tool, {"--seed", "1.5", "s"}, "tool: --seed takes a whole number; see --help\n"},
+        {tool, {"s", "--seed"}, "tool: --seed takes a whole number; see --help\n"},
+        {tool, {"--language", "xx", "s"}, "tool: --language takes en or ga; see --help\n"},
     };
-    for (const auto& [words, said] : cases) {
-        std::vector<char*> argv{const_cast<char*>("pellvane")};
-        for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
-        bool ran = false;
-        testing::internal::CaptureStderr();
-        const int status = run_program(static_cast<int>(argv.size()), argv.data(), {"pellvane", "The game."},
-                                       [&ran](const CommandLine&) { return ran = true, 0; });
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), said);
-        EXPECT_EQ(status, 2) << said;
-        EXPECT_FALSE(ran);
+    for (const auto& [info, words, said] : cases) {
+        EXPECT_EQ(mistake_of(info, words), std::pair(said, 2));
     }
 }
 

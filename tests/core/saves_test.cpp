@@ -62,27 +62,57 @@ TEST_F(Saves, DamagedFilesAreLoggedAndChangeNothing) {
     const std::string damaged[] = {
         "", file(file_save_inv).substr(0, 40), noise, "7", "[1]", R"({"meta":{},"data":3})", R"({"a":1e999})", deep};
     for (const std::string& content : damaged) {
+        // A save in between makes the next damage news again; reading it twice is not.
+        ASSERT_TRUE(core.inv.write());
         put_file(file_save_inv, content);
+        core.inv.read();
         core.inv.read();
         EXPECT_EQ(core.inv.getItemCount("cash"), 5);
     }
     EXPECT_EQ(sandbox.logged("ERROR: JSON Error: "), std::ssize(damaged));
+    EXPECT_EQ(sandbox.logged((sandbox.saves() / file_save_inv).string() + " is damaged: the game goes on without"),
+              std::ssize(damaged));
+    EXPECT_EQ(sandbox.logged("json.exception"), 0);
     // The reader quotes what it last read, which must not reach the terminal raw.
     for (const std::string& line : sandbox.lines) EXPECT_EQ(printable(line), line);
 }
 
-TEST_F(Saves, AFailedWriteSaysSoAndTheFirstIsToldOfOnce) {
+TEST_F(Saves, AFailureThatLastsIsLoggedOnceUntilItEndsAndToldOfOnce) {
     std::vector<std::string> told;
     core.saves.on_lost_progress = [&](const UnwritableFolder& unwritable) {
         told.push_back(unwritable.folder.string() + ": " + unwritable.reason);
     };
+    const std::string inventory = (sandbox.saves() / file_save_inv).string();
+    const std::string trouble = "ERROR: Cannot write " + inventory + ": Is a directory. Progress will not be kept";
+    const std::string recovered = "WARNING: Saves can be written in " + sandbox.saves().string() + " again";
+    block_file(file_save_inv);
+    block_file(file_player_data);
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_FALSE(core.inv.write());
+        EXPECT_FALSE(core.profile.player_data_flush());
+        EXPECT_TRUE(core.profile.settings_write());
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{sandbox.saves().string() + ": Is a directory"}));
+    // The second file fails for the same reason, which is no news.
+    EXPECT_EQ(sandbox.logged("ERROR: Cannot write"), 1);
+    EXPECT_EQ(sandbox.logged(trouble), 1);
+
+    // Saving is back only once every file that failed has been written.
+    std::filesystem::remove_all(sandbox.saves() / file_save_inv);
+    EXPECT_TRUE(core.inv.write());
+    EXPECT_EQ(sandbox.logged(recovered), 0);
+    std::filesystem::remove_all(sandbox.saves() / file_player_data);
+    EXPECT_TRUE(core.profile.player_data_flush());
+    EXPECT_TRUE(core.inv.write());
+    EXPECT_EQ(sandbox.logged(recovered), 1);
+
+    // A failure after the recovery is news again, but the player has been told already.
+    std::filesystem::remove(sandbox.saves() / file_save_inv);
     block_file(file_save_inv);
     EXPECT_FALSE(core.inv.write());
-    EXPECT_FALSE(core.inv.write());
-    EXPECT_EQ(told, (std::vector<std::string>{sandbox.saves().string() + ": Is a directory"}));
-    EXPECT_EQ(sandbox.logged("ERROR: Cannot write " + (sandbox.saves() / file_save_inv).string() + ": Is a directory"),
-              2);
-    EXPECT_EQ(core.saves.writes(), 0);
+    EXPECT_EQ(sandbox.logged(trouble), 2);
+    EXPECT_EQ(told.size(), 1u);
+    EXPECT_EQ(core.saves.writes(), 3 + 3);
 }
 
 TEST_F(Saves, EveryDamagedFileReadsAsDefaults) {
@@ -92,6 +122,7 @@ TEST_F(Saves, EveryDamagedFileReadsAsDefaults) {
     const std::string cut = file(file_save_settings).substr(0, 60);
     const std::string damaged[] = {"", cut, noise, "null", R"(["volume_music",0.1])", R"({"meta":{},"data":"x"})"};
     for (const std::string& content : damaged) {
+        ASSERT_TRUE(core.profile.settings_write() && core.profile.player_data_flush());
         for (const char* name : {file_save_settings, file_player_data}) put_file(name, content);
         core.settings.volume_music = 0.2;
         core.profile.settings_read();

@@ -42,10 +42,17 @@ TEST(Folders, NamesCannotLeaveThemAndAFailedWriteKeepsTheOldFile) {
 TEST(Folders, AWriteSaysWhyTheDocumentsFolderCannotBeMadeAndNamesTheWholePath) {
     Sandbox sandbox;
     std::ofstream(sandbox.saves() / "file") << "in the way";
-    for (const fs::path& folder : {sandbox.saves() / "file", sandbox.saves() / "file" / "saves"}) {
+    const fs::path in_the_way = sandbox.saves() / "file";
+    // Where the file in the way is not the folder itself, the reason names it.
+    const std::pair<fs::path, std::string> cases[] = {
+        {in_the_way, "Not a directory"},
+        {in_the_way / "saves", "Not a directory: " + in_the_way.string()},
+        {in_the_way / "share" / "saves", "Not a directory: " + in_the_way.string()},
+    };
+    for (const auto& [folder, reason] : cases) {
         const Files files(sandbox.own_assets(), folder);
         const WriteResult result = files.write(Folder::documents, "data.pvl", "x");
-        EXPECT_EQ(result.error, "Not a directory") << folder;
+        EXPECT_EQ(result.error, reason) << folder;
         EXPECT_EQ(result.file, folder / "data.pvl");
     }
     // A folder that goes away while the game runs is made again.

@@ -13,13 +13,11 @@ struct Arguments {
     bool tutorials = false;
 };
 
+/// The command line has made sure of the names.
 Preferences read_preferences(const Arguments& given) {
-    const auto difficulty = parse_enum<Difficulty>(given.difficulty);
-    if (!difficulty) throw DriveError("There is no difficulty called " + given.difficulty + ".");
-    if (std::ranges::count(language_ids, given.language) == 0) {
-        throw DriveError("There is no language called " + given.language + ".");
-    }
-    return {.difficulty = *difficulty, .tutorials = given.tutorials, .language = given.language};
+    return {.difficulty = *parse_enum<Difficulty>(given.difficulty),
+            .tutorials = given.tutorials,
+            .language = given.language};
 }
 
 int play(const CommandLine& line, const Arguments& given) {
@@ -42,11 +40,14 @@ int main(int argc, char** argv) {
     const pellvane::ProgramInfo info{
         "pellvane-autoplay",
         "Plays Pellvane offscreen, from the splash to victory or death. See docs/driver.md.",
-        {{"--seed", "Of the game's random numbers (1)", &given.seed},
-         {"--difficulty", "easy, normal (the default) or hard", &given.difficulty},
-         {"--language", "en (the default), ga, es, it, ca or nb", &given.language},
-         {"--monkey", "Play for this many game minutes, with random input mixed in", &given.monkey},
-         {"--shots", "Write screenshots to this folder", &given.shots}},
+        {{"--seed", "Of the game's random numbers (1)", &given.seed, pellvane::whole_number()},
+         {"--difficulty", "easy, normal (the default) or hard", &given.difficulty,
+          pellvane::one_of(names_of(pellvane::Difficulty{}))},
+         {"--language", "en (the default), ga, es, it, ca or nb", &given.language,
+          pellvane::one_of(pellvane::language_ids)},
+         {"--monkey", "Play for this many game minutes, with random input mixed in", &given.monkey,
+          pellvane::positive_number("MINUTES")},
+         {"--shots", "Write screenshots to this folder", &given.shots, {"DIR", "a folder"}}},
         {{"--tutorials", "Play with the story and the tutorials", &given.tutorials}}};
     return pellvane::run_program(argc, argv, info,
                                  [&](const auto& line) { return pellvane::autoplay::play(line, given); });

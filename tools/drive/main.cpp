@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
     std::string seed = "1", script;
     const pellvane::ProgramInfo info{"pellvane-drive",
                                      "Plays Pellvane offscreen from a script, as fast as it can. See docs/driver.md.",
-                                     {{"--seed", "Of the game's random numbers (1)", &seed},
-                                      {"SCRIPT", "A file, or - for standard input", &script}}};
+                                     {{"--seed", "Of the game's random numbers (1)", &seed, pellvane::whole_number()},
+                                      {"SCRIPT", "A file, or - for standard input", &script, {"FILE", "a file"}}}};
     return pellvane::run_program(argc, argv, info,
                                  [&](const auto& line) { return pellvane::drive(line, seed, script); });
 }

@@ -135,6 +135,11 @@ std::optional<JsonDocument> JsonDocument::parse(std::string_view text, std::stri
         JsonDocument document;
         *document.root_ = json::parse(text, refuse_deep_nesting);
         return document;
+    } catch (const json::exception& failure) {
+        // Its words without the reader's own name for the kind of error, "[json.exception.parse_error.101] ".
+        const std::string_view what = failure.what();
+        error = what.substr(what.starts_with('[') ? what.find("] ") + 2 : 0);
+        return std::nullopt;
     } catch (const std::exception& failure) {
         error = failure.what();
         return std::nullopt;

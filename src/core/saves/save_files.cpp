@@ -58,14 +58,47 @@ bool SaveFiles::save_table(JsonView record, std::string_view name) {
     std::string content = envelope.dump(switches_.debug_json_readability);
     if (switches_.encode_save_data) content = perform_xor(base64_encode(content), save_key());
 
-    if (const WriteResult result = files_.write(Folder::documents, name, content); !result) {
-        log_.error(fmt::format("Cannot write {}: {}", result.file.string(), result.error));
-        if (!std::exchange(lost_progress_, true) && on_lost_progress)
-            on_lost_progress({files_.documents(), result.error});
+    const WriteResult result = files_.write(Folder::documents, name, content);
+    if (!result) {
+        tell_of_failure(std::string(name), result);
         return false;
     }
+    tell_of_success(std::string(name));
+    unreadable_.erase(std::string(name));
     ++writes_;
     return true;
+}
+
+void SaveFiles::tell_of_failure(const std::string& name, const WriteResult& result) {
+    const FailingWrites::News news = failing_.failed(name, result.error);
+    if (news == FailingWrites::News::trouble) {
+        log_.error(fmt::format("Cannot write {}: {}. Progress will not be kept until it can be written.",
+                               result.file.string(), result.error));
+    } else if (news == FailingWrites::News::also) {
+        log_.info(fmt::format("Cannot write {} either: {}", result.file.string(), result.error));
+    }
+    if (!std::exchange(lost_progress_, true) && on_lost_progress) on_lost_progress({files_.documents(), result.error});
+}
+
+void SaveFiles::tell_of_success(const std::string& name) {
+    if (failing_.written(name) == FailingWrites::News::recovered) {
+        log_.warning(
+            fmt::format("Saves can be written in {} again, and progress is kept.", files_.documents().string()));
+    }
+}
+
+FailingWrites::News FailingWrites::failed(const std::string& name, const std::string& reason) {
+    const auto same = [&reason](const auto& entry) { return entry.second == reason; };
+    const bool known = std::ranges::any_of(reasons_, same);
+    const auto [entry, added] = reasons_.try_emplace(name, reason);
+    if (!added && entry->second == reason) return News::none;
+    entry->second = reason;
+    return known ? News::also : News::trouble;
+}
+
+FailingWrites::News FailingWrites::written(const std::string& name) {
+    if (reasons_.erase(name) == 0) return News::none;
+    return reasons_.empty() ? News::recovered : News::none;
 }
 
 std::optional<JsonDocument> SaveFiles::load_table(std::string_view name, SaveShape shape) {
@@ -76,9 +109,12 @@ std::optional<JsonDocument> SaveFiles::load_table(std::string_view name, SaveSha
     std::string error;
     for (const auto& text : readings_of(*content, switches_.encode_save_data)) {
         if (!text) continue;
-        if (auto record = unwrap(*text, shape, error)) return record;
+        if (auto record = unwrap(*text, shape, error)) {
+            unreadable_.erase(std::string(name));
+            return record;
+        }
     }
-    log_.error(fmt::format("JSON Error: {} ({})", error, name));
+    report_unreadable(name, fmt::format("JSON Error: {}. {} is damaged", error, (files_.documents() / name).string()));
     return std::nullopt;
 }
 
@@ -93,8 +129,16 @@ std::optional<std::string> SaveFiles::read_content(std::string_view name) {
     }
     auto content = files_.read(Folder::documents, name);
     const int cause = errno;
-    if (!content) log_.error(fmt::format("{}: {}. errnum: {}", name, std::strerror(cause), cause));
+    if (!content) {
+        report_unreadable(
+            name, fmt::format("{}: {}. errnum: {}", (files_.documents() / name).string(), std::strerror(cause), cause));
+    }
     return content;
+}
+
+void SaveFiles::report_unreadable(std::string_view name, std::string_view what) {
+    if (!unreadable_.insert(std::string(name)).second) return;
+    log_.error(fmt::format("{}: the game goes on without what it held, and writes it anew at the next save.", what));
 }
 
 }  // namespace pellvane

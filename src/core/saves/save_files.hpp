@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,7 @@ namespace pellvane {
 
 class Files;
 class Log;
+struct WriteResult;
 
 /// XORs every byte with the key. Doing it twice gives the text back.
 std::string perform_xor(std::string_view text, unsigned char key);
@@ -26,18 +29,37 @@ struct UnwritableFolder {
     std::string reason;
 };
 
+/// Which save files cannot be written, and why, so that a failure which lasts is logged once, until it ends.
+class FailingWrites {
+public:
+    enum class News {
+        none,      ///< Nothing to say: the file was fine before, or failed before for the same reason.
+        trouble,   ///< A reason that no other file fails for.
+        also,      ///< The reason for which another file fails already.
+        recovered  ///< The last file that failed has been written.
+    };
+
+    News failed(const std::string& name, const std::string& reason);
+    News written(const std::string& name);
+
+private:
+    std::map<std::string, std::string> reasons_;  ///< By file name.
+};
+
 /// Reads and writes the files of the documents folder in their envelope, {meta, data}, as scrambled base64 of JSON.
 /// For a typed record use a `SaveFile`.
 class SaveFiles {
 public:
     SaveFiles(const Files& files, Log& log, const Switches& switches, std::string device_id);
 
-    /// Replaces the file whole, or logs why not, leaves it as it was and gives false.
+    /// Replaces the file whole, or leaves it as it was and gives false. A failure is logged when it begins, and the
+    /// end of all failures when the last failing file is written again.
     bool save_table(JsonView record, std::string_view name);
     /// Told of the first write that fails, after which progress is no longer kept. Start-up connects it to an alert.
     std::function<void(const UnwritableFolder&)> on_lost_progress;
-    /// The record in the file, which may also be unscrambled, plain JSON or without an envelope. Nothing, logged, when
-    /// the file is missing or holds no record.
+    /// The record in the file, which may also be unscrambled, plain JSON or without an envelope. Nothing when the file
+    /// is missing or holds no record; a damaged or unreadable file is logged the first time, and again only once it
+    /// has been written or read well in between.
     std::optional<JsonDocument> load_table(std::string_view name, SaveShape shape = SaveShape::record);
     /// Gives whether there was such a file and it is gone.
     bool erase(std::string_view name);
@@ -47,6 +69,10 @@ public:
 
 private:
     std::optional<std::string> read_content(std::string_view name);
+    /// Logs the first time only, until the file is read or written well.
+    void report_unreadable(std::string_view name, std::string_view what);
+    void tell_of_failure(const std::string& name, const WriteResult& result);
+    void tell_of_success(const std::string& name);
 
     const Files& files_;
     Log& log_;
@@ -54,6 +80,8 @@ private:
     std::string device_id_;
     int reads_ = 0;
     int writes_ = 0;
+    FailingWrites failing_;
+    std::set<std::string> unreadable_;  ///< Found damaged or unreadable, and logged once until read or written.
     bool lost_progress_ = false;
 };
 

@@ -48,6 +48,19 @@ std::error_code make_folder(const fs::path& folder) {
     return fs::is_directory(folder, error) || error ? error : std::make_error_code(std::errc::not_a_directory);
 }
 
+/// The system's words for why the folder cannot be made, naming the file that stands in the way of a folder above it,
+/// which the words alone would leave the player to find.
+std::string folder_error(const fs::path& folder, const std::error_code& error) {
+    if (error != std::errc::not_a_directory) return error.message();
+    for (fs::path above = folder.parent_path(); above != above.parent_path(); above = above.parent_path()) {
+        std::error_code ignored;
+        if (fs::exists(above, ignored) && !fs::is_directory(above, ignored)) {
+            return error.message() + ": " + above.string();
+        }
+    }
+    return error.message();
+}
+
 }  // namespace
 
 Files::Files(fs::path assets, fs::path documents) : assets_(std::move(assets)), documents_(std::move(documents)) {
@@ -96,7 +109,7 @@ WriteResult Files::write(Folder folder, std::string_view name, std::string_view 
         return {std::make_error_code(std::errc::permission_denied).message(), target.value_or(fs::path(name))};
     }
     if (folder == Folder::documents) {
-        if (const std::error_code error = make_folder(documents_)) return {error.message(), *target};
+        if (const std::error_code error = make_folder(documents_)) return {folder_error(documents_, error), *target};
     }
     const fs::path draft = fs::path(*target) += ".new";
     std::error_code error = write_to_disk(draft, bytes);

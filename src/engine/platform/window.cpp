@@ -40,7 +40,8 @@ Video::Video(bool on_display) {
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (started && !(on_display && driver_is_blind())) return;
     if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw StartupError(on_display ? "There is no display to show the game on."
+    throw StartupError(on_display ? "There is no display to show the game on: start it from a desktop, where DISPLAY "
+                                    "or WAYLAND_DISPLAY is set."
                                   : "There is no way to draw offscreen here.");
 }
 

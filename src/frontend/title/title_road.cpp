@@ -47,6 +47,8 @@ TitleRoad::~TitleRoad() {
 }
 
 void TitleRoad::show_current_truck() {
+    // Before the first game, and once one has ended, there is no saved truck.
+    if (!services_.core.inv.getItem<CurrentTruck>()) return show_default_truck();
     const auto truck = add_current_truck(services_, *stage_);
     truck->title = true;
     truck->x = kTruckX;
@@ -58,8 +60,8 @@ void TitleRoad::show_current_truck() {
 void TitleRoad::show_default_truck() {
     const TruckData& model = *get_truck_data(initial_truck);
     const auto truck = add_new_truck(model, model.weapon);
-    truck->x = truck_->x;
-    take_truck(truck, truck_->current_lane);
+    truck->x = truck_ ? truck_->x : kTruckX;
+    take_truck(truck, truck_ ? truck_->current_lane : kTruckLane);
 }
 
 Ref<Truck> TitleRoad::add_new_truck(const TruckData& model, const std::string& weapon) {

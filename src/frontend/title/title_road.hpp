@@ -23,7 +23,8 @@ public:
     double baseline(int lane) const { return stage_->lane(lane).y; }
     Signal<>& monster_shot() { return background_->on_entity_click; }
 
-    /// These replace the truck: by the saved game's, or in its place by the one that new games start in.
+    /// These replace the truck, or put the first one on the road: the saved game's (the one that new games start in
+    /// while there is no game), or the one that new games start in.
     void show_current_truck();
     void show_default_truck();
     /// Another truck, new and driving, in the lowest lane but not yet the stage's.

@@ -84,8 +84,8 @@ SoundPlayer::Loaded& SoundPlayer::load(const AudioFile& row) {
 int SoundPlayer::start(std::string_view id, Loaded& effect, PlayOptions options, double volume) {
     if (options.channel == 0) options.channel = audio_.find_free_channel();
     if (options.channel == 0) {
-        // A rocket into a crowd can use up every channel; one more scream is not missed.
-        core_.engine.log.warning(fmt::format("audio: could not play {}", id));
+        // A rocket into a crowd can use up every channel; one more scream is not missed, and is no news to a player.
+        core_.engine.log.info(fmt::format("audio: could not play {}", id));
         return 0;
     }
     if (core_.switches.debug_show_every_sound) core_.log.write("SOUND", id);
