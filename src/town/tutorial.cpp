@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/display/tutorial_arrow.hpp"
+#include "town/layout.hpp"
 #include "town/visit.hpp"
 
 namespace pellvane::town {
@@ -14,6 +15,18 @@ constexpr double kBubbleWidth = 300;
 constexpr double kStripY = 32;
 constexpr double kStripWidth = 860;
 constexpr Point kArrowOffset{0, -40};
+// What the arrows point at in the street, from the middle of the canvas's bottom edge, for a tall canvas, whose street
+// lies lower than on the canvas it was drawn for. On a low one the arrows keep their height below the step's bubble.
+constexpr Point kAtTheTruck{-100, -240};
+constexpr Point kAtTheShop{300, -300};
+constexpr Point kAtThePump{420, -220};
+constexpr double kTruckArrowBelowMiddle = 80;
+constexpr double kShopArrowY = 340;
+constexpr double kPumpArrowBelowMiddle = 100;
+
+Point no_higher_than(Point at, double y) {
+    return {at.x, std::max(at.y, y)};
+}
 
 }  // namespace
 
@@ -66,14 +79,18 @@ std::optional<Tutorial::Arrow> Tutorial::arrow() const {
     const Environment& env = visit_.core.env;
     switch (step()) {
         case Step::serve:
-        case Step::earn: return Arrow{{env.XC - 100, env.YC + 80}};
+        case Step::earn: return Arrow{no_higher_than(street_point(env, kAtTheTruck), env.YC + kTruckArrowBelowMiddle)};
         case Step::drive_on:
             return env.has_mouse() ? Arrow{{env.W - 45, env.H - 5}, -45} : Arrow{{env.W - 45, env.H - 45}};
         case Step::book: return Arrow{env.has_mouse() ? Point{75, env.H - 25} : Point{132, env.H - 45}};
-        case Step::shop: return Arrow{{env.XC + 300, 340}};
-        case Step::refuel: return Arrow{{env.XC + 420, env.YC + 100}};
+        case Step::shop: return Arrow{no_higher_than(on_the_store(kAtTheShop), kShopArrowY)};
+        case Step::refuel: return Arrow{no_higher_than(on_the_store(kAtThePump), env.YC + kPumpArrowBelowMiddle)};
         default: return std::nullopt;
     }
+}
+
+Point Tutorial::on_the_store(Point from_bottom) const {
+    return visit_.storefront->placed(street_point(visit_.core.env, from_bottom));
 }
 
 void Tutorial::set_up() {

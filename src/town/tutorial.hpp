@@ -45,6 +45,8 @@ private:
     std::vector<Control> wanted() const;
     bool lets_through(Control control) const;
     std::optional<Arrow> arrow() const;
+    /// Where a point of the street as drawn, from the middle of the bottom edge, lies on the store.
+    Point on_the_store(Point from_bottom) const;
 
     void show_step();
     void set_up();

@@ -56,9 +56,12 @@ Ref<Storefront> Visit::build_street() {
     root->add_picture(town_gfx + "pvln_town_bg.png", {.at = centre});
     // What the scenery leaves on the yard: snow, puddles, sand, weeds or scree, drawn to lie over it exactly.
     root->add_picture(town_gfx + "pvln_town_street_" + std::string(name_of(townType)) + ".png", {.at = centre});
-    services.stage.effects.start_effects(
+    const auto fires = services.stage.effects.start_effects(
         *root, {.name = world.get_city_name(), .basey = centre.y, .has_shop = world.get_current_city_data().shop});
-    return root->add<Storefront>(world, gas_price);
+    const auto store = root->add<Storefront>(world, gas_price);
+    // On a low canvas the shop stands smaller, and the fire on its roof goes with it.
+    if (const auto fire = fires->find(kStoreFire)) fire->set_position(store->placed(fire->position()));
+    return store;
 }
 
 Stage& Visit::addStage() {

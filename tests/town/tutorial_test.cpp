@@ -29,6 +29,24 @@ protected:
     }
 };
 
+TEST_F(TownTutorial, TheArrowPointsAtTheTruckOnEveryShapeOfScreen) {
+    for (const auto& [device, screen] : {std::pair{DeviceProfile::desktop, Size{1136, 640}},
+                                         {DeviceProfile::desktop, Size{1280, 1024}},
+                                         {DeviceProfile::android, Size{1560, 720}}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        restart(device, screen);
+        new_game(true);
+        come_out();
+        const auto arrow = find("tutorial_arrow");
+        ASSERT_TRUE(arrow);
+        const Point tip = arrow->position() + Point{0, 40};
+        // The roof's taco stands a little above what can be tapped.
+        Bounds truck = visit().truck.vehicle->look.touchbox->content_bounds();
+        truck.yMin -= 20;
+        EXPECT_TRUE(truck.covers(tip)) << tip.y << " against " << truck.yMin;
+    }
+}
+
 TEST_F(TownTutorial, AStepLetsOnlyItsOwnControlsThrough) {
     come_out();
     clear_the_street();

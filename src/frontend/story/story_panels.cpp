@@ -52,7 +52,7 @@ constexpr Ms kShotInterval = 50ms;
 
 const AnimationRecord& story_animation_data() {
     static const AnimationRecord record{
-        .image = std::string(kFolder) + "story_atlas.png",
+        .image = std::string(kFolder).append("story_atlas.png"),
         .animations = {
             {.name = "button", .frames = frame_names("button_cup_", 1, 7, 2), .time = 1000ms, .loopCount = 1},
             {.name = "bear", .frames = frame_names("mutantbear", 1, 3), .time = 1200ms, .loopCount = 1},

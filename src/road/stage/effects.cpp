@@ -28,13 +28,13 @@ Ref<Group> Effects::truck_fire(Group& parent, Point at) {
 Ref<Group> Effects::start_effects(Group& parent, const TownFireSite& town) {
     const Ref<Group> fires = parent.add_group();
     const auto light = [&](Point offset) {
-        get_particle_only(*fires, "fire-small", Point{core_.env.XC, town.basey} + offset);
+        return get_particle_only(*fires, "fire-small", Point{core_.env.XC, town.basey} + offset);
     };
     const FirePlacement& placement = placement_in(town);
     if (placement.fire_tire) light({-448, -40});
     if (placement.fire_dumpster1) light({-308, -75});
     if (placement.fire_dumpster2) light({518, -75});
-    if (placement.fire_store) light({170 + core_.rnd(227), -220});
+    if (placement.fire_store) light({170 + core_.rnd(227), -220})->name = kStoreFire;
     return fires;
 }
 

@@ -17,6 +17,8 @@ struct TownFireSite {
     bool has_shop = false;
 };
 
+inline constexpr char kStoreFire[] = "store-fire";
+
 /// Makes the named particle effects. Each is started, and belongs to the caller.
 class Effects {
 public:
@@ -31,6 +33,7 @@ public:
     Ref<Group> truck_fire(Group& parent, Point at);
 
     /// The fires in a town's scenery. Which of them burn is rolled at the first visit and kept while the program runs.
+    /// The one on the shop's roof is named `kStoreFire`.
     Ref<Group> start_effects(Group& parent, const TownFireSite& town);
 
 private:

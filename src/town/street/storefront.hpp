@@ -22,6 +22,9 @@ public:
     Ref<DisplayObject> pump;
     Ref<Group> price_sign;
 
+    /// Where a point of the street as drawn lies on this store, which stands smaller on a low canvas.
+    Point placed(Point drawn) const { return Point{x, y} + drawn * xScale; }
+
     /// Writes both signs afresh, in the current language.
     void relabel();
 
