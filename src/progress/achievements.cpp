@@ -43,7 +43,7 @@ void Achievements::init() {
     if (active_) return core_.log.warning("Game Connect Module is already active! No need to initialize it twice.");
     active_ = true;
     for (const AchievementRow& row : achievement_table()) record_of(row.achievement);
-    if (!services_) return core_.log.info("Remote game services are not supported on this platform");
+    if (!services_) return core_.log.warning("Remote game services are not supported on this platform");
     sign_in();
 }
 

@@ -50,9 +50,10 @@ TEST(StartUp, ADeviceOpensOnTheSplashAndASimulatorRunOnTheTitle) {
     game.engine.input.feed_mouse_move({30, 40});
     game.engine.step();
     EXPECT_EQ(game.core.mouse(), Point(30, 40));
-    // Before the first game the title's road shows the first truck, which is no cause for a warning.
+    // Before the first game the title's road shows the first truck, which is no cause for a warning: the only one is
+    // that a desktop has no remote game services.
     for (int step = 0; step < 60; ++step) game.engine.step();
-    EXPECT_EQ(sandbox.logged("WARNING"), 0);
+    EXPECT_EQ(sandbox.logged("WARNING"), sandbox.logged("WARNING: Remote game services are not supported"));
     EXPECT_EQ(sandbox.logged("ERROR"), 0);
 }
 

@@ -62,14 +62,14 @@ TEST_F(Saves, DamagedFilesAreLoggedAndChangeNothing) {
     const std::string damaged[] = {
         "", file(file_save_inv).substr(0, 40), noise, "7", "[1]", R"({"meta":{},"data":3})", R"({"a":1e999})", deep};
     for (const std::string& content : damaged) {
-        // A save in between makes the next damage news again; reading it twice is not.
+        // Each reading of a damaged file is an error, explained the first time; a save in between makes it news again.
         ASSERT_TRUE(core.inv.write());
         put_file(file_save_inv, content);
         core.inv.read();
         core.inv.read();
         EXPECT_EQ(core.inv.getItemCount("cash"), 5);
     }
-    EXPECT_EQ(sandbox.logged("ERROR: JSON Error: "), std::ssize(damaged));
+    EXPECT_EQ(sandbox.logged("ERROR: JSON Error: "), 2 * std::ssize(damaged));
     EXPECT_EQ(sandbox.logged((sandbox.saves() / file_save_inv).string() + " is damaged: the game goes on without"),
               std::ssize(damaged));
     EXPECT_EQ(sandbox.logged("json.exception"), 0);
@@ -93,8 +93,9 @@ TEST_F(Saves, AFailureThatLastsIsLoggedOnceUntilItEndsAndToldOfOnce) {
         EXPECT_TRUE(core.profile.settings_write());
     }
     EXPECT_EQ(told, (std::vector<std::string>{sandbox.saves().string() + ": Is a directory"}));
-    // The second file fails for the same reason, which is no news.
-    EXPECT_EQ(sandbox.logged("ERROR: Cannot write"), 1);
+    // Every failed write is an error, but only the first for its reason says what it means.
+    EXPECT_EQ(sandbox.logged("ERROR: Cannot write"), 3 * 2);
+    EXPECT_EQ(sandbox.logged("ERROR: Cannot write " + (sandbox.saves() / file_player_data).string()), 3);
     EXPECT_EQ(sandbox.logged(trouble), 1);
 
     // Saving is back only once every file that failed has been written.

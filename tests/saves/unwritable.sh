@@ -1,7 +1,7 @@
 #!/bin/bash
 # Starts the game on a save folder that cannot be written: one that cannot be made, a file in its place, and a
 # read-only mount. Each time the player is told once, in an alert that names the folder and the system's reason, the
-# log says once which file and why, and the game goes on. Permission bits would not stop root, so none are used.
+# log names each file and why, and the game goes on. Permission bits would not stop root, so none are used.
 # Usage: unwritable.sh DRIVE
 set -u
 drive=$1
@@ -31,9 +31,9 @@ expect scene worldmap
 SCRIPT
 )
     local status=$?
-    # The first file to fail is logged with what it means, and the others, failing for the same reason, are not.
-    if ((status != 0)) || [[ $(grep -c "^ERROR: Cannot write" <<<"$said") != 1 ]] ||
-        ! grep -q "^ERROR: Cannot write $folder/data.pvl: $reason. Progress will not be kept" <<<"$said"; then
+    # Every file that fails is an error, and only the first says what it means.
+    if ((status != 0)) || [[ $(grep -c "^ERROR: Cannot write .*Progress will not be kept" <<<"$said") != 1 ]] ||
+        ! grep -q "^ERROR: Cannot write $folder/data.pvl: $reason" <<<"$said"; then
         echo "FAILED on $folder ($reason), status $status:"
         grep -v "^WARNING" <<<"$said" | head -8
         failures=$((failures + 1))

@@ -70,13 +70,10 @@ bool SaveFiles::save_table(JsonView record, std::string_view name) {
 }
 
 void SaveFiles::tell_of_failure(const std::string& name, const WriteResult& result) {
-    const FailingWrites::News news = failing_.failed(name, result.error);
-    if (news == FailingWrites::News::trouble) {
-        log_.error(fmt::format("Cannot write {}: {}. Progress will not be kept until it can be written.",
-                               result.file.string(), result.error));
-    } else if (news == FailingWrites::News::also) {
-        log_.info(fmt::format("Cannot write {} either: {}", result.file.string(), result.error));
-    }
+    // Every failed write is an error; the first for its reason also says what it means for the player.
+    const bool news = failing_.failed(name, result.error) == FailingWrites::News::trouble;
+    log_.error(fmt::format("Cannot write {}: {}{}", result.file.string(), result.error,
+                           news ? ". Progress will not be kept until it can be written." : ""));
     if (!std::exchange(lost_progress_, true) && on_lost_progress) on_lost_progress({files_.documents(), result.error});
 }
 
@@ -137,8 +134,10 @@ std::optional<std::string> SaveFiles::read_content(std::string_view name) {
 }
 
 void SaveFiles::report_unreadable(std::string_view name, std::string_view what) {
-    if (!unreadable_.insert(std::string(name)).second) return;
-    log_.error(fmt::format("{}: the game goes on without what it held, and writes it anew at the next save.", what));
+    // Every failed read is an error; the first until the file is read or written well says what it means.
+    const bool news = unreadable_.insert(std::string(name)).second;
+    log_.error(news ? fmt::format("{}: the game goes on without what it held, and writes it anew at the next save.", what)
+                    : std::string(what));
 }
 
 }  // namespace pellvane

@@ -29,11 +29,11 @@ struct UnwritableFolder {
     std::string reason;
 };
 
-/// Which save files cannot be written, and why, so that a failure which lasts is logged once, until it ends.
+/// Which save files cannot be written, and why, so that a failure which lasts is explained once, and its end told.
 class FailingWrites {
 public:
     enum class News {
-        none,      ///< Nothing to say: the file was fine before, or failed before for the same reason.
+        none,      ///< Nothing new: the file was fine before, or failed before for the same reason.
         trouble,   ///< A reason that no other file fails for.
         also,      ///< The reason for which another file fails already.
         recovered  ///< The last file that failed has been written.
@@ -52,14 +52,15 @@ class SaveFiles {
 public:
     SaveFiles(const Files& files, Log& log, const Switches& switches, std::string device_id);
 
-    /// Replaces the file whole, or leaves it as it was and gives false. A failure is logged when it begins, and the
-    /// end of all failures when the last failing file is written again.
+    /// Replaces the file whole, or leaves it as it was and gives false. Each failure is an error, the first for its
+    /// reason with what it means for the player, and the end of all failures is logged when the last failing file is
+    /// written again.
     bool save_table(JsonView record, std::string_view name);
     /// Told of the first write that fails, after which progress is no longer kept. Start-up connects it to an alert.
     std::function<void(const UnwritableFolder&)> on_lost_progress;
     /// The record in the file, which may also be unscrambled, plain JSON or without an envelope. Nothing when the file
-    /// is missing or holds no record; a damaged or unreadable file is logged the first time, and again only once it
-    /// has been written or read well in between.
+    /// is missing or holds no record; a damaged or unreadable file is an error each time, which says what it means for
+    /// the player the first time, and again once it has been written or read well in between.
     std::optional<JsonDocument> load_table(std::string_view name, SaveShape shape = SaveShape::record);
     /// Gives whether there was such a file and it is gone.
     bool erase(std::string_view name);
@@ -69,7 +70,7 @@ public:
 
 private:
     std::optional<std::string> read_content(std::string_view name);
-    /// Logs the first time only, until the file is read or written well.
+    /// Says what it means for the player the first time only, until the file is read or written well.
     void report_unreadable(std::string_view name, std::string_view what);
     void tell_of_failure(const std::string& name, const WriteResult& result);
     void tell_of_success(const std::string& name);
@@ -81,7 +82,7 @@ private:
     int reads_ = 0;
     int writes_ = 0;
     FailingWrites failing_;
-    std::set<std::string> unreadable_;  ///< Found damaged or unreadable, and logged once until read or written.
+    std::set<std::string> unreadable_;  ///< Found damaged or unreadable, and explained, since last read or written.
     bool lost_progress_ = false;
 };
 

@@ -18,7 +18,7 @@ constexpr double kDifficultyFontSize = 45;
 
 constexpr double kSwitchScale = 0.75;  ///< To fit between the buttons and the edge of the screen.
 constexpr double kSwitchGap = 20;
-/// Kept above and below the row of switches, which the room under the buttons hardly holds.
+/// Kept above and below the row of switches where the room under the buttons is too low for it at full size.
 constexpr double kSwitchesMargin = 6;
 /// A row of switches that would begin left of the one, over the cancel button, begins at the other.
 constexpr double kSwitchesLeftmost = 90;
@@ -115,7 +115,8 @@ void NewGameSheet::add_switches(double top) {
     add_switch(*row, "#enable-tutorials", kit_.core.settings.ftue_on);
     add_switch(*row, "#enable-story", kit_.core.settings.story_on);
     const Environment& env = kit_.core.env;
-    row->set_scale(std::min(1.0, (env.H - top - 2 * kSwitchesMargin) / row->content_height()));
+    const double room = env.H - top;
+    if (row->content_height() > room) row->set_scale((room - 2 * kSwitchesMargin) / row->content_height());
     const double left = env.XC - row->content_width() / 2;
     row->set_position({left < kSwitchesLeftmost ? kSwitchesFallback : left, (top + env.H) / 2});
 }
