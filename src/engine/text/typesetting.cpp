@@ -14,6 +14,8 @@ constexpr char32_t kReplacement = 0xfffd;
 constexpr double kSlack = 1e-6;
 /// "and/or" is a word; "/home/ana" is a path.
 constexpr long kSeparatorsOfAPath = 2;
+/// A word broken after its hyphen keeps this many letters for the next line: "anar-hi." is not left as "hi." alone.
+constexpr long kShortestTail = 3;
 
 using Characters = std::u32string_view;
 
@@ -75,7 +77,17 @@ private:
         if (text[i] == ' ') return text[i - 1] != ' ';
         if (text[i - 1] == ' ') return false;
         if (in_path) return is_separator(text[i]);
-        return i > 1 && text[i - 1] == '-' && text[i - 2] != ' ';
+        return i > 1 && text[i - 1] == '-' && text[i - 2] != ' ' && letters_of_word(text.substr(i)) >= kShortestTail;
+    }
+
+    static bool is_punctuation(char32_t character) {
+        return Characters(U".,;:!?'\")»…").find(character) != Characters::npos;
+    }
+
+    /// Of the word that the text starts with, its punctuation left out.
+    static long letters_of_word(Characters text) {
+        const Characters word = text.substr(0, text.find(' '));
+        return std::ranges::count_if(word, [](char32_t character) { return !is_punctuation(character); });
     }
 
     static bool is_separator(char32_t character) { return character == '/' || character == '\\'; }
