@@ -1,4 +1,5 @@
 #include "kit/fixture.hpp"
+#include "kit/messages/lost_progress.hpp"
 
 namespace pellvane::test {
 namespace {
@@ -87,6 +88,62 @@ TEST_F(Alert, ItsFrameRisesAboveARowAndCentresOnABareMessage) {
         }
         EXPECT_NEAR(frame->content_bounds().centre().y, held->centre().y - (with_row ? 10 : 0), 0.01) << with_row;
         alert->remove();
+    }
+}
+
+/// The kit on a canvas of its own shape.
+struct KitOnCanvas {
+    KitOnCanvas(Sandbox& sandbox, Size canvas) : engine(on_canvas(sandbox, canvas)) {}
+    ~KitOnCanvas() { engine.shut_down(); }
+
+    static EngineOptions on_canvas(Sandbox& sandbox, Size canvas) {
+        EngineOptions options = sandbox.options();
+        options.screen = canvas;
+        options.canvas_for = [canvas](Size) { return canvas; };
+        return options;
+    }
+
+    Engine engine;
+    Core core{engine};
+    Kit kit{core};
+};
+
+bool inside(const Bounds& outer, const Bounds& inner) {
+    return outer.united(inner) == outer;
+}
+
+std::optional<Bounds> ink_of(const Text& text) {
+    std::optional<Bounds> all;
+    for (const Bounds& line : text.ink()) {
+        const Bounds shown = text.content_transform().apply(line);
+        all = all ? all->united(shown) : shown;
+    }
+    return all;
+}
+
+TEST(AlertOnEveryCanvas, KeepsTheWholeSaveFolderMessageInsideItsFrame) {
+    Sandbox sandbox;
+    const UnwritableFolder unwritable{
+        "/dev/null/pellvane-saves/player-one-profile/long-folder-name-for-testing/another-deeply-nested-folder/saves",
+        "Not a directory: /dev/null"};
+    // Desktops at 16:9, 4:3 and 5:4, and the wide phone, whose canvas is the lowest.
+    for (const double height : {640.0, 852.0, 909.0, 524.0}) {
+        for (const char* language : {en_US, en_CA, en_GA}) {
+            KitOnCanvas on(sandbox, {1136, height});
+            on.kit.strings.setLanguage(language);
+            tell_of_lost_progress(on.kit, unwritable);
+            on.engine.advance(600ms);
+            const auto frame = on.engine.display.root().find("alert-frame");
+            const Bounds box = frame->content_bounds();
+            const Bounds canvas{0, 0, 1136, height};
+            EXPECT_TRUE(inside(canvas, box)) << language << " " << height;
+            for (const auto& part : frame->parent()->children()) {
+                const auto* text = dynamic_cast<const Text*>(part.get());
+                if (text) {
+                    EXPECT_TRUE(inside(box, *ink_of(*text))) << language << " " << height;
+                }
+            }
+        }
     }
 }
 

@@ -22,6 +22,26 @@ TEST_F(Texts, AreMeasuredAndWrappedAtOnce) {
     }
 }
 
+TEST_F(Texts, BreakPathsAtTheirSeparatorsAndWordsAfterTheirHyphens) {
+    const auto label = root.add_text({.text = "x", .font = kFont, .fontSize = 32});
+    const double cell = label->width();
+    const struct {
+        const char* text;
+        int wrap, first_line;
+    } cases[]{{"/tmp/cli-s/x", 9, 4},
+              {"C:\\a-b\\c", 6, 6},
+              {"a tex-mex b", 6, 6},
+              {"and/or-so xx", 8, 7},
+              {"/abcdefghij", 4, 4}};
+    for (const auto& [text, wrap, first_line] : cases) {
+        label->set_text(text);
+        label->set_wrap_width(wrap * cell);
+        // The ink is measured from the middle of the box; the first line starts at its left edge.
+        const double end_of_first_line = label->ink().front().xMax + label->width() / 2;
+        EXPECT_NEAR(end_of_first_line, (first_line - 0.5) * cell, cell / 2 + 1) << text;
+    }
+}
+
 TEST_F(Texts, AreAlignedInTheirBoxAndCutAtItsHeight) {
     for (const auto& [align, middle] : {std::pair{Align::left, 16}, {Align::center, 100}, {Align::right, 184}}) {
         const Owned<Text> label = root.add_text(

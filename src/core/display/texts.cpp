@@ -93,21 +93,24 @@ Ref<ShadowedText> create_shadowed_text(Group& parent, const TextOptions& options
 }
 
 Ref<Text> create_fitted_text(Group& parent, TextOptions options, const Place& place) {
-    Log& log = parent.engine().log;
     const Size box{options.width, std::exchange(options.height, 0)};
     if (box.height == 0) options.width = 0;
-    log.info(fmt::format("Text fitting: w = {}", box.width));
-
+    parent.engine().log.info(fmt::format("Text fitting: w = {}", box.width));
     Ref<Text> text = parent.add_text(options, place);
-    const auto fits = [&] {
-        log.info(fmt::format("Reported width is {}", text->width()));
-        return text->width() <= box.width && (box.height == 0 || text->height() <= box.height);
-    };
-    while (!fits() && text->font_size() - kFitStep >= kSmallestFit) {
-        text->set_font_size(text->font_size() - kFitStep);
-        log.info(fmt::format("RESIZING TEXT ({}) to {}", options.text, text->font_size()));
-    }
+    fit_text(*text, box);
     return text;
+}
+
+void fit_text(Text& text, Size box) {
+    Log& log = text.engine().log;
+    const auto fits = [&] {
+        log.info(fmt::format("Reported width is {}", text.width()));
+        return text.width() <= box.width && (box.height == 0 || text.height() <= box.height);
+    };
+    while (!fits() && text.font_size() - kFitStep >= kSmallestFit) {
+        text.set_font_size(text.font_size() - kFitStep);
+        log.info(fmt::format("RESIZING TEXT ({}) to {}", text.text(), text.font_size()));
+    }
 }
 
 Ref<ShadowedText> BounceTexts::operator()(Point at, const std::string& text, double size) {

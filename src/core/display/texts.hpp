@@ -37,6 +37,10 @@ Ref<ShadowedText> create_shadowed_text(Group& parent, const TextOptions& options
 /// a height it is one line; with one it wraps at the width.
 Ref<Text> create_fitted_text(Group& parent, TextOptions options, const Place& place = {});
 
+/// Lowers a text's font size in the same steps until it fits the box: its width, and its height unless that is 0. A
+/// text that wraps keeps its wrap width, so that it takes more lines as it shrinks.
+void fit_text(Text& text, Size box);
+
 /// The name of every bounce text, for scripts to find them by.
 inline constexpr std::string_view kBounceTextName = "bounce-text";
 

@@ -136,8 +136,9 @@ std::optional<std::string> SaveFiles::read_content(std::string_view name) {
 void SaveFiles::report_unreadable(std::string_view name, std::string_view what) {
     // Every failed read is an error; the first until the file is read or written well says what it means.
     const bool news = unreadable_.insert(std::string(name)).second;
-    log_.error(news ? fmt::format("{}: the game goes on without what it held, and writes it anew at the next save.", what)
-                    : std::string(what));
+    log_.error(
+        news ? fmt::format("{}: the game goes on without what it held, and writes it anew at the next save.", what)
+             : std::string(what));
 }
 
 }  // namespace pellvane

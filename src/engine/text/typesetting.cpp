@@ -1,5 +1,6 @@
 #include "engine/text/typesetting.hpp"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/text/font.hpp"
@@ -11,6 +12,8 @@ namespace {
 constexpr char32_t kReplacement = 0xfffd;
 /// A text must still fit a box made from its own measure.
 constexpr double kSlack = 1e-6;
+/// "and/or" is a word; "/home/ana" is a path.
+constexpr long kSeparatorsOfAPath = 2;
 
 using Characters = std::u32string_view;
 
@@ -55,14 +58,32 @@ private:
         if (wrap_width_ <= 0) return text.size();
         TextLine line;
         std::size_t last_break = 0;
+        bool in_path = false;
         for (std::size_t i = 0; i < text.size(); ++i) {
             append(line, text[i]);
+            if (text[i] != ' ' && (i == 0 || text[i - 1] == ' ')) in_path = is_path(text.substr(i));
             if (i == 0) continue;
-            const bool after_hyphen = i > 1 && text[i - 1] == '-' && text[i - 2] != ' ';
-            if ((text[i] == ' ' && text[i - 1] != ' ') || after_hyphen) last_break = i;
+            if (may_break_before(text, i, in_path)) last_break = i;
             if (line.width > wrap_width_ + kSlack) return last_break > 0 ? last_break : i;
         }
         return text.size();
+    }
+
+    /// Between words; in a word after a hyphen that joins two parts; in a path before a separator, since a hyphen in a
+    /// folder's name would read as hyphenation.
+    static bool may_break_before(Characters text, std::size_t i, bool in_path) {
+        if (text[i] == ' ') return text[i - 1] != ' ';
+        if (text[i - 1] == ' ') return false;
+        if (in_path) return is_separator(text[i]);
+        return i > 1 && text[i - 1] == '-' && text[i - 2] != ' ';
+    }
+
+    static bool is_separator(char32_t character) { return character == '/' || character == '\\'; }
+
+    /// A word of the text's start with two separators or more, as a folder's path has.
+    static bool is_path(Characters text) {
+        const Characters word = text.substr(0, text.find(' '));
+        return std::ranges::count_if(word, is_separator) >= kSeparatorsOfAPath;
     }
 
     TextLine set_line(Characters text) {

@@ -2,6 +2,7 @@
 
 #include "core/core.hpp"
 #include "core/display/slices.hpp"
+#include "core/display/texts.hpp"
 #include "kit/audio/sound_player.hpp"
 #include "kit/controls/widget_button.hpp"
 
@@ -19,6 +20,8 @@ constexpr double kFrameOverlap = 20;
 /// With buttons the frame sits this much higher than the middle of what it holds.
 constexpr double kFrameRaise = 10;
 constexpr double kDimming = 0.3;
+/// The least room left between the frame and the canvas's top and bottom edges.
+constexpr double kScreenMargin = 8;
 
 Ref<Group> add_face(Group& row, const std::string& label) {
     return row.add<WidgetButton>(orange_bar({.text = label, .fontSize = kButtonFontSize}));
@@ -32,9 +35,10 @@ Ref<Group> add_face(Group& row, const Ref<DisplayObject>& label) {
     return bar;
 }
 
+/// The message at the size that it is given, or smaller if it is taller than that.
 Ref<Text> add_message(Group& panel, TextOptions options, double tallest) {
     auto text = panel.add_text(options, {.fill = colors::black});
-    while (text->height() > tallest && text->font_size() > 2) text->set_font_size(text->font_size() - 2);
+    fit_text(*text, {options.width, tallest});
     return text;
 }
 
@@ -83,20 +87,36 @@ void ModalAlert::build_panel(const AlertOptions& options) {
                                    .width = text_width,
                                    .align = Align::center},
                                   core_.env.H - row_height);
-    row->y = (text->height() + row_height) / 2 + kRowGap;
+    auto frame = frame_content(*text, *row);
+    // The frame's border and the gap above the row count too: a message that fits above the row may still push the
+    // frame past the edges.
+    const double excess = panel_->local_bounds().height() - (core_.env.H - 2 * kScreenMargin);
+    if (excess <= 0) return;
+    frame->remove();
+    fit_text(*text, {text_width, text->height() - excess});
+    frame_content(*text, *row);
+}
 
+/// Puts the row under the message and the frame round both.
+Ref<DisplayObject> ModalAlert::frame_content(const Text& text, Group& row) {
+    const bool with_row = !row.children().empty();
+    const double row_height = row.height() * row.yScale;
+    row.y = (text.height() + row_height) / 2 + kRowGap;
     const Bounds content = panel_->local_bounds();
-    const double frame_y = options.buttons.empty() ? 0 : content.centre().y - kFrameRaise;
-    create_nine_slice(*panel_, {content.width() - kFrameOverlap, content.height() - kFrameOverlap},
-                      NineSliceImages::named(town_gfx + "stats_nine_slice/stats_ns_"),
-                      {.y = frame_y, .name = "alert-frame"})
-        ->to_back();
+    const double frame_y = with_row ? content.centre().y - kFrameRaise : 0;
+    auto frame = create_nine_slice(*panel_, {content.width() - kFrameOverlap, content.height() - kFrameOverlap},
+                                   NineSliceImages::named(town_gfx + "stats_nine_slice/stats_ns_"),
+                                   {.y = frame_y, .name = "alert-frame"});
+    frame->to_back();
+    return frame;
 }
 
 void ModalAlert::slide_in() {
-    // A long message would push the buttons off the bottom edge.
-    const double lowest = core_.env.H - panel_->local_bounds().yMax;
-    panel_->set_position({-panel_->width() / 2, std::min(core_.env.YC, lowest)});
+    // A long message would push the buttons off the bottom edge, or the top of the frame off the top one.
+    const Bounds panel = panel_->local_bounds();
+    const double lowest = core_.env.H - kScreenMargin - panel.yMax;
+    const double highest = kScreenMargin - panel.yMin;
+    panel_->set_position({-panel_->width() / 2, std::max(highest, std::min(core_.env.YC, lowest))});
     panel_->tween({.x = core_.env.XC, .time = 500ms, .easing = ease::out_back});
     blocker_->tween({.alpha = kDimming, .time = 500ms});
     sound_.play("whoosh");

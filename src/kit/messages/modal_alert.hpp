@@ -37,6 +37,7 @@ public:
 private:
     Ref<Group> build_row(const std::vector<AlertButton>& buttons);
     void build_panel(const AlertOptions& options);
+    Ref<DisplayObject> frame_content(const Text& text, Group& row);
     void slide_in();
     void press(const Callback& callback);
     void take_back_key();
