@@ -111,6 +111,33 @@ TEST_F(Motion, CancellingNeverCompletes) {
     EXPECT_EQ(engine.scheduler.task_count(), 0U);
 }
 
+TEST_F(Motion, WhatIsSlidingOrFadingInIsFoundWhereItComesToRest) {
+    const Ref<Group> panel = root.add_group({.y = -100});
+    panel->tween({.y = 0, .time = 300ms, .easing = ease::out_back});
+    const Ref<Rectangle> plate = panel->add_rect({20, 10}, {.x = 50, .alpha = 0});
+    plate->tween({.alpha = 1, .time = 400ms});
+    plate->tween({.x = 70, .time = 1s});
+    plate->tween({.x = 10, .delta = true, .time = 100ms, .delay = 50ms});  // Lands first: the one above wins.
+    plate->tween({.x = 20, .delta = true, .time = 100ms, .delay = 1100ms});  // Starts from where that lands.
+    plate->tween({.rotation = 90, .time = 100ms}).cancel();
+    const Ref<Rectangle> bobbing = root.add_rect({4, 4});
+    bobbing->tween({.y = 30, .time = 1s, .iterations = kForever});
+    const Ref<Rectangle> leaving = root.add_rect({5, 5});
+    leaving->tween({.alpha = 0, .time = 100ms});
+
+    const Bounds rest{80, -5, 100, 5};
+    EXPECT_EQ(plate->content_bounds(), Bounds(40, -105, 60, -95));
+    EXPECT_EQ(plate->resting_content_bounds(), rest);
+    EXPECT_TRUE(!plate->shown() && plate->rests_shown());
+    EXPECT_TRUE(leaving->shown() && !leaving->rests_shown());
+    engine.advance(250ms);
+    EXPECT_EQ(bobbing->resting_content_bounds(), bobbing->content_bounds());
+    engine.advance(1s);
+    EXPECT_EQ(plate->content_bounds(), rest);
+    EXPECT_EQ(plate->resting_content_bounds(), rest);
+    EXPECT_TRUE(plate->shown() && !leaving->shown());
+}
+
 TEST(Easings, StartAtZeroAndEndAtOne) {
     using namespace ease;
     for (const Easing curve : {in_out_sine, in_out_quad, out_cubic, in_quart, out_quint, in_out_expo, in_out_circ,

@@ -354,15 +354,23 @@ TEST_F(MapLessons, LeadToLasVegasAndTheStarAndThenStayOff) {
 TEST_F(MapLessons, KeepTheirArrowsOffTheDisplayAndTheirBubblesOffTheMapOnEveryShape) {
     const std::pair<DeviceProfile, Size> shapes[] = {{DeviceProfile::desktop, {1136, 640}},
                                                      {DeviceProfile::desktop, {1024, 768}},
+                                                     {DeviceProfile::desktop, {1280, 1024}},
                                                      {DeviceProfile::android, {1560, 720}},
-                                                     {DeviceProfile::ios, {1334, 750}}};
+                                                     {DeviceProfile::ios, {1334, 750}},
+                                                     {DeviceProfile::tablet, {1024, 768}}};
     for (const auto& [device, screen] : shapes) {
         boot_as(device, screen);
         new_game(true);
-        const auto expect_clear = [this](const char* step) {
-            wait(1s);  // For the bubble to pop in.
+        // The lesson shows on the map's first frame, while the display is still sliding in and the signs fading in,
+        // and is placed where they come to rest.
+        const auto open_map_and_expect_clear = [this](const char* step) {
+            show(scene_id::town);
+            engine().scenes.go_to(scene_id::worldmap);
+            wait(kStep);
             SCOPED_TRACE(testing::Message()
                          << step << " on " << pilot().canvas().width << "x" << pilot().canvas().height);
+            ASSERT_TRUE(shows("map-tutorial") && shows("tutorial_arrow")) << "on the first frame";
+            wait(1s);  // For the display to land and the bubble to pop in.
             for (const LayoutFault& fault : LayoutCheck(pilot()).faults()) {
                 ADD_FAILURE() << (fault.kind == LayoutFault::Kind::cut ? "cut: " : "overlap: ")
                               << fault.parts.front().object->name << " and " << fault.parts.back().object->name;
@@ -374,12 +382,12 @@ TEST_F(MapLessons, KeepTheirArrowsOffTheDisplayAndTheirBubblesOffTheMapOnEverySh
                 }
             }
         };
-        expect_clear("Phoenix");
-        travel_to(kPhoenix);
-        expect_clear("Las Vegas");
+        open_map_and_expect_clear("Phoenix");
+        click_sign(kPhoenix);
+        pilot().wait_until([&] { return world().location() == kPhoenix; }, "the arrival", 5s);
+        open_map_and_expect_clear("Las Vegas");
         inv().setItemCount("gas", 1);
-        show(scene_id::worldmap);
-        expect_clear("the pump");
+        open_map_and_expect_clear("the pump");
     }
 }
 

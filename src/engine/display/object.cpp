@@ -70,21 +70,38 @@ Point DisplayObject::content_to_local(Point content) const {
     return content_transform().inverse().apply(content);
 }
 
-Transform DisplayObject::local_transform() const {
-    Transform map{.a = xScale, .d = yScale};
-    if (rotation != 0) {
-        const double cos = std::cos(to_radians(rotation));
-        const double sin = std::sin(to_radians(rotation));
-        map = {cos * xScale, sin * xScale, -sin * yScale, cos * yScale};
+Transform DisplayObject::transform_at(const Pose& pose) const {
+    Transform map{.a = pose.xScale, .d = pose.yScale};
+    if (pose.rotation != 0) {
+        const double cos = std::cos(to_radians(pose.rotation));
+        const double sin = std::sin(to_radians(pose.rotation));
+        map = {cos * pose.xScale, sin * pose.xScale, -sin * pose.yScale, cos * pose.yScale};
     }
-    const Point shift = position() - map.apply(anchor_point());
+    const Point shift = Point{pose.x, pose.y} - map.apply(anchor_point());
     map.tx = shift.x;
     map.ty = shift.y;
     return map;
 }
 
+Transform DisplayObject::local_transform() const {
+    return transform_at(pose());
+}
+
 Transform DisplayObject::content_transform() const {
     return parent_ ? parent_->content_transform() * local_transform() : local_transform();
+}
+
+Pose DisplayObject::resting_pose() const {
+    return engine().scheduler.resting(*this, pose());
+}
+
+Transform DisplayObject::resting_content_transform() const {
+    const Transform local = transform_at(resting_pose());
+    return parent_ ? parent_->resting_content_transform() * local : local;
+}
+
+Bounds DisplayObject::resting_content_bounds() const {
+    return resting_content_transform().apply(local_bounds());
 }
 
 Point DisplayObject::anchor_point() const {
@@ -107,6 +124,10 @@ void DisplayObject::to_back() {
 
 bool DisplayObject::shown() const {
     return !removed_ && isVisible && alpha > 0 && (!parent_ || parent_->shown());
+}
+
+bool DisplayObject::rests_shown() const {
+    return !removed_ && isVisible && resting_pose().alpha > 0 && (!parent_ || parent_->rests_shown());
 }
 
 bool DisplayObject::held() const {

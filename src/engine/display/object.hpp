@@ -90,6 +90,15 @@ public:
     Transform local_transform() const;
     Transform content_transform() const;
 
+    /// Its placing now, and once the tweens that move it and the groups above it have landed: where a layout should
+    /// expect what is still sliding or fading in.
+    Pose pose() const { return {x, y, rotation, xScale, yScale, alpha}; }
+    Pose resting_pose() const;
+    Transform resting_content_transform() const;
+    Bounds resting_content_bounds() const;
+    /// Whether it will be shown once its tweens and those of the groups above it have landed.
+    bool rests_shown() const;
+
     /// Null for the root and once removed.
     Group* parent() const { return parent_; }
     void to_front();
@@ -148,6 +157,8 @@ protected:
     virtual void on_removed() {}
     /// The point of its own coordinates that lies at (x, y).
     virtual Point anchor_point() const;
+    /// From its own coordinates to its parent's, were it placed so.
+    Transform transform_at(const Pose& pose) const;
 
 private:
     template <class>

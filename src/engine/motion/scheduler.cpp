@@ -1,5 +1,7 @@
 #include "engine/motion/scheduler.hpp"
 
+#include <algorithm>
+
 #include "engine/motion/timed_tasks.hpp"
 
 namespace pellvane {
@@ -31,6 +33,17 @@ void Scheduler::run_timers() {
     for (TimerTask* timer : due) {
         if (timer->running()) timer->fire();
     }
+}
+
+Pose Scheduler::resting(const DisplayObject& object, Pose pose) const {
+    std::vector<const TweenTask*> moving;
+    for (const auto& tween : tweens_) {
+        if (!tween->ended() && tween->moves(object)) moving.push_back(tween.get());
+    }
+    // The one to land last leaves its value; of two that land together, the later made, as when they run.
+    std::ranges::stable_sort(moving, {}, &TweenTask::remaining);
+    for (const TweenTask* tween : moving) tween->settle(pose);
+    return pose;
 }
 
 void Scheduler::run_tweens() {

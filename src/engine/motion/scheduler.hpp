@@ -24,6 +24,10 @@ public:
     long frame() const { return frame_; }
     /// Timers and tweens that have not ended.
     std::size_t task_count() const;
+    /// The pose that the object's tweens leave it in once they have all landed, starting from `pose`, its own. A
+    /// tween without end leaves what it moves where it is; one by so much that has yet to begin is taken to start
+    /// from where the tweens that land before it leave that.
+    Pose resting(const DisplayObject& object, Pose pose) const;
 
 private:
     friend class Engine;

@@ -53,7 +53,11 @@ Ms TweenTask::remaining() const {
 }
 
 ObjectTweenTask::ObjectTweenTask(DisplayObject& object, Tween tween)
-    : TweenTask(tween), object_(object), delta_(tween.delta), on_start_(std::move(tween.on_start)) {
+    : TweenTask(tween),
+      object_(object),
+      delta_(tween.delta),
+      endless_(tween.iterations == kForever),
+      on_start_(std::move(tween.on_start)) {
     const std::pair<Property, std::optional<double>> targets[] = {
         {Property::x, tween.x},
         {Property::y, tween.y},
@@ -75,6 +79,27 @@ void ObjectTweenTask::begin() {
     for (Track& track : tracks_) {
         track.from = read(track.property);
         if (delta_) track.to += track.from;
+    }
+    begun_ = true;
+}
+
+void ObjectTweenTask::settle(Pose& pose) const {
+    for (const Track& track : tracks_) {
+        // Until it begins, a move by so much starts from wherever the tweens that land before it leave that.
+        const auto land = [&](double& value) { value = delta_ && !begun_ ? value + track.to : track.to; };
+        switch (track.property) {
+            case Property::x: land(pose.x); break;
+            case Property::y: land(pose.y); break;
+            case Property::rotation: land(pose.rotation); break;
+            case Property::x_scale: land(pose.xScale); break;
+            case Property::y_scale: land(pose.yScale); break;
+            case Property::alpha:
+                land(pose.alpha);
+                pose.alpha = std::clamp(pose.alpha, 0.0, 1.0);
+                break;
+            case Property::width:
+            case Property::height: break;
+        }
     }
 }
 

@@ -39,6 +39,10 @@ public:
     void complete();
     Ms remaining() const override;
     bool instant() const { return delay_ + time_ <= 0ms; }
+    /// Whether it moves that object, and so has a say in where it comes to rest.
+    virtual bool moves(const DisplayObject& /*object*/) const { return false; }
+    /// Where it leaves what it moves once it has landed, from where the tweens that land before it leave that.
+    virtual void settle(Pose& /*pose*/) const {}
 
     long first_frame = 0;          ///< It does not move in a step before this one.
     std::optional<Ms> head_start;  ///< What it gets of the step in which a completion made it.
@@ -86,12 +90,16 @@ private:
     void begin() override;
     void apply(double share) override;
     void drop_callbacks() override;
+    bool moves(const DisplayObject& object) const override { return &object == &object_ && !endless_; }
+    void settle(Pose& pose) const override;
     double read(Property property) const;
     void write(Property property, double value);
 
     DisplayObject& object_;  ///< Its removal ends the task.
     std::vector<Track> tracks_;
     bool delta_;
+    bool endless_;  ///< It never lands, and leaves what it moves where that is.
+    bool begun_ = false;
     Callback on_start_;
 };
 

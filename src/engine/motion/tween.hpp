@@ -31,6 +31,14 @@ struct Tween {
     Callback on_complete;
 };
 
+/// What tweens move of a display object's placing, but for its size.
+struct Pose {
+    double x = 0, y = 0;
+    double rotation = 0;
+    double xScale = 1, yScale = 1;
+    double alpha = 1;
+};
+
 /// A tween of anything else: a colour, a volume, a filter's parameter, a counter.
 struct ValueTween {
     double from = 0;

@@ -74,7 +74,8 @@ double covered(const Bounds& box, std::span<const Bounds> rather) {
 
 void gather(const DisplayObject& object, const Bounds& canvas, std::span<const DisplayObject* const> except,
             Sights& found) {
-    if (std::ranges::find(except, &object) != except.end() || !object.shown()) return;
+    // Where it comes to rest: what is sliding or fading in is measured as it will stand.
+    if (std::ranges::find(except, &object) != except.end() || !object.rests_shown()) return;
     // Another bubble counts as all that it will cover once it has popped in.
     if (const auto* bubble = dynamic_cast<const BubbleBody*>(&object); bubble && bubble->parent()) {
         found.texts.push_back(full_size_box(*bubble));
@@ -82,7 +83,7 @@ void gather(const DisplayObject& object, const Bounds& canvas, std::span<const D
     }
     const bool text = dynamic_cast<const Text*>(&object) != nullptr;
     if (text || object.hears_touches() || object.hears_taps()) {
-        const Bounds box = object.content_bounds();
+        const Bounds box = object.resting_content_bounds();
         if (box.width() > 0 && box.height() > 0 && !is_surface(box, canvas)) {
             (text ? found.texts : found.controls).push_back(box);
         }

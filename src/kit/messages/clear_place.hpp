@@ -29,7 +29,8 @@ struct Sights {
 };
 
 /// The texts and the controls that show in `root`, but for what lies in `except` and for surfaces that span half the
-/// canvas each way: what a bubble over that screen should leave readable and in reach.
+/// canvas each way: what a bubble over that screen should leave readable and in reach. Each is taken where it comes to
+/// rest, so that what is still sliding or fading in counts as it will stand.
 Sights texts_and_controls(const DisplayObject& root, const Bounds& canvas, const DisplayObject* except = nullptr);
 /// The same, but for what lies in any of `except`.
 Sights texts_and_controls(const DisplayObject& root, const Bounds& canvas,

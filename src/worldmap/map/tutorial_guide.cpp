@@ -19,7 +19,6 @@ constexpr int kAlbuquerque = 8;
 constexpr int kLasVegas = 41;
 constexpr double kGasToLasVegas = 2;
 constexpr Point kArrowOffset{0, -40};
-constexpr Ms kSettleTime = 600ms;
 constexpr double kQuarterTurn = 90;
 constexpr double kHalfTurn = 180;
 
@@ -42,11 +41,11 @@ TutorialGuide::TutorialGuide(WorldmapServices& services, MapBoard& board, Group&
 void TutorialGuide::setup_step() {
     if (!tutorial_.begin_step()) return;
     end_step();
+    // The heads-up display may still be sliding in and new signs fading in: the lesson keeps clear of where they rest.
     const Lesson lesson = plan_lesson();
+    show_lesson(lesson);
     if (lesson.pan_to) board_.slider.pan_to(board_.within_map(*lesson.pan_to));
     if (tutorial_.step() == Step::farewell) tutorial_.finish();
-    // The heads-up display slides in and new signs fade in as the map shows: the lesson waits to see where they stand.
-    showing_ = scope_.after(kSettleTime, [this] { show_lesson(plan_lesson()); });
 }
 
 void TutorialGuide::show_lesson(const Lesson& lesson) {
@@ -61,7 +60,6 @@ void TutorialGuide::end_step() {
 }
 
 void TutorialGuide::remove_arrow() {
-    showing_.cancel();
     arrow_ = nullptr;
 }
 

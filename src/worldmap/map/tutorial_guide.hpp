@@ -23,7 +23,6 @@ public:
     /// Shows the current step, if there is one, in place of what was shown, and opens the gate for it.
     void setup_step();
     void end_step();
-    /// Also keeps a step that is still to show from showing.
     void remove_arrow();
 
 private:
@@ -64,7 +63,6 @@ private:
     bool bubble_active_ = false;
     Owned<Group> bubble_;
     Owned<TutorialArrow> arrow_;
-    Handle showing_;
     Scope scope_;
 };
 
