@@ -117,7 +117,7 @@ TEST_F(Motion, WhatIsSlidingOrFadingInIsFoundWhereItComesToRest) {
     const Ref<Rectangle> plate = panel->add_rect({20, 10}, {.x = 50, .alpha = 0});
     plate->tween({.alpha = 1, .time = 400ms});
     plate->tween({.x = 70, .time = 1s});
-    plate->tween({.x = 10, .delta = true, .time = 100ms, .delay = 50ms});  // Lands first: the one above wins.
+    plate->tween({.x = 10, .delta = true, .time = 100ms, .delay = 50ms});    // Lands first: the one above wins.
     plate->tween({.x = 20, .delta = true, .time = 100ms, .delay = 1100ms});  // Starts from where that lands.
     plate->tween({.rotation = 90, .time = 100ms}).cancel();
     const Ref<Rectangle> bobbing = root.add_rect({4, 4});

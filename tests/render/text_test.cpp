@@ -28,7 +28,7 @@ TEST_F(Texts, BreakPathsAtTheirSeparatorsAndWordsAfterTheirHyphens) {
     const struct {
         const char* text;
         int wrap, first_line;
-    } cases[]{{"/tmp/cli-s/x", 9, 4}, {"C:\\a-b\\c", 6, 6},   {"a tex-mex b", 6, 6},
+    } cases[]{{"/tmp/cli-s/x", 9, 4}, {"C:\\a-b\\c", 6, 6},    {"a tex-mex b", 6, 6},
               {"a anar-hi. b", 8, 1}, {"and/or-sox xx", 8, 7}, {"/abcdefghij", 4, 4}};
     for (const auto& [text, wrap, first_line] : cases) {
         label->set_text(text);

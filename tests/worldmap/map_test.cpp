@@ -352,12 +352,10 @@ TEST_F(MapLessons, LeadToLasVegasAndTheStarAndThenStayOff) {
 }
 
 TEST_F(MapLessons, KeepTheirArrowsOffTheDisplayAndTheirBubblesOffTheMapOnEveryShape) {
-    const std::pair<DeviceProfile, Size> shapes[] = {{DeviceProfile::desktop, {1136, 640}},
-                                                     {DeviceProfile::desktop, {1024, 768}},
-                                                     {DeviceProfile::desktop, {1280, 1024}},
-                                                     {DeviceProfile::android, {1560, 720}},
-                                                     {DeviceProfile::ios, {1334, 750}},
-                                                     {DeviceProfile::tablet, {1024, 768}}};
+    const std::pair<DeviceProfile, Size> shapes[] = {
+        {DeviceProfile::desktop, {1136, 640}},  {DeviceProfile::desktop, {1024, 768}},
+        {DeviceProfile::desktop, {1280, 1024}}, {DeviceProfile::android, {1560, 720}},
+        {DeviceProfile::ios, {1334, 750}},      {DeviceProfile::tablet, {1024, 768}}};
     for (const auto& [device, screen] : shapes) {
         boot_as(device, screen);
         new_game(true);
