@@ -24,9 +24,5 @@ struct InventoryReader {
 }  // namespace pellvane::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace pellvane;
-    static fuzz::SaveFolder folder;
-    folder.fill(file_save_inv, fuzz::text_of({data, size}));
-    fuzz::check_round_trip([&] { return fuzz::InventoryReader{folder}; });
-    return 0;
+    return pellvane::fuzz::check_file<pellvane::fuzz::InventoryReader>(pellvane::file_save_inv, {data, size});
 }

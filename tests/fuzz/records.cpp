@@ -25,9 +25,5 @@ struct PlayerDataReader {
 }  // namespace pellvane::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace pellvane;
-    static fuzz::SaveFolder folder;
-    folder.fill(file_player_data, fuzz::text_of({data, size}));
-    fuzz::check_round_trip([&] { return fuzz::PlayerDataReader{folder}; });
-    return 0;
+    return pellvane::fuzz::check_file<pellvane::fuzz::PlayerDataReader>(pellvane::file_player_data, {data, size});
 }

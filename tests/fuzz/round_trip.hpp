@@ -128,4 +128,13 @@ void check_round_trip(Make make) {
     expect_same("what the game wrote is not what it reads back", written, second.state());
 }
 
+/// The whole of a target whose input is one file: `Reader{folder}` reads it from the folder.
+template <class Reader>
+int check_file(std::string_view name, Input input) {
+    static SaveFolder folder;
+    folder.fill(name, text_of(input));
+    check_round_trip([&] { return Reader{folder}; });
+    return 0;
+}
+
 }  // namespace pellvane::fuzz

@@ -21,9 +21,5 @@ struct SettingsReader {
 }  // namespace pellvane::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace pellvane;
-    static fuzz::SaveFolder folder;
-    folder.fill(file_save_settings, fuzz::text_of({data, size}));
-    fuzz::check_round_trip([&] { return fuzz::SettingsReader{folder}; });
-    return 0;
+    return pellvane::fuzz::check_file<pellvane::fuzz::SettingsReader>(pellvane::file_save_settings, {data, size});
 }

@@ -32,9 +32,5 @@ struct WorldReader {
 }  // namespace pellvane::fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace pellvane;
-    static fuzz::SaveFolder folder;
-    folder.fill(file_save_world, fuzz::text_of({data, size}));
-    fuzz::check_round_trip([&] { return fuzz::WorldReader{folder}; });
-    return 0;
+    return pellvane::fuzz::check_file<pellvane::fuzz::WorldReader>(pellvane::file_save_world, {data, size});
 }
