@@ -15,6 +15,12 @@ namespace {
 
 constexpr std::string_view kFileMark = "#file ";
 
+/// The errors logged since the folder was last filled.
+std::string& errors_of_run() {
+    static std::string errors;
+    return errors;
+}
+
 fs::path make_folder() {
     // A run writes and reads a few files; memory is quicker than any disk for that.
     const fs::path shared_memory = "/dev/shm";
@@ -29,6 +35,12 @@ fs::path make_folder() {
 }
 
 }  // namespace
+
+Log::Sink keep_errors() {
+    return [](std::string_view line) {
+        if (line.starts_with("ERROR")) errors_of_run().append(line).append("\n");
+    };
+}
 
 std::vector<SaveFileBytes> split_files(std::string_view input, std::span<const std::string_view> names) {
     std::vector<SaveFileBytes> files;
@@ -55,6 +67,7 @@ SaveFolder::~SaveFolder() {
 }
 
 void SaveFolder::fill(std::span<const SaveFileBytes> files_to_put) {
+    errors_of_run().clear();
     std::error_code ignored;
     fs::remove_all(files.documents(), ignored);
     fs::create_directories(files.documents());
@@ -72,9 +85,9 @@ std::string SaveFolder::fresh_record(std::string_view name) {
 }
 
 void fail(std::string_view what, std::string_view written, std::string_view read_back) {
-    std::fprintf(stderr, "\n%.*s\n--- written:\n%.*s\n--- read back:\n%.*s\n", static_cast<int>(what.size()),
-                 what.data(), static_cast<int>(written.size()), written.data(), static_cast<int>(read_back.size()),
-                 read_back.data());
+    std::fprintf(stderr, "\n%.*s\n--- written:\n%.*s\n--- read back:\n%.*s\n--- errors logged:\n%s",
+                 static_cast<int>(what.size()), what.data(), static_cast<int>(written.size()), written.data(),
+                 static_cast<int>(read_back.size()), read_back.data(), errors_of_run().c_str());
     std::abort();
 }
 

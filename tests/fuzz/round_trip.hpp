@@ -36,6 +36,9 @@ struct SaveFileBytes {
     std::string bytes;
 };
 
+/// A log that keeps the errors of the current run for the report of a failure, and drops the rest.
+Log::Sink keep_errors();
+
 /// Splits an input into files. Each begins with a line "#file NAME"; the bytes before the first belong to no file, and
 /// names that are not among `names` are dropped, so that a run touches no other file.
 std::vector<SaveFileBytes> split_files(std::string_view input, std::span<const std::string_view> names);
@@ -49,14 +52,14 @@ public:
     ~SaveFolder();
 
     const std::filesystem::path& path() const { return folder_; }
-    /// Empties the folder and puts these in it.
+    /// Empties the folder and puts these in it, which begins a run.
     void fill(std::span<const SaveFileBytes> files);
     void fill(std::string_view name, std::string_view bytes);
 
     /// The record that the fresh folder's file holds, as compact JSON; empty when there is none.
     std::string fresh_record(std::string_view name);
 
-    Log log{[](std::string_view) {}};
+    Log log{keep_errors()};
     Switches switches;
 
 private:

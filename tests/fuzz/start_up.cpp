@@ -20,7 +20,7 @@ EngineOptions engine_options(const SaveFolder& folder) {
     return {.asset_dir = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets",
             .data_dir = folder.files.documents(),
             .simulator = true,
-            .log_sink = [](std::string_view) {}};
+            .log_sink = keep_errors()};
 }
 
 struct StartUp {

@@ -20,7 +20,7 @@ constexpr std::string_view kFiles[] = {file_save_garages, file_save_shops};
 struct StoreServices {
     SaveFolder folder;
     Engine engine{
-        {.asset_dir = folder.path() / "assets", .data_dir = folder.files.documents(), .log_sink = [](auto) {}}};
+        {.asset_dir = folder.path() / "assets", .data_dir = folder.files.documents(), .log_sink = keep_errors()}};
     Core core{engine};
     Kit kit{core};
 };
