@@ -48,7 +48,9 @@ void Synthesiser::add_layer(Samples& whole, const Layer& layer, Take take, Dice&
         Samples samples = play_source(layer, settings, repeat, dice);
         shape(samples, settings);
         const double gain = settings.number("gain") * std::pow(first.number("fall"), turn);
-        mix(whole, samples, gain, to_samples(time + dice.between(0, settings.number("scatter"))));
+        // The first repeat is on time, so that a scattered layer never starts late.
+        const double lateness = turn == 0 ? 0 : dice.between(0, settings.number("scatter"));
+        mix(whole, samples, gain, to_samples(time + lateness));
         time += settings.curve("every").at(static_cast<double>(turn) / times);
     }
 }

@@ -56,6 +56,13 @@ std::string improvise(const std::string& text, Dice& dice) {
     return letters;
 }
 
+/// Nothing sounds before a stop that opens an utterance, so its closure would be heard as a late start: it begins with
+/// its burst instead, and lasts only as long as that.
+void open_with_burst(Phoneme& stop) {
+    stop.duration *= 1 - stop.closure;
+    stop.closure = 0;
+}
+
 std::vector<Phoneme> pronounce(const std::string& letters) {
     if (letters.empty()) throw std::invalid_argument("there is nothing to say");
     std::vector<Phoneme> speech(letters.size());
@@ -66,6 +73,7 @@ std::vector<Phoneme> pronounce(const std::string& letters) {
         if (speech[i].formants[0] == 0) speech[i].formants = ahead;
         ahead = speech[i].formants;
     }
+    open_with_burst(speech.front());
     return speech;
 }
 
