@@ -3,6 +3,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "bake/audio/signal.hpp"
 
@@ -32,13 +33,13 @@ struct Recording {
     }
 };
 
-/// The samples of a baked WAV or MP3, as the game reads them; nothing if libsndfile cannot read it.
+/// The samples of a baked WAV or MP3, as the game reads them. Throws std::runtime_error if libsndfile cannot read it.
 inline audio::Channels decode(const std::string& bytes) {
     SF_VIRTUAL_IO io{Recording::length, Recording::seek, Recording::read, Recording::write, Recording::tell};
     Recording recording{bytes};
     SF_INFO info{};
     SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &recording);
-    if (!file) return {};
+    if (!file) throw std::runtime_error(sf_strerror(nullptr));
     audio::Samples frames(info.frames * info.channels);
     sf_readf_float(file, frames.data(), info.frames);
     sf_close(file);

@@ -57,11 +57,11 @@ std::string improvise(const std::string& text, Dice& dice) {
     return letters;
 }
 
-/// Nothing sounds before a stop that opens an utterance, so its closure would be heard as a late start: it begins with
-/// its burst instead, and lasts only as long as that.
-void open_with_burst(Phoneme& stop) {
-    stop.duration *= 1 - stop.closure;
-    stop.closure = 0;
+/// Nothing sounds before the first letter, so a stop there would be heard to start late by as long as it is held shut:
+/// it begins with its burst instead, and lasts only as long as that.
+void open_with_burst(Phoneme& first) {
+    first.duration *= 1 - first.closure;
+    first.closure = 0;
 }
 
 std::vector<Phoneme> pronounce(const std::string& letters) {
