@@ -43,8 +43,8 @@ Log::Sink keep_errors();
 /// names that are not among `names` are dropped, so that a run touches no other file.
 std::vector<SaveFileBytes> split_files(std::string_view input, std::span<const std::string_view> names);
 
-/// A save folder of its own, on a memory file system where there is one, emptied for each run. It lives as long as
-/// the target, and logs nowhere, but counts the errors.
+/// A save folder of its own, on a memory file system where there is one, emptied for each run, and the save files on
+/// it. It lives as long as the target; its log keeps only the errors of the run.
 class SaveFolder {
 public:
     SaveFolder();
