@@ -79,6 +79,41 @@ TEST_F(Studio, WhatRingsPastTheEndOfALoopCarriesOnAtItsStart) {
     EXPECT_NEAR(loop.front(), loop.back(), 0.02 * peak(loop));
 }
 
+/// The largest error of a coded recording within 10 ms of `centre`, against the loudest sample there, reading past
+/// either end into the other.
+float coding_error(const Samples& coded, const Samples& exact, std::ptrdiff_t centre) {
+    const auto length = std::ssize(exact);
+    const auto near = static_cast<std::ptrdiff_t>(to_samples(0.01));
+    float error = 0;
+    float loudest = 0;
+    for (std::ptrdiff_t i = centre - near; i < centre + near; ++i) {
+        const std::ptrdiff_t at = (i + length) % length;
+        error = std::max(error, std::abs(coded[at] - exact[at]));
+        loudest = std::max(loudest, std::abs(exact[at]));
+    }
+    return error / loudest;
+}
+
+TEST_F(Studio, AnMp3LoopIsCodedAsFaithfullyAcrossItsJointAsInItsMiddle) {
+    // A deep tone, loud at the joint: a coder that meets silence beyond either end rings there, and the loop clicks.
+    const std::string tone = " loop=1\n  sine hz=61 len=1.3 fade=.3\n";
+    std::vector<std::pair<Channels, Channels>> loops;
+    for (const std::string kind : {"hum", "bed"}) {
+        const Outputs outputs = effects("sound a.wav " + kind + tone + "sound a.mp3 " + kind + tone);
+        loops.emplace_back(decode(outputs[1]), decode(outputs[0]));
+    }
+    loops.emplace_back(decode(bake_score(score(sections), workers)[0]),
+                       decode(bake_score(score("%%wav\n" + sections), workers)[0]));
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        const auto& [coded, exact] = loops[i];
+        ASSERT_EQ(coded[0].size(), exact[0].size());
+        for (std::size_t side = 0; side < exact.size(); ++side) {
+            const float middle = coding_error(coded[side], exact[side], std::ssize(exact[side]) / 2);
+            EXPECT_LT(coding_error(coded[side], exact[side], 0), 1.5 * middle) << "loop " << i << ", side " << side;
+        }
+    }
+}
+
 TEST_F(Studio, MistakesInPatchesNameTheirLine) {
     const Mistake mistakes[] = {
         {"sound a.wav gun\n  kazoo\n", ":2: unknown instrument 'kazoo'"},

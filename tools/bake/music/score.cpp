@@ -108,7 +108,7 @@ Outputs bake_score(const std::filesystem::path& source, Workers& workers) {
         Channels channels = perform(source, chart, workers);
         const auto loop = chart.loops ? std::optional(chart.beats() * chart.beat_seconds) : std::nullopt;
         master(channels, {music_lufs, average_loudness, loop});
-        return Outputs{{path.generic_string(), encode(channels, path)}};
+        return Outputs{{path.generic_string(), encode(channels, path, loop ? Ending::loops : Ending::stops)}};
     });
 }
 

@@ -24,7 +24,7 @@ std::string record(Synthesiser& synthesiser, const Sound& sound, std::size_t var
     Channels channels{synthesiser.play(sound.patch, {variant}, dice)};
     if (sound.kind.is_bed) channels = spread(channels.front(), synthesiser.play(sound.patch, {variant}, dice));
     master(channels, {sound.kind.lufs, sound.kind.is_bed ? average_loudness : loudest_moment, sound.loop_seconds});
-    return encode(channels, path);
+    return encode(channels, path, sound.loop_seconds ? Ending::loops : Ending::stops);
 }
 
 Outputs record_family(const PatchBook& book, const Sound& sound) {
