@@ -64,9 +64,9 @@ TEST_F(Studio, AVariantKeepsItsChoiceThroughRepeatsWhileTurnsAlternate) {
 
 TEST_F(Studio, EffectsOfAKindAreEquallyLoudAndNeitherClipNorClick) {
     for (const Output& output :
-         effects("sound {a,b,c}.wav gun\n  sine|noise|rumble gain=.01|9|1 len=.6 env=1>1|1>0\n")) {
+         effects("sound {a,b,c}.wav blast\n  sine|noise|rumble gain=.01|9|1 len=.6 env=1>1|1>0\n")) {
         const Channels sound = decode(output);
-        EXPECT_NEAR(loudest_moment(sound), -17, 1) << output.path;
+        EXPECT_NEAR(loudest_moment(sound), -13, 1) << output.path;
         EXPECT_LT(peak(sound[0]), 0.8) << output.path;
         EXPECT_NEAR(sound[0].back(), 0, 0.001) << output.path;
     }
@@ -110,6 +110,33 @@ TEST_F(Studio, AnMp3LoopIsCodedAsFaithfullyAcrossItsJointAsInItsMiddle) {
         for (std::size_t side = 0; side < exact.size(); ++side) {
             const float middle = coding_error(coded[side], exact[side], std::ssize(exact[side]) / 2);
             EXPECT_LT(coding_error(coded[side], exact[side], 0), 1.5 * middle) << "loop " << i << ", side " << side;
+        }
+    }
+}
+
+TEST_F(Studio, WhatTellsThePlayerSomethingStandsSixDecibelsOverTheMusicUnderIt) {
+    // A new player's volumes: effects at 0.75 and music at 0.5, with tunes at -18 LUFS and beds at -25 throughout,
+    // which is louder than the median 50 ms of any. The town calls its creatures at a quarter of the effects volume.
+    const auto heard = [](double lufs, double volume) { return lufs + 20 * std::log10(volume); };
+    const double tune = heard(-18, 0.5);
+    const double bed = heard(-25, 0.5);
+    struct Over {
+        std::string kind;
+        double music;
+        double volume;
+    };
+    const std::vector<Over> cases{{"blast", tune, 0.75},     {"gun", tune, 0.75},   {"creature", tune, 0.75},
+                                  {"jingle", tune, 0.75},    {"voice", tune, 0.75}, {"impact", tune, 0.75},
+                                  {"machine", tune, 0.75},   {"prop", tune, 0.75},  {"control", tune, 0.75},
+                                  {"call", bed, 0.75 * 0.25}};
+    // A steady tone has no moment louder than its level. A croak that throbs hides its peaks between the throbs, and
+    // the limiter alone cannot lift it.
+    const std::string croak = "voice say=rebe-rebe hz=120 rasp=.3 trem=1 tremhz=31 len=.9";
+    for (const std::string& tone : {std::string("sine hz=330 len=.8 env=1>1"), croak}) {
+        for (const Over& over : cases) {
+            const Channels effect = decode(effects("sound a.mp3 " + over.kind + "\n  " + tone + "\n")[0]);
+            EXPECT_GE(heard(loudest_glimpse(effect), over.volume) - over.music, 6) << over.kind << ": " << tone;
+            EXPECT_LT(peak(effect[0]), 0.8) << over.kind << ": " << tone;
         }
     }
 }
