@@ -56,9 +56,10 @@ double parse_loop(std::string_view word) {
 Sound parse_sound(int line, const Words& words) {
     if (words.size() != 3 && words.size() != 4) throw std::invalid_argument("expected: sound PATH KIND [loop=SECONDS]");
     Sound sound{line, expand_paths(words[1]), {}, std::nullopt, {}};
-    for (const std::string& kind : split(words[2], '|')) {
-        if (!kinds.contains(kind)) throw std::invalid_argument("unknown kind of sound '" + kind + "'");
-        sound.kinds.push_back(kinds.at(kind));
+    for (const std::string& name : split(words[2], '|')) {
+        if (!kinds.contains(name)) throw std::invalid_argument("unknown kind of sound '" + name + "'");
+        SoundKind& kind = sound.kinds.emplace_back(kinds.at(name));
+        kind.name = name;
     }
     if (words.size() == 4) sound.loop_seconds = parse_loop(words[3]);
     return sound;

@@ -23,6 +23,7 @@ struct SoundKind {
     bool is_bed = false;  ///< Long, in stereo, and measured like music.
     /// For a sound that tells the player something: how loud its loudest 50 ms must be to stand out of the music.
     std::optional<double> floor_lufs = std::nullopt;
+    std::string name;
 };
 
 /// A patch that becomes files: one for each variant.
