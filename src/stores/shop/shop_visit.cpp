@@ -24,6 +24,7 @@ const RoomPlan kPlan{.folder = "_gfx/shop/",
                      .keeper_x = 120,
                      .counter_x = 130,
                      .speech_shift = {-75, -15},
+                     .plate_bottom = 85,
                      .top_spare = 4};  // The fan's housing is hung just below the top of the screen.
 
 // From the middle of the room.
