@@ -25,6 +25,7 @@ void GarageTutorial::track(Step tap) {
 
 void GarageTutorial::go_to(Step step) {
     StepOptions options = layout_of(step);
+    options.locks_the_rest = true;
     options.text = room_.kit.strings.getindex(
         mobile_or_desktop<const char*>("#garage_tutorial_mobile", "#garage_tutorial_desktop"), step);
     shown_ = show_tutorial_step(*room_.lesson, room_.kit, options, *room_.parent());
@@ -58,8 +59,7 @@ StepOptions GarageTutorial::layout_of(Step step) const {
         }
         case item: {
             const Point tip = shelves_.goods().front().place + Point{-30, 25};
-            // Further right than the first, to be clear of what Rovaz says about the sign.
-            return {.position = {centre.x + 165, tip.y - 25},
+            return {.position = {centre.x + 100, tip.y - 25},
                     .point_at = tip,
                     .rotation = 270,
                     .about = shelves_.goods().front().picture->content_bounds()};
