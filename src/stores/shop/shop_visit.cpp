@@ -276,7 +276,7 @@ void ShopVisit::check_out_ok() {
     tutorial_.mark_completed();
     pay_shop(stores_.world, cart());
     core_.messages.send_message<msg::HudUpdate>();
-    grow(*cash_);
+    cash_->pop();
 
     const auto offer = stores_.progress.quests.get_jocco_quest();
     if (!offer) return checkout_exit();
