@@ -24,6 +24,8 @@ void GarageTutorial::track(Step tap) {
 }
 
 void GarageTutorial::go_to(Step step) {
+    // The last step's bubble goes first, so that the next one does not keep clear of it.
+    shown_.discard();
     StepOptions options = layout_of(step);
     options.locks_the_rest = true;
     options.text = room_.kit.strings.getindex(

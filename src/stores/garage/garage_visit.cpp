@@ -155,9 +155,10 @@ void GarageVisit::pick(GarageGood& good) {
     }
     cart_->put_in(good);
     show_total();
+    if (std::exchange(last_item_in_cart_, good.id) != good.id) comment_on(good);
+    // After his line, so that the next step's bubble keeps clear of it.
     tutorial_.ftue_cart = cart_->slot_of(good.id) + GarageTutorial::kCartCorner;
     tutorial_.track(GarageTutorial::item);
-    if (std::exchange(last_item_in_cart_, good.id) != good.id) comment_on(good);
 }
 
 void GarageVisit::refuse(GarageGood& good, const std::string& reason) {
