@@ -43,11 +43,16 @@ TEST(Folders, AWriteSaysWhyTheDocumentsFolderCannotBeMadeAndNamesTheWholePath) {
     Sandbox sandbox;
     std::ofstream(sandbox.saves() / "file") << "in the way";
     const fs::path in_the_way = sandbox.saves() / "file";
-    // Where the file in the way is not the folder itself, the reason names it.
+    const fs::path link = sandbox.saves() / "link", gone = sandbox.saves() / "unmounted" / "saves";
+    fs::create_symlink(gone, link);
+    // Where the file in the way is not the folder itself, the reason names it, as it names the missing target of a
+    // link, of which the system's own words would be that the folder exists.
     const std::pair<fs::path, std::string> cases[] = {
         {in_the_way, "Not a directory"},
         {in_the_way / "saves", "Not a directory: " + in_the_way.string()},
         {in_the_way / "share" / "saves", "Not a directory: " + in_the_way.string()},
+        {link, "No such file or directory: " + gone.string()},
+        {link / "pellvane", "No such file or directory: " + gone.string()},
     };
     for (const auto& [folder, reason] : cases) {
         const Files files(sandbox.own_assets(), folder);
