@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/command_line.hpp"
 #include "app/game.hpp"
 #include "core/collision.hpp"
@@ -31,6 +34,23 @@ TEST(StartUp, AFirstStartLeavesScrambledSavesThatASecondReads) {
     EXPECT_FALSE(second.engine.platform.fullscreen());
     EXPECT_EQ(second.core.player_data.highscore->score, 7);
     EXPECT_EQ(sandbox.logged("JSON Error"), 0);
+}
+
+TEST(StartUp, ASaveLargerThanAnyTheGameWritesIsDamagedAndNeitherReadNorKept) {
+    for (const char* name : {file_player_data, file_save_settings, file_save_inv}) {
+        Sandbox sandbox;
+        const std::filesystem::path file = sandbox.saves() / name;
+        std::ofstream(file).put('{');
+        std::filesystem::resize_file(file, std::uintmax_t{100} << 30);
+        Game game(on_empty_screen(sandbox));
+        game.core.inv.read();
+        EXPECT_EQ(sandbox.logged("ERROR: " + file.string() + ": File too large"), 1) << name;
+        EXPECT_EQ(sandbox.logged("ERROR"), 1) << name;
+        game.core.profile.settings_write();
+        game.core.profile.player_data_flush();
+        game.core.inv.write();
+        EXPECT_LT(std::filesystem::file_size(file), 100'000u) << name;
+    }
 }
 
 TEST(StartUp, ADeviceOpensOnTheSplashAndASimulatorRunOnTheTitle) {

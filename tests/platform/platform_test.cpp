@@ -114,6 +114,28 @@ TEST(Devices, TheIdBelongsToTheInstallation) {
     EXPECT_NE(id_in(one), id_in(other));
 }
 
+TEST(Devices, AnIdThatTheGameDidNotMakeIsMadeAnewAndNeverReadWhole) {
+    const std::string held[] = {"", "0123456789abcdef0123456789abcde\n", std::string(33, 'a'), "id\x1b[2J",
+                                std::string(1 << 20, '0')};
+    for (const std::string& content : held) {
+        Sandbox sandbox;
+        std::ofstream(sandbox.saves() / "device_id", std::ios::binary) << content;
+        const std::string id = Engine(sandbox.options()).platform.device().device_id;
+        EXPECT_EQ(id.size(), 32u);
+        EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
+        EXPECT_EQ(Engine(sandbox.options()).platform.device().device_id, id);
+        EXPECT_EQ(sandbox.logged("ERROR: " + (sandbox.saves() / "device_id").string() + " holds no device identifier"),
+                  1);
+    }
+    // A file far larger than any the game writes is not even read.
+    Sandbox sandbox;
+    std::ofstream(sandbox.saves() / "device_id").put('0');
+    fs::resize_file(sandbox.saves() / "device_id", std::uintmax_t{100} << 30);
+    EXPECT_EQ(Engine(sandbox.options()).platform.device().device_id.size(), 32u);
+    EXPECT_EQ(sandbox.logged("ERROR: " + (sandbox.saves() / "device_id").string() + ": File too large"), 1);
+    EXPECT_LT(fs::file_size(sandbox.saves() / "device_id"), 100u);
+}
+
 TEST(Devices, EachProfileHasItsOwnControlsAndServices) {
     const std::pair<DeviceProfile, std::string> cases[]{{DeviceProfile::desktop, "mouse mouse touch escape "},
                                                         {DeviceProfile::ios, "touch escape "},

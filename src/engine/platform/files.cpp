@@ -106,9 +106,15 @@ bool Files::exists(Folder folder, std::string_view name) const {
 
 std::optional<std::string> Files::read(Folder folder, std::string_view name) const {
     const auto file = path(folder, name);
-    std::error_code error;
+    std::error_code error = file ? std::error_code{} : std::make_error_code(std::errc::no_such_file_or_directory);
     const auto size = file ? fs::file_size(*file, error) : 0;
-    if (!file || error) return std::nullopt;
+    if (!error && folder == Folder::documents && size > kLargestDocument) {
+        error = std::make_error_code(std::errc::file_too_large);
+    }
+    if (error) {
+        errno = error.value();
+        return std::nullopt;
+    }
     std::string bytes(size, '\0');
     if (!std::ifstream(*file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
     return bytes;
