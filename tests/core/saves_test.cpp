@@ -325,6 +325,27 @@ TEST_F(Saves, TheInventoryTrustsNothingInItsFileAndKeepsWhatItDoesNotKnow) {
     EXPECT_FALSE(saved_has(file_save_inv, "data_version") || saved_has(file_save_inv, "truck"));
 }
 
+TEST_F(Saves, AKeyIsReadInAnyOfItsFormsButWrittenInOneOnly) {
+    const std::pair<const char*, std::set<int>> cases[] = {
+        {R"({"04":true})", {4}},
+        {R"({"04":true,"4":false})", {}},
+        {R"({"4":true,"004":false,"-0":true})", {0, 4}},
+        {R"({"+4":true,"4.0":true," 4":true})", {}},
+    };
+    for (const auto& [fans, read] : cases) {
+        put_file(file_player_data, fmt::format(R"({{"golden-fan":{}}})", fans));
+        core.profile.player_data_load();
+        EXPECT_EQ(core.player_data.golden_fans, read) << fans;
+        core.profile.player_data_flush();
+        core.profile.player_data_load();
+        EXPECT_EQ(core.player_data.golden_fans, read) << fans;
+        for (const char* other_form : {R"("04")", R"("004")", R"("-0")"}) {
+            EXPECT_FALSE(saved_has(file_player_data, other_form)) << fans;
+        }
+    }
+    EXPECT_TRUE(saved_has(file_player_data, R"("+4":true)"));
+}
+
 TEST_F(Saves, EndingAGameLeavesHoldersSafeAndTheNextGameFresh) {
     const auto old_statistics = core.inv.ensure<Statistics>();
     core.inv.addItem("cash", -3);
