@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kMaxNesting = 32;
 constexpr double kLargestWhole = 1e9;
-constexpr double kLargestExactInteger = 9e15;
 constexpr int kIndentWidth = 2;
 
 /// Copying and dumping recurse, so a file must not be allowed to choose how deep.
@@ -43,7 +42,8 @@ std::optional<bool> JsonView::flag() const {
 
 std::optional<double> JsonView::number() const {
     if (!node_ || !node_->is_number()) return std::nullopt;
-    return node_->get<double>();
+    const auto value = node_->get<double>();
+    return std::abs(value) <= kLargestNumber ? std::optional(value) : std::nullopt;
 }
 
 std::optional<int> JsonView::whole() const {
@@ -82,7 +82,7 @@ void JsonSlot::set_flag(bool value) {
 }
 
 void JsonSlot::set_number(double value) {
-    const bool integral = std::abs(value) < kLargestExactInteger && value == std::trunc(value);
+    const bool integral = std::abs(value) < JsonView::kLargestNumber && value == std::trunc(value);
     *node_ = integral ? json(static_cast<std::int64_t>(value)) : json(value);
 }
 

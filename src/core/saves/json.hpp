@@ -17,6 +17,9 @@ namespace pellvane {
 /// `view["a"]["b"].number().value_or(0)` is always safe. It lives no longer than its document.
 class JsonView {
 public:
+    /// Up to here a double counts whole numbers exactly.
+    static constexpr double kLargestNumber = 9e15;
+
     JsonView() = default;
     explicit JsonView(const nlohmann::json& node) : node_(&node) {}
 
@@ -25,6 +28,8 @@ public:
     bool is_list() const;
 
     std::optional<bool> flag() const;
+    /// Nothing for a number beyond `kLargestNumber`, as for one of the wrong type: no number that the game writes
+    /// comes near it, and every use of one within it (as milliseconds, a sum, a whole number of 64 bits) is sound.
     std::optional<double> number() const;
     /// The number without its fraction; nothing when it is beyond a billion, so that sums of them cannot overflow.
     std::optional<int> whole() const;
