@@ -11,15 +11,8 @@ using nlohmann::json;
 
 namespace {
 
-constexpr int kMaxNesting = 32;
 constexpr double kLargestWhole = 1e9;
 constexpr int kIndentWidth = 2;
-
-/// Copying and dumping recurse, so a file must not be allowed to choose how deep.
-bool refuse_deep_nesting(int depth, json::parse_event_t, json&) {
-    if (depth > kMaxNesting) throw std::length_error("nested too deeply");
-    return true;
-}
 
 }  // namespace
 
@@ -130,7 +123,12 @@ JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;
 JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
 JsonDocument::~JsonDocument() = default;
 
-std::optional<JsonDocument> JsonDocument::parse(std::string_view text, std::string& error) {
+std::optional<JsonDocument> JsonDocument::parse(std::string_view text, std::string& error, int deepest) {
+    // Copying and dumping recurse, so a file must not be allowed to choose how deep.
+    const auto refuse_deep_nesting = [deepest](int depth, json::parse_event_t, json&) {
+        if (depth > deepest) throw std::length_error("nested too deeply");
+        return true;
+    };
     try {
         JsonDocument document;
         *document.root_ = json::parse(text, refuse_deep_nesting);

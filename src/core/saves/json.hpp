@@ -80,8 +80,13 @@ public:
     JsonDocument& operator=(JsonDocument&&) noexcept;
     ~JsonDocument();
 
-    /// Nothing, with the reason in `error`, when the text is not JSON or is nested deeper than any real file.
-    static std::optional<JsonDocument> parse(std::string_view text, std::string& error);
+    /// Far deeper than any record that the game writes.
+    static constexpr int kDeepestNesting = 32;
+
+    /// Nothing, with the reason in `error`, when the text is not JSON or is nested more than `deepest` levels below
+    /// its top.
+    static std::optional<JsonDocument> parse(std::string_view text, std::string& error,
+                                             int deepest = kDeepestNesting);
     std::string dump(bool indented = false) const;
 
     JsonView view() const { return JsonView(*root_); }
