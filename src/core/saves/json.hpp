@@ -31,7 +31,8 @@ public:
     /// Nothing for a number beyond `kLargestNumber`, as for one of the wrong type: no number that the game writes
     /// comes near it, and every use of one within it (as milliseconds, a sum, a whole number of 64 bits) is sound.
     std::optional<double> number() const;
-    /// The number without its fraction; nothing when it is beyond a billion, so that sums of them cannot overflow.
+    /// The number without its fraction; nothing when it is beyond a billion, so that a game's worth can be added to it
+    /// within an int. (A sum of many of them needs 64 bits.)
     std::optional<int> whole() const;
     std::optional<std::string> text() const;
 
