@@ -376,12 +376,19 @@ TEST_F(Saves, TheInventoryTrustsNothingInItsFileAndKeepsWhatItDoesNotKnow) {
 TEST_F(Saves, ANumberBeyondWhatItsUseCanHoldReadsAsDamaged) {
     // A game time beyond any clock once overflowed the statistics' hours and minutes.
     const std::pair<const char*, double> cases[] = {
-        {"3723400.5", 3723400.5}, {"9e15", 9e15}, {"-9e15", -9e15}, {"1e300", 0}, {"-1e300", 0}, {"9.3e18", 0},
-        {"18446744073709551615", 0}, {"9000000000000001", 0},
+        {"3723400.5", 3723400.5},
+        {"9e15", 9e15},
+        {"-9e15", -9e15},
+        {"1e300", 0},
+        {"-1e300", 0},
+        {"9.3e18", 0},
+        {"18446744073709551615", 0},
+        {"9000000000000001", 0},
     };
+    constexpr const char* kFigures = R"({{"statistics":{{"count":1,"data":{{"game_time":{0},"distance_travelled":{0},
+        "score":5}}}},"gas":{{"count":{0}}}}})";
     for (const auto& [number, read] : cases) {
-        put_file(file_save_inv, fmt::format(R"({{"statistics":{{"count":1,"data":{{"game_time":{0},
-            "distance_travelled":{0},"score":5}}}},"gas":{{"count":{0}}}}})", number));
+        put_file(file_save_inv, fmt::format(fmt::runtime(kFigures), number));
         core.inv.read();
         const auto statistics = core.inv.getItem<Statistics>();
         EXPECT_EQ(statistics->game_time, read) << number;

@@ -86,8 +86,7 @@ public:
 
     /// Nothing, with the reason in `error`, when the text is not JSON or is nested more than `deepest` levels below
     /// its top.
-    static std::optional<JsonDocument> parse(std::string_view text, std::string& error,
-                                             int deepest = kDeepestNesting);
+    static std::optional<JsonDocument> parse(std::string_view text, std::string& error, int deepest = kDeepestNesting);
     std::string dump(bool indented = false) const;
 
     JsonView view() const { return JsonView(*root_); }

@@ -159,8 +159,8 @@ std::optional<JsonDocument> SaveFiles::load_table(std::string_view name, SaveSha
         unreadable_.erase(std::string(name));
         return std::move(decoded.record);
     }
-    report_unreadable(name,
-                      fmt::format("JSON Error: {}. {} is damaged", decoded.error, (files_.documents() / name).string()));
+    report_unreadable(
+        name, fmt::format("JSON Error: {}. {} is damaged", decoded.error, (files_.documents() / name).string()));
     return std::nullopt;
 }
 

@@ -22,6 +22,7 @@ namespace {
 constexpr std::string_view kDeviceIdFile = "device_id";
 constexpr const char* kDefaultLanguage = "en";
 
+/// Random words of 32 bits, of eight hexadecimal digits each.
 constexpr int kIdWords = 4;
 constexpr std::size_t kIdDigits = kIdWords * 8;
 
