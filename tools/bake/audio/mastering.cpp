@@ -15,8 +15,9 @@ namespace {
 constexpr float ceiling = 0.75f;
 /// A click cannot be made as loud as a shout without ruining it, so the limiter takes off no more than this.
 constexpr double deepest_limiting = 2.5;
-/// Beyond what the limiter may take, a sound that must stand out of the music is driven into a gentle saturation,
-/// which makes a dense sound louder where the limiter would only flatten it. A far cry loses little by the grit.
+/// Beyond what the limiter may take, a sound that must stand out of the music is driven into saturation, which makes a
+/// dense sound louder where the limiter would only flatten it. At full drive it is no longer gentle: the town's calls
+/// that need it most come out gritty, with their peaks rounded off by as much as 9 dB.
 constexpr double strongest_drive = 4;
 constexpr double limiter_attack_seconds = 0.002;
 constexpr double limiter_release_seconds = 0.04;
