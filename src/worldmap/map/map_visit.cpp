@@ -28,6 +28,7 @@ MapVisit::MapVisit(Group& view, WorldmapServices& services, bool with_town_butto
       scope_(view.engine()) {
     board_->to_back();
     services.board = board_;
+    services.world.map_truck_x = [this] { return board_->truck().content_bounds().centre().x; };
     town_button_->isVisible = with_town_button;
     add_button("options", "menubutton_cog.png", BottomCorner::left, [this] { clicked_options(); });
     services.truck.hud.load(HudLayout::world, screen_.get());
@@ -39,6 +40,10 @@ MapVisit::MapVisit(Group& view, WorldmapServices& services, bool with_town_butto
     services.core.messages.add_message<msg::LanguageUpdate>(scope_, [this] { change_language(); });
     guide_.setup_step();
     take_back_key();
+}
+
+MapVisit::~MapVisit() {
+    services_.world.map_truck_x = nullptr;
 }
 
 Ref<DisplayObject> MapVisit::add_button(const char* name, const char* picture, BottomCorner corner, Callback click) {

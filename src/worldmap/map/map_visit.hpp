@@ -11,6 +11,7 @@ class MapVisit {
 public:
     /// A new game has no town to go back into.
     MapVisit(Group& view, WorldmapServices& services, bool with_town_button);
+    ~MapVisit();
 
     /// The options have opened, and closed.
     void pause();
