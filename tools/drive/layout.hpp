@@ -28,7 +28,8 @@ struct LayoutPart {
     Bounds shows() const;
 };
 
-/// A fault of a screen's layout: a text or control that the canvas or a clipping container cuts, or two that overlap.
+/// A fault of a screen's layout: a text or control that the canvas or a clipping container cuts, a box behind a text
+/// that the canvas cuts, or two that overlap.
 struct LayoutFault {
     enum class Kind { cut, overlap };
 
@@ -50,12 +51,16 @@ public:
 
 private:
     void gather(const std::vector<Sighting>& in_play);
+    void gather_boxes(const std::vector<Sighting>& in_play);
     void add_cuts(std::vector<LayoutFault>& faults) const;
     void add_overlaps(std::vector<LayoutFault>& faults) const;
+    void add_boxes_off_the_canvas(std::vector<LayoutFault>& faults) const;
 
     Bounds canvas_;
     /// The texts and controls in play, back to front.
     std::vector<LayoutPart> parts_;
+    /// The plain boxes in play, which may be drawn behind texts.
+    std::vector<LayoutPart> boxes_;
 };
 
 }  // namespace pellvane
