@@ -57,7 +57,8 @@ TEST_F(Network, EveryCityHasANameAndAFact) {
 
 TEST_F(Network, SignsStayOnScreenAndApartFromEveryCity) {
     for (const Size canvas : {Size{1136, 639}, Size{1136, 525}, Size{1136, 710}, Size{1024, 768}}) {
-        const CityTable cities(MapFit::for_canvas(canvas));
+        const MapFit fit = MapFit::for_canvas(canvas);
+        const CityTable cities(fit);
         const Bounds screen{0, 0, canvas.width, canvas.height + 1e-9};
         for (const CityRecord& city : cities) {
             if (city.index == winnipeg_city) continue;
@@ -70,7 +71,7 @@ TEST_F(Network, SignsStayOnScreenAndApartFromEveryCity) {
                 centres.push_back(sign_position(node, sign_side(here, node), size));
                 signs.push_back(Bounds::around(centres.back(), size));
             }
-            const Point offset = map_offset(here, centres, canvas);
+            const Point offset = map_offset(here, centres, canvas, map_area(canvas, fit));
             for (std::size_t i = 0; i < signs.size(); ++i) {
                 SCOPED_TRACE(fmt::format("{} from {}, {} high", city.connect[i].city, city.index, canvas.height));
                 EXPECT_TRUE(screen.united(signs[i].moved(offset)) == screen);
