@@ -33,7 +33,7 @@ MapVisit::MapVisit(Group& view, WorldmapServices& services, bool with_town_butto
     add_button("options", "menubutton_cog.png", BottomCorner::left, [this] { clicked_options(); });
     services.truck.hud.load(HudLayout::world, screen_.get());
     services.truck.hud.show();
-    root_->add<ScorePanel>(services.kit, *board_, *screen_);
+    score_ = root_->add<ScorePanel>(services.kit, *board_, *screen_);
 
     scope_.listen(board_->sign_tapped, [this](int city) { clicked_sign(city); });
     scope_.listen(board_->truck_tapped, [this] { clicked_truck(); });
@@ -113,6 +113,7 @@ void MapVisit::set_out(const Link& road) {
     board_->drive(road);
     services_.journey.start(road);
     services_.truck.hud.hide();
+    score_->step_down();
 
     Sounds& sound = services_.kit.sound;
     sound.play("driveoff");

@@ -2,6 +2,7 @@
 
 #include "kit/controls/corner.hpp"
 #include "worldmap/map/map_board.hpp"
+#include "worldmap/map/score_panel.hpp"
 #include "worldmap/map/tutorial_guide.hpp"
 
 namespace pellvane {
@@ -36,6 +37,7 @@ private:
     Ref<Group> screen_;
     Ref<MapBoard> board_;
     Ref<DisplayObject> town_button_;
+    Ref<ScorePanel> score_;
     TutorialGuide guide_;
     /// A trip, a return to town or the options are under way.
     bool leaving_scene_ = false;
