@@ -81,6 +81,21 @@ TEST_F(Network, SignsStayOnScreenAndApartFromEveryCity) {
     }
 }
 
+TEST_F(Network, TheMapSlidesTheStartTowardsTheMiddleAsFarAsItsEdgeLets) {
+    // San Diego lies near the left edge of the map, whose left side a 5:4 screen once cut, compass rose and all.
+    for (const Size canvas : {Size{1136, 640}, Size{1136, 525}, Size{1024, 768}, Size{960, 768}}) {
+        const MapFit fit = MapFit::for_canvas(canvas);
+        const Bounds map = map_area(canvas, fit);
+        const Point here = CityTable(fit)[1].xy * map_scale_factor;
+        const Point offset = map_offset(here, {}, canvas, map);
+        const Bounds shown = map.moved(offset);
+        SCOPED_TRACE(fmt::format("{} x {}", canvas.width, canvas.height));
+        EXPECT_TRUE(std::abs(shown.xMin) < 1e-9 || std::abs(here.x + offset.x - canvas.width / 2) < 1e-9);
+        EXPECT_LE(shown.xMin, 0);
+        EXPECT_GE(shown.xMax, canvas.width);
+    }
+}
+
 void expect_sound_quests(const CityTable& cities) {
     std::set<int> involved{1, 38, 50, 64};
     int quests = 0;
