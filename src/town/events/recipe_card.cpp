@@ -50,19 +50,15 @@ RecipeCard::RecipeCard(Group& parent, Kit& kit, RecipeCardOptions options)
                                                       .text = kit.strings.getString("#continue"),
                                                       .fontSize = 55}));
     reach_ = frame_->local_bounds();
-    fit(0);
+    leave_room_below(0);
     enter();
-}
-
-void RecipeCard::leave_room_below(double band) {
-    fit(band);
 }
 
 Bounds RecipeCard::resting_bounds() const {
     return frame_->resting_content_bounds();
 }
 
-void RecipeCard::fit(double band) {
+void RecipeCard::leave_room_below(double band) {
     const Environment& env = kit_.core.env;
     const double room = env.H - band - kTopBand - kBottomMargin;
     const double scale = std::min(1.0, room / reach_.height());

@@ -22,7 +22,8 @@ class RecipeCard : public Group {
 public:
     RecipeCard(Group& parent, Kit& kit, RecipeCardOptions options);
 
-    /// Stands smaller or higher, if need be, to leave a band of that height along the bottom of the screen.
+    /// Stands smaller or higher, if need be, to leave a band of that height along the bottom of the screen; it
+    /// always keeps below the plate of the city's name.
     void leave_room_below(double band);
     /// Card, banner and button, on the canvas, where they come to rest.
     Bounds resting_bounds() const;
@@ -33,8 +34,6 @@ private:
     void build_banner();
     void enter();
     void dismiss();
-    /// Shrinks the frame on a canvas too low for it, keeping it clear of a band along the bottom.
-    void fit(double band);
     /// The bottom of the screen, in the frame's units.
     double below_screen() const;
 
