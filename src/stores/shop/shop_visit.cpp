@@ -38,8 +38,7 @@ constexpr double kLeastPosterScale = 0.65;
 /// Kept between the poster's caption and the right edge of its paper.
 constexpr double kPaperMargin = 10;
 
-/// The plate behind the total stands on the top edge, not past it.
-constexpr Point kTotalPlace{210, 68};
+constexpr Point kTotalPlace{210, 66};
 /// Kept between the cart total and the cash display and fan on either side, which come nearer on a narrower canvas.
 constexpr double kTotalGap = 8;
 /// Kept below the fan's housing by a poster or a slot machine that comes near it.
