@@ -154,7 +154,7 @@ void Tutorial::show_step() {
 
 double Tutorial::strip_width() const {
     const double corners = visit_.controls.left_corner_reach() + bubble_clearance;
-    return std::min(kStripWidth, visit_.core.env.W - 2 * corners);
+    return std::min(kStripWidth, visit_.core.env.W - 2 * corners - BubbleBody::padding);
 }
 
 // Clear of the card, and of the heads-up display, which it leaves above itself.
