@@ -187,7 +187,7 @@ TEST_F(InTown, ABubbleOnShowGlidesToTheOtherSideAsTheEdgeComes) {
         widest_step = std::max(widest_step, std::abs(beside() - side));
         side = beside();
     }
-    EXPECT_GT(side, 0);  // It has come round to the right, which is where the room is.
+    EXPECT_GT(side, 0);           // It has come round to the right, which is where the room is.
     EXPECT_LT(widest_step, 100);  // It once jumped the whole way, some 500, between two frames.
 }
 

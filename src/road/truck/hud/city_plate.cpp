@@ -86,8 +86,8 @@ double CityPlate::fact_x(double box_width) const {
     const Environment& env = world_.core.env;
     const double centre = env.XC;
     const std::optional<double> truck_x = world_.map_truck_x ? world_.map_truck_x() : std::nullopt;
-    const double x = truck_x && *truck_x < centre ? 3 * centre / 2
-                                                 : centre / 2 + engine().platform.device().safe_area.left;
+    const double x =
+        truck_x && *truck_x < centre ? 3 * centre / 2 : centre / 2 + engine().platform.device().safe_area.left;
     return std::clamp(x, box_width / 2, env.W - box_width / 2);
 }
 
