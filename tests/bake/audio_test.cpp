@@ -1,11 +1,10 @@
-#include <sndfile.h>
-
 #include "bake/audio/mastering.hpp"
 #include "bake/audio/sampler.hpp"
 #include "bake/music/arranger.hpp"
 #include "bake/music/melody.hpp"
 #include "bake/music/score.hpp"
 #include "bake/sound/effects.hpp"
+#include "decoding.hpp"
 #include "workshop.hpp"
 
 namespace pellvane::bake {
@@ -33,16 +32,7 @@ protected:
         return write("_music/tune.abc", "X:1\nT:Tune\nM:2/4\nL:1/4\nQ:1/4=120\nP:ABA\n%%lead flute in=13\n" + body);
     }
 
-    Channels decode(const Output& output) {
-        SF_INFO info{};
-        SNDFILE* file = sf_open(write(output.path, output.bytes).c_str(), SFM_READ, &info);
-        Samples frames(info.frames * info.channels);
-        sf_readf_float(file, frames.data(), info.frames);
-        sf_close(file);
-        Channels channels(info.channels);
-        for (std::size_t i = 0; i < frames.size(); ++i) channels[i % channels.size()].push_back(frames[i]);
-        return channels;
-    }
+    static Channels decode(const Output& output) { return bake::decode(output.bytes); }
 
     const std::string sections = "K:C\nP:A\n%%chords C F,G\nE G | A B |\nP:B\n%%chords Am\nc2 |\n";
 };

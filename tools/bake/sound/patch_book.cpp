@@ -38,6 +38,7 @@ Sound parse_sound(int line, const Words& words) {
     if (words.size() != 3 && words.size() != 4) throw std::invalid_argument("expected: sound PATH KIND [loop=SECONDS]");
     if (!kinds.contains(words[2])) throw std::invalid_argument("unknown kind of sound '" + words[2] + "'");
     Sound sound{line, expand_paths(words[1]), kinds.at(words[2]), std::nullopt, {}};
+    sound.kind.name = words[2];
     if (words.size() == 4) sound.loop_seconds = parse_loop(words[3]);
     return sound;
 }

@@ -21,6 +21,7 @@ using Presets = std::map<std::string, Words>;
 struct SoundKind {
     double lufs = 0;
     bool is_bed = false;  ///< Long, in stereo, and measured like music.
+    std::string name;
 };
 
 /// A patch that becomes files: one for each variant.

@@ -48,7 +48,10 @@ void Synthesiser::add_layer(Samples& whole, const Layer& layer, Take take, Dice&
         Samples samples = play_source(layer, settings, repeat, dice);
         shape(samples, settings);
         const double gain = settings.number("gain") * std::pow(first.number("fall"), turn);
-        mix(whole, samples, gain, to_samples(time + dice.between(0, settings.number("scatter"))));
+        // The first repeat is on time, so that a scattered layer never starts late. Its lateness is drawn all the same,
+        // which leaves the dice of the layers after it as they were.
+        const double lateness = dice.between(0, settings.number("scatter"));
+        mix(whole, samples, gain, to_samples(turn == 0 ? time : time + lateness));
         time += settings.curve("every").at(static_cast<double>(turn) / times);
     }
 }

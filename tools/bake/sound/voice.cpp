@@ -18,6 +18,7 @@ struct Phoneme {
     double hiss = 0;
     double hiss_hz = 3000;
     double closure = 0;  ///< The share of its time that a stop is held shut.
+    double nasal = 0;    ///< How much of the buzz rings through the nose.
 };
 
 const std::map<char, Phoneme> phonemes{
@@ -28,8 +29,8 @@ const std::map<char, Phoneme> phonemes{
     {'u', {1, {330, 780, 2300}, 1}},
     {'A', {1, {690, 1700, 2450}, 1}},  // as in "cat"
     {'U', {1, {600, 1200, 2400}, 1}},  // as in "cup"
-    {'m', {0.6, {240, 950, 2200}, 0.55}},
-    {'n', {0.5, {250, 1500, 2500}, 0.55}},
+    {'m', {.duration = 0.6, .formants = {240, 950, 2200}, .voicing = 0.55, .nasal = 1}},
+    {'n', {.duration = 0.5, .formants = {250, 1500, 2500}, .voicing = 0.55, .nasal = 1}},
     {'l', {0.45, {360, 1150, 2750}, 0.7}},
     {'r', {0.5, {420, 1200, 1600}, 0.8}},
     {'w', {0.45, {300, 620, 2200}, 0.7}},
@@ -56,6 +57,13 @@ std::string improvise(const std::string& text, Dice& dice) {
     return letters;
 }
 
+/// Nothing sounds before the first letter, so a stop there would be heard to start late by as long as it is held shut:
+/// it begins with its burst instead, and lasts only as long as that.
+void open_with_burst(Phoneme& first) {
+    first.duration *= 1 - first.closure;
+    first.closure = 0;
+}
+
 std::vector<Phoneme> pronounce(const std::string& letters) {
     if (letters.empty()) throw std::invalid_argument("there is nothing to say");
     std::vector<Phoneme> speech(letters.size());
@@ -66,6 +74,7 @@ std::vector<Phoneme> pronounce(const std::string& letters) {
         if (speech[i].formants[0] == 0) speech[i].formants = ahead;
         ahead = speech[i].formants;
     }
+    open_with_burst(speech.front());
     return speech;
 }
 
@@ -147,6 +156,7 @@ public:
     Speaker(const Settings& settings, const Phoneme& first, Dice& dice)
         : cords_(settings, dice),
           mouth_(settings.number("size"), first.formants),
+          nose_(Filter::Pass::band, nose_hz / settings.number("size"), nose_q),
           breathiness_(settings.number("breath")),
           lilt_(settings.number("lilt")),
           dice_(dice) {}
@@ -167,23 +177,32 @@ public:
     }
 
 private:
+    /// A shut mouth passes little above its lowest formant, so a hum would be lost on a small speaker. The nose rings
+    /// with the buzz's upper harmonics instead, at `nose_gain` against the mouth.
+    static constexpr double nose_hz = 2500;
+    static constexpr double nose_q = 2;
+    static constexpr double nose_gain = 0.6;
+
     void sound(const Phoneme& phoneme, double openness) {
         approach(voicing_, phoneme.voicing * openness, 0.01);
         approach(breath_, (phoneme.breath + phoneme.voicing * breathiness_) * openness, 0.008);
         approach(hiss_, phoneme.hiss * openness, 0.004);
         approach(bend_, accent_, 0.04);
-        const double air = cords_.next(bend_) * voicing_ * (1 - breathiness_) + dice_.noise() * breath_;
-        voiced_.push_back(static_cast<float>(mouth_.next(air, phoneme.formants)));
+        approach(nasal_, phoneme.nasal * openness, 0.01);
+        const double buzz = cords_.next(bend_) * voicing_ * (1 - breathiness_);
+        const double air = buzz + dice_.noise() * breath_;
+        voiced_.push_back(static_cast<float>(mouth_.next(air, phoneme.formants) + nose_gain * nasal_ * nose_(buzz)));
         hissed_.push_back(static_cast<float>(teeth_(dice_.noise()) * hiss_));
     }
 
     Cords cords_;
     Mouth mouth_;
     Filter teeth_{Filter::Pass::band};
+    Filter nose_;
     double breathiness_;
     double lilt_;
     Dice& dice_;
-    double voicing_ = 0, breath_ = 0, hiss_ = 0;
+    double voicing_ = 0, breath_ = 0, hiss_ = 0, nasal_ = 0;
     double accent_ = 1, bend_ = 1;
     Samples voiced_, hissed_;
 };

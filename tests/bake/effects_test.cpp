@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include <complex>
+#include <numeric>
+#include <regex>
+
+#include "bake/audio/filter.hpp"
+#include "bake/audio/mastering.hpp"
+#include "bake/files.hpp"
+#include "bake/sound/effects.hpp"
+#include "bake/sound/patch_book.hpp"
+#include "bake/workers.hpp"
+#include "decoding.hpp"
+
+// The game's own effects, baked and decoded as the game reads them, and measured as a listener would hear them.
+
+namespace pellvane::bake {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace audio;
+
+/// Heard at once: a death cry that starts later than this reads as lag. The MP3 coder's delay, were it left in, would
+/// be more than twice as long.
+constexpr double latest_onset_ms = 10;
+constexpr double silence_dbfs = -60;
+/// Variants that look more alike than this in a spectrogram sound like one file played twice.
+constexpr double likest_variants = 0.97;
+/// A phone's small speaker passes little below this.
+constexpr double small_speaker_hz = 400;
+constexpr double most_lost_decibels = 6;
+
+struct Effect {
+    std::string path;
+    std::string kind;
+    Channels sound;
+};
+
+struct Variant {
+    std::string path;
+    std::vector<double> spectrogram;
+};
+
+const std::vector<Effect>& game_effects() {
+    static const std::vector<Effect> effects = [] {
+        Workers workers(3);
+        std::vector<Effect> baked;
+        for (const fs::path& file : list_files(fs::path(PELLVANE_ASSETS) / "_sfx")) {
+            const fs::path source = fs::path(PELLVANE_ASSETS) / "_sfx" / file;
+            std::map<std::string, std::string> kinds;
+            for (const Sound& sound : read_patch_book(source).sounds) {
+                for (const std::string& path : sound.paths) kinds["_sfx/" + path] = sound.kind.name;
+            }
+            for (const Output& output : bake_effects(source, workers)) {
+                baked.push_back({output.path, kinds.at(output.path), decode(output.bytes)});
+            }
+        }
+        return baked;
+    }();
+    return effects;
+}
+
+double onset_ms(const Channels& sound) {
+    const float floor = static_cast<float>(from_decibels(silence_dbfs));
+    for (std::size_t i = 0; i < sound.front().size(); ++i) {
+        for (const Samples& side : sound) {
+            if (std::abs(side[i]) > floor) return 1000.0 * i / sample_rate;
+        }
+    }
+    return HUGE_VAL;
+}
+
+/// How much quieter its loudest moment is through a speaker that passes nothing below `small_speaker_hz`.
+double loss_on_a_small_speaker(Channels sound) {
+    // Two sections with these dampings make a fourth-order high-pass that is flat above its corner.
+    constexpr std::array section_qs{0.5412, 1.3066};
+    const double loudest = loudest_moment(sound);
+    for (Samples& side : sound) {
+        for (const double q : section_qs) {
+            Filter filter(Filter::Pass::high, small_speaker_hz, q);
+            for (float& sample : side) sample = static_cast<float>(filter(sample));
+        }
+    }
+    return loudest - loudest_moment(sound);
+}
+
+/// The discrete Fourier transform, in place. The size is a power of two.
+void fourier_transform(std::vector<std::complex<double>>& values) {
+    const std::size_t size = values.size();
+    for (std::size_t i = 1, j = 0; i < size; ++i) {
+        std::size_t bit = size >> 1;
+        for (; j & bit; bit >>= 1) j ^= bit;
+        j ^= bit;
+        if (i < j) std::swap(values[i], values[j]);
+    }
+    for (std::size_t span = 2; span <= size; span <<= 1) {
+        const std::complex<double> turn = std::polar(1.0, -two_pi / span);
+        for (std::size_t start = 0; start < size; start += span) {
+            std::complex<double> twiddle = 1;
+            for (std::size_t k = 0; k < span / 2; ++k, twiddle *= turn) {
+                const std::complex<double> even = values[start + k], odd = values[start + k + span / 2] * twiddle;
+                values[start + k] = even + odd;
+                values[start + k + span / 2] = even - odd;
+            }
+        }
+    }
+}
+
+/// Decibels in each band of a fixed number of frames spread evenly over the sound, so that a long and a short variant
+/// compare as if stretched to one length. The range below the loudest band is limited, as the ear's is.
+std::vector<double> spectrogram(const Channels& sound) {
+    constexpr std::size_t window = 1024, frames = 64;
+    constexpr double range_decibels = 80;
+    constexpr double least_magnitude = 1e-9;
+    Samples mono(sound.front().size());
+    for (const Samples& side : sound) mix(mono, side, 1.0 / sound.size());
+    const std::size_t last_start = mono.size() > window ? mono.size() - window : 0;
+    std::vector<double> decibels;
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        const std::size_t start = last_start * frame / (frames - 1);
+        std::vector<std::complex<double>> values(window);
+        for (std::size_t i = 0; i < window && start + i < mono.size(); ++i) {
+            values[i] = mono[start + i] * (1 - std::cos(two_pi * i / window)) / 2;
+        }
+        fourier_transform(values);
+        for (std::size_t band = 0; band < window / 2; ++band)
+            decibels.push_back(20 * std::log10(std::abs(values[band]) + least_magnitude));
+    }
+    const double floor = std::ranges::max(decibels) - range_decibels;
+    for (double& value : decibels) value = std::max(value, floor);
+    return decibels;
+}
+
+double correlation(const std::vector<double>& a, const std::vector<double>& b) {
+    const auto mean = [](const std::vector<double>& values) {
+        return std::accumulate(values.begin(), values.end(), 0.0) / values.size();
+    };
+    const double mean_a = mean(a), mean_b = mean(b);
+    double both = 0, only_a = 0, only_b = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        both += (a[i] - mean_a) * (b[i] - mean_b);
+        only_a += (a[i] - mean_a) * (a[i] - mean_a);
+        only_b += (b[i] - mean_b) * (b[i] - mean_b);
+    }
+    return both / std::sqrt(only_a * only_b);
+}
+
+/// "_sfx/town/grumpy-4.mp3" belongs to the family "_sfx/town/grumpy", and "_sfx/title/m60_burst.mp3" to none.
+std::optional<std::string> family(const std::string& path) {
+    static const std::regex numbered(R"((.*?)-?\d+\.\w+)");
+    std::smatch match;
+    if (!std::regex_match(path, match, numbered)) return std::nullopt;
+    return match.str(1);
+}
+
+TEST(GameEffects, EveryOneIsHeardAtOnce) {
+    ASSERT_GT(game_effects().size(), 400u);
+    for (const Effect& effect : game_effects()) EXPECT_LE(onset_ms(effect.sound), latest_onset_ms) << effect.path;
+}
+
+TEST(GameEffects, NoTwoVariantsOfAFamilySoundAlike) {
+    std::map<std::string, std::vector<Variant>> families;
+    for (const Effect& effect : game_effects()) {
+        if (const auto name = family(effect.path)) families[*name].push_back({effect.path, spectrogram(effect.sound)});
+    }
+    ASSERT_GT(families.size(), 40u);
+    for (const auto& [name, variants] : families) {
+        for (auto one = variants.begin(); one != variants.end(); ++one) {
+            for (auto other = std::next(one); other != variants.end(); ++other) {
+                EXPECT_LE(correlation(one->spectrogram, other->spectrogram), likest_variants)
+                    << one->path << ", " << other->path;
+            }
+        }
+    }
+}
+
+TEST(GameEffects, EveryVoiceCarriesOnASmallSpeaker) {
+    int voices = 0;
+    for (const Effect& effect : game_effects()) {
+        if (effect.kind != "voice" && effect.kind != "creature") continue;
+        ++voices;
+        EXPECT_LE(loss_on_a_small_speaker(effect.sound), most_lost_decibels) << effect.path;
+    }
+    EXPECT_GT(voices, 200);
+}
+
+}  // namespace
+}  // namespace pellvane::bake
