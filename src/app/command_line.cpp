@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/base/log.hpp"
 #include "engine/platform/profiles.hpp"
 #include "engine/platform/window.hpp"
 
@@ -170,10 +171,11 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const std::funct
         return body(line);
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == 0) return app.exit(error);  // --help and --version
-        fmt::print(stderr, "{}: {}; see --help\n", info.name, reader.mistake(error));
+        // The words are echoed escaped, as the log writes them, so that each mistake stays one harmless line.
+        fmt::print(stderr, "{}: {}; see --help\n", info.name, printable(reader.mistake(error)));
         return kUsageStatus;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        fmt::print(stderr, "{}\n", printable(error.what()));
         return EXIT_FAILURE;
     }
 }

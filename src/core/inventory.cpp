@@ -102,10 +102,12 @@ bool Inventory::write() {
 
 void Inventory::read() {
     log_.info("INVENTORY READ");
-    auto document = saves_.load_table(file_save_inv);
-    if (!document) return;
+    if (auto document = saves_.load_table(file_save_inv)) adopt(std::move(*document));
+}
+
+void Inventory::adopt(JsonDocument document) {
     clear();
-    saved_ = std::move(*document);
+    saved_ = std::move(document);
     saved_.slot().erase("data_version");  // Older versions kept it among the items.
 
     for (const auto& member : saved_.view().members()) {

@@ -105,6 +105,8 @@ public:
     bool write();
     /// Replaces everything with what was saved; without a readable file nothing changes.
     void read();
+    /// Replaces everything with the items of a document, as if it had been read from the file.
+    void adopt(JsonDocument document);
     /// Deletes the file and leaves the items.
     void erase();
     /// Empties the inventory and leaves the file.

@@ -67,10 +67,25 @@ Profile::Profile(SaveFiles& saves, bool on_mobile)
       settings_file_(saves, file_save_settings),
       player_file_(saves, file_player_data) {}
 
+namespace {
+
+/// What a saved record leaves out of its flags is false, not the default.
+Settings blank_settings() {
+    return {.ftue_on = false, .story_on = false, .full_auto = false};
+}
+
+}  // namespace
+
 void Profile::settings_read() {
-    const auto saved = settings_file_.read({.ftue_on = false, .story_on = false, .full_auto = false});
-    if (!saved) return;
-    settings = *saved;
+    if (const auto saved = settings_file_.read(blank_settings())) take_settings(*saved);
+}
+
+void Profile::settings_adopt(JsonDocument record) {
+    take_settings(settings_file_.adopt(std::move(record), blank_settings()));
+}
+
+void Profile::take_settings(const Settings& saved) {
+    settings = saved;
     for (double* volume : {&settings.volume_music, &settings.volume_sfx}) *volume = std::clamp(*volume, 0.0, 1.0);
 }
 

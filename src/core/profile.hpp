@@ -17,6 +17,8 @@ public:
 
     /// A saved record replaces the defaults whole: flags that it lacks read as false.
     void settings_read();
+    /// Makes a record the settings, as if it had been read from their file.
+    void settings_adopt(JsonDocument record);
     /// Also stamps the settings with this version of the game.
     bool settings_write();
 
@@ -29,6 +31,8 @@ public:
 private:
     /// Gives whether any was missing.
     bool grant_standing_unlocks();
+    /// With its volumes made usable.
+    void take_settings(const Settings& saved);
 
     SaveFile<Settings> settings_file_;
     SaveFile<PlayerData> player_file_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/command_line.hpp"
 #include "app/game.hpp"
 #include "core/collision.hpp"
@@ -31,6 +34,23 @@ TEST(StartUp, AFirstStartLeavesScrambledSavesThatASecondReads) {
     EXPECT_FALSE(second.engine.platform.fullscreen());
     EXPECT_EQ(second.core.player_data.highscore->score, 7);
     EXPECT_EQ(sandbox.logged("JSON Error"), 0);
+}
+
+TEST(StartUp, ASaveLargerThanAnyTheGameWritesIsDamagedAndNeitherReadNorKept) {
+    for (const char* name : {file_player_data, file_save_settings, file_save_inv}) {
+        Sandbox sandbox;
+        const std::filesystem::path file = sandbox.saves() / name;
+        std::ofstream(file).put('{');
+        std::filesystem::resize_file(file, std::uintmax_t{100} << 30);
+        Game game(on_empty_screen(sandbox));
+        game.core.inv.read();
+        EXPECT_EQ(sandbox.logged("ERROR: " + file.string() + ": File too large"), 1) << name;
+        EXPECT_EQ(sandbox.logged("ERROR"), 1) << name;
+        game.core.profile.settings_write();
+        game.core.profile.player_data_flush();
+        game.core.inv.write();
+        EXPECT_LT(std::filesystem::file_size(file), 100'000u) << name;
+    }
 }
 
 TEST(StartUp, ADeviceOpensOnTheSplashAndASimulatorRunOnTheTitle) {
@@ -118,6 +138,9 @@ TEST(CommandLine, AMistakeIsOneLineThatNamesWhatIsWrongAndEndsWithStatusTwo) {
         {game, {"later"}, "pellvane: later was not expected; see --help\n"},
         {game, {"a", "b", "c"}, "pellvane: a, b and c were not expected; see --help\n"},
         {game, {"--", "later"}, "pellvane: later was not expected; see --help\n"},
+        {game, {"two\nlines"}, "pellvane: two\\x0alines was not expected; see --help\n"},
+        {game, {"\x1b[2Jclear"}, "pellvane: \\x1b[2Jclear was not expected; see --help\n"},
+        {game, {"--\x1b]0;title\x07"}, "pellvane: there is no option --\\x1b]0;title\\x07; see --help\n"},
         {game, {"--simulator=often"}, "pellvane: --simulator takes no value; see --help\n"},
         {tool, {"--bogus"}, "tool: there is no option --bogus; see --help\n"},
         {tool, {}, "tool: SCRIPT is required; see --help\n"},

@@ -54,9 +54,9 @@ TEST_F(Studio, AVariantKeepsItsChoiceThroughRepeatsWhileTurnsAlternate) {
 
 TEST_F(Studio, EffectsOfAKindAreEquallyLoudAndNeitherClipNorClick) {
     for (const Output& output :
-         effects("sound {a,b,c}.wav gun\n  sine|noise|rumble gain=.01|9|1 len=.6 env=1>1|1>0\n")) {
+         effects("sound {a,b,c}.wav blast\n  sine|noise|rumble gain=.01|9|1 len=.6 env=1>1|1>0\n")) {
         const Channels sound = decode(output);
-        EXPECT_NEAR(loudest_moment(sound), -17, 1) << output.path;
+        EXPECT_NEAR(loudest_moment(sound), -13, 1) << output.path;
         EXPECT_LT(peak(sound[0]), 0.8) << output.path;
         EXPECT_NEAR(sound[0].back(), 0, 0.001) << output.path;
     }
@@ -67,6 +67,68 @@ TEST_F(Studio, WhatRingsPastTheEndOfALoopCarriesOnAtItsStart) {
     ASSERT_EQ(loop.size(), to_samples(1));
     EXPECT_GT(peak({loop.begin(), loop.begin() + to_samples(0.1)}), 0.9 * peak(loop));
     EXPECT_NEAR(loop.front(), loop.back(), 0.02 * peak(loop));
+}
+
+/// The largest error of a coded recording within 10 ms of `centre`, against the loudest sample there, reading past
+/// either end into the other.
+float coding_error(const Samples& coded, const Samples& exact, std::ptrdiff_t centre) {
+    const auto length = std::ssize(exact);
+    const auto near = static_cast<std::ptrdiff_t>(to_samples(0.01));
+    float error = 0;
+    float loudest = 0;
+    for (std::ptrdiff_t i = centre - near; i < centre + near; ++i) {
+        const std::ptrdiff_t at = (i + length) % length;
+        error = std::max(error, std::abs(coded[at] - exact[at]));
+        loudest = std::max(loudest, std::abs(exact[at]));
+    }
+    return error / loudest;
+}
+
+TEST_F(Studio, AnMp3LoopIsCodedAsFaithfullyAcrossItsJointAsInItsMiddle) {
+    // A deep tone, loud at the joint: a coder that meets silence beyond either end rings there, and the loop clicks.
+    const std::string tone = " loop=1\n  sine hz=61 len=1.3 fade=.3\n";
+    std::vector<std::pair<Channels, Channels>> loops;
+    for (const std::string kind : {"hum", "bed"}) {
+        const Outputs outputs = effects("sound a.wav " + kind + tone + "sound a.mp3 " + kind + tone);
+        loops.emplace_back(decode(outputs[1]), decode(outputs[0]));
+    }
+    loops.emplace_back(decode(bake_score(score(sections), workers)[0]),
+                       decode(bake_score(score("%%wav\n" + sections), workers)[0]));
+    for (std::size_t i = 0; i < loops.size(); ++i) {
+        const auto& [coded, exact] = loops[i];
+        ASSERT_EQ(coded[0].size(), exact[0].size());
+        for (std::size_t side = 0; side < exact.size(); ++side) {
+            const float middle = coding_error(coded[side], exact[side], std::ssize(exact[side]) / 2);
+            EXPECT_LT(coding_error(coded[side], exact[side], 0), 1.5 * middle) << "loop " << i << ", side " << side;
+        }
+    }
+}
+
+TEST_F(Studio, WhatTellsThePlayerSomethingStandsSixDecibelsOverTheMusicUnderIt) {
+    // A new player's volumes: effects at 0.75 and music at 0.5, with tunes at -18 LUFS and beds at -25 throughout,
+    // which is louder than the median 50 ms of any. The town calls its creatures at a quarter of the effects volume.
+    const auto heard = [](double lufs, double volume) { return lufs + 20 * std::log10(volume); };
+    const double tune = heard(-18, 0.5);
+    const double bed = heard(-25, 0.5);
+    struct Over {
+        std::string kind;
+        double music;
+        double volume;
+    };
+    const std::vector<Over> cases{{"blast", tune, 0.75},     {"gun", tune, 0.75},   {"creature", tune, 0.75},
+                                  {"jingle", tune, 0.75},    {"voice", tune, 0.75}, {"impact", tune, 0.75},
+                                  {"machine", tune, 0.75},   {"prop", tune, 0.75},  {"control", tune, 0.75},
+                                  {"call", bed, 0.75 * 0.25}};
+    // A steady tone has no moment louder than its level. A croak that throbs hides its peaks between the throbs, and
+    // the limiter alone cannot lift it.
+    const std::string croak = "voice say=rebe-rebe hz=120 rasp=.3 trem=1 tremhz=31 len=.9";
+    for (const std::string& tone : {std::string("sine hz=330 len=.8 env=1>1"), croak}) {
+        for (const Over& over : cases) {
+            const Channels effect = decode(effects("sound a.mp3 " + over.kind + "\n  " + tone + "\n")[0]);
+            EXPECT_GE(heard(loudest_glimpse(effect), over.volume) - over.music, 6) << over.kind << ": " << tone;
+            EXPECT_LT(peak(effect[0]), 0.8) << over.kind << ": " << tone;
+        }
+    }
 }
 
 TEST_F(Studio, MistakesInPatchesNameTheirLine) {

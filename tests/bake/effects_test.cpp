@@ -49,7 +49,9 @@ const std::vector<Effect>& game_effects() {
             const fs::path source = fs::path(PELLVANE_ASSETS) / "_sfx" / file;
             std::map<std::string, std::string> kinds;
             for (const Sound& sound : read_patch_book(source).sounds) {
-                for (const std::string& path : sound.paths) kinds["_sfx/" + path] = sound.kind.name;
+                for (std::size_t variant = 0; variant < sound.paths.size(); ++variant) {
+                    kinds["_sfx/" + sound.paths[variant]] = sound.kind(variant).name;
+                }
             }
             for (const Output& output : bake_effects(source, workers)) {
                 baked.push_back({output.path, kinds.at(output.path), decode(output.bytes)});
@@ -177,7 +179,7 @@ TEST(GameEffects, NoTwoVariantsOfAFamilySoundAlike) {
 TEST(GameEffects, EveryVoiceCarriesOnASmallSpeaker) {
     int voices = 0;
     for (const Effect& effect : game_effects()) {
-        if (effect.kind != "voice" && effect.kind != "creature") continue;
+        if (effect.kind != "voice" && effect.kind != "creature" && effect.kind != "call") continue;
         ++voices;
         EXPECT_LE(loss_on_a_small_speaker(effect.sound), most_lost_decibels) << effect.path;
     }

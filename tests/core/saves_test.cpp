@@ -3,6 +3,7 @@
 #include "core/build_settings.hpp"
 #include "core/saves/base64.hpp"
 #include "core/saves/version_check.hpp"
+#include "engine/platform/files.hpp"
 #include "fixture.hpp"
 
 namespace pellvane::test {
@@ -75,6 +76,53 @@ TEST_F(Saves, DamagedFilesAreLoggedAndChangeNothing) {
     EXPECT_EQ(sandbox.logged("json.exception"), 0);
     // The reader quotes what it last read, which must not reach the terminal raw.
     for (const std::string& line : sandbox.lines) EXPECT_EQ(printable(line), line);
+}
+
+std::string scrambled(std::string_view text) {
+    return perform_xor(base64_encode(text), save_key());
+}
+
+/// A record whose member "a" is nested in lists to the given depth.
+std::string nested(int depth) {
+    return R"({"a":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
+}
+
+TEST(SaveContent, ADamagedFileIsExplainedInTheWordsOfTheFormItSeemsToHave) {
+    const std::pair<std::string, std::string> cases[] = {
+        {scrambled("[1]"), "the file holds no record"},
+        {scrambled(R"({"meta":{},"data":[]})"), "the file holds no record"},
+        {scrambled(nested(100)), "nested too deeply"},
+        {scrambled(R"({"a":)"), "unexpected end of input"},
+        {base64_encode("[1]"), "the file holds no record"},
+        {"[1]", "the file holds no record"},
+        {nested(100), "nested too deeply"},
+        {"{", "unexpected end of input"},
+    };
+    for (const auto& [content, reason] : cases) {
+        for (const bool expect_scrambled : {true, false}) {
+            const DecodedSave decoded = decode_save(content, SaveShape::record, expect_scrambled);
+            EXPECT_FALSE(decoded.record);
+            EXPECT_NE(decoded.error.find(reason), std::string::npos) << reason << " / " << decoded.error;
+        }
+    }
+    EXPECT_EQ(decode_save("{}", SaveShape::list, true).error, "the file holds no list");
+}
+
+TEST_F(Saves, WhatIsReadIsWhatTheNextStartReadsBack) {
+    // A file without its envelope, as deep or as large as any that is read, is written in an envelope and base64.
+    int depth = 1;
+    while (decode_save(nested(depth + 1), SaveShape::record, true).record) ++depth;
+    const std::string large = R"({"a":")" + std::string(Files::kLargestDocument / 4 - 16, 'x') + R"("})";
+    for (const std::string& bare : {nested(depth), large}) {
+        put_file(file_save_inv, bare);
+        core.inv.read();
+        ASSERT_TRUE(core.inv.write());
+        EXPECT_EQ(saved(file_save_inv), bare);
+    }
+    put_file(file_save_inv, R"({"a":")" + std::string(Files::kLargestDocument / 4, 'x') + R"("})");
+    EXPECT_EQ(saved(file_save_inv), "");
+    EXPECT_EQ(sandbox.logged("JSON Error: the file holds more than any save."), 1);
+    EXPECT_EQ(engine.log.error_count(), 1);
 }
 
 TEST_F(Saves, AFailureThatLastsIsLoggedOnceUntilItEndsAndToldOfOnce) {
@@ -323,6 +371,52 @@ TEST_F(Saves, TheInventoryTrustsNothingInItsFileAndKeepsWhatItDoesNotKnow) {
     core.inv.write();
     EXPECT_TRUE(saved_has(file_save_inv, "jetpack") && saved_has(file_save_inv, "ripe"));
     EXPECT_FALSE(saved_has(file_save_inv, "data_version") || saved_has(file_save_inv, "truck"));
+}
+
+TEST_F(Saves, ANumberBeyondWhatItsUseCanHoldReadsAsDamaged) {
+    // A game time beyond any clock once overflowed the statistics' hours and minutes.
+    const std::pair<const char*, double> cases[] = {
+        {"3723400.5", 3723400.5},
+        {"9e15", 9e15},
+        {"-9e15", -9e15},
+        {"1e300", 0},
+        {"-1e300", 0},
+        {"9.3e18", 0},
+        {"18446744073709551615", 0},
+        {"9000000000000001", 0},
+    };
+    constexpr const char* kFigures = R"({{"statistics":{{"count":1,"data":{{"game_time":{0},"distance_travelled":{0},
+        "score":5}}}},"gas":{{"count":{0}}}}})";
+    for (const auto& [number, read] : cases) {
+        put_file(file_save_inv, fmt::format(fmt::runtime(kFigures), number));
+        core.inv.read();
+        const auto statistics = core.inv.getItem<Statistics>();
+        EXPECT_EQ(statistics->game_time, read) << number;
+        EXPECT_EQ(statistics->distance_travelled, read) << number;
+        EXPECT_EQ(statistics->score, 5) << number;
+        EXPECT_EQ(core.inv.getItemCount("gas"), std::abs(read) <= 1e9 ? read : 0) << number;
+    }
+}
+
+TEST_F(Saves, AKeyIsReadInAnyOfItsFormsButWrittenInOneOnly) {
+    const std::pair<const char*, std::set<int>> cases[] = {
+        {R"({"04":true})", {4}},
+        {R"({"04":true,"4":false})", {}},
+        {R"({"4":true,"004":false,"-0":true})", {0, 4}},
+        {R"({"+4":true,"4.0":true," 4":true})", {}},
+    };
+    for (const auto& [fans, read] : cases) {
+        put_file(file_player_data, fmt::format(R"({{"golden-fan":{}}})", fans));
+        core.profile.player_data_load();
+        EXPECT_EQ(core.player_data.golden_fans, read) << fans;
+        core.profile.player_data_flush();
+        core.profile.player_data_load();
+        EXPECT_EQ(core.player_data.golden_fans, read) << fans;
+        for (const char* other_form : {R"("04")", R"("004")", R"("-0")"}) {
+            EXPECT_FALSE(saved_has(file_player_data, other_form)) << fans;
+        }
+    }
+    EXPECT_TRUE(saved_has(file_player_data, R"("+4":true)"));
 }
 
 TEST_F(Saves, EndingAGameLeavesHoldersSafeAndTheNextGameFresh) {

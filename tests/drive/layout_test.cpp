@@ -33,7 +33,7 @@ protected:
     std::vector<std::string> faults() const {
         std::vector<std::string> found;
         for (const LayoutFault& fault : LayoutCheck(driver.pilot()).faults()) {
-            std::string line = fault.kind == LayoutFault::Kind::cut ? "cut" : "overlap";
+            std::string line(name_of(fault.kind));
             for (const LayoutPart& part : fault.parts) line += " " + label_of(*part.object);
             found.push_back(line);
         }
@@ -89,6 +89,34 @@ TEST_F(Layouts, LeaveAloneWhatIsMeantToBeSo) {
     panel->on_tap([](const TapEvent&) { return true; });
     text(root, "on-the-surface", {568, 500});
     EXPECT_EQ(faults(), std::vector<std::string>{});
+}
+
+TEST_F(Layouts, FindControlsWhoseMiddleAnotherInFrontTakesTheTapsOf) {
+    button(root, "behind", {300, 300});
+    button(root, "in-front", {300, 300}, {40, 100});
+    button(root, "edge-covered", {600, 300});
+    button(root, "over-its-edge", {650, 320}, {40, 40});  // Its middle is still its own.
+    const auto held = root.add_group({.x = 300, .y = 500, .name = "holding-a-button"});
+    held->on_tap([](const TapEvent&) { return true; });
+    button(*held, "held-button", {0, 0});
+    button(root, "shade", {600, 500}, {300, 100});  // A backing, under what it holds.
+    button(root, "on-the-shade", {600, 500}, {40, 40});
+    button(root, "copy", {800, 500});  // Copies of one good, stacked alike.
+    button(root, "copy", {800, 500});
+    button(root, "keeper", {950, 300});  // Behind his counter, which takes the same taps.
+    button(root, "counter", {950, 330}, {200, 100});
+    EXPECT_EQ(faults(), std::vector<std::string>{"unreachable behind in-front"});
+}
+
+TEST_F(Layouts, FindPriceSignsInFrontOfTheGoodsThatTheyPrice) {
+    button(root, "good-rocket", {300, 300}, {96, 100});
+    button(root, "price-rocket", {300, 230}, {74, 70});
+    button(root, "price-shield", {600, 230}, {74, 70});  // Behind its good, as the stores hang them.
+    button(root, "good-shield", {600, 300}, {96, 100});
+    button(root, "price-rocket", {800, 230}, {74, 70});
+    button(root, "good-toolkit", {800, 300}, {96, 100});  // Another good's sign is no matter.
+    button(root, "price-beans", {800, 360}, {74, 70});
+    EXPECT_EQ(faults(), std::vector<std::string>{"sign-in-front good-rocket price-rocket"});
 }
 
 TEST_F(Layouts, LeaveOutWhatLiesUnderAModalCover) {

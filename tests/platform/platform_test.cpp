@@ -43,11 +43,16 @@ TEST(Folders, AWriteSaysWhyTheDocumentsFolderCannotBeMadeAndNamesTheWholePath) {
     Sandbox sandbox;
     std::ofstream(sandbox.saves() / "file") << "in the way";
     const fs::path in_the_way = sandbox.saves() / "file";
-    // Where the file in the way is not the folder itself, the reason names it.
+    const fs::path link = sandbox.saves() / "link", gone = sandbox.saves() / "unmounted" / "saves";
+    fs::create_symlink(gone, link);
+    // Where the file in the way is not the folder itself, the reason names it, as it names the missing target of a
+    // link, of which the system's own words would be that the folder exists.
     const std::pair<fs::path, std::string> cases[] = {
         {in_the_way, "Not a directory"},
         {in_the_way / "saves", "Not a directory: " + in_the_way.string()},
         {in_the_way / "share" / "saves", "Not a directory: " + in_the_way.string()},
+        {link, "No such file or directory: " + gone.string()},
+        {link / "pellvane", "No such file or directory: " + gone.string()},
     };
     for (const auto& [folder, reason] : cases) {
         const Files files(sandbox.own_assets(), folder);
@@ -107,6 +112,28 @@ TEST(Devices, TheIdBelongsToTheInstallation) {
     const auto id_in = [](Sandbox& sandbox) { return Engine(sandbox.options()).platform.device().device_id; };
     EXPECT_EQ(id_in(one), id_in(one));
     EXPECT_NE(id_in(one), id_in(other));
+}
+
+TEST(Devices, AnIdThatTheGameDidNotMakeIsMadeAnewAndNeverReadWhole) {
+    const std::string held[] = {"", "0123456789abcdef0123456789abcde\n", std::string(33, 'a'), "id\x1b[2J",
+                                std::string(1 << 20, '0')};
+    for (const std::string& content : held) {
+        Sandbox sandbox;
+        std::ofstream(sandbox.saves() / "device_id", std::ios::binary) << content;
+        const std::string id = Engine(sandbox.options()).platform.device().device_id;
+        EXPECT_EQ(id.size(), 32u);
+        EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
+        EXPECT_EQ(Engine(sandbox.options()).platform.device().device_id, id);
+        EXPECT_EQ(sandbox.logged("ERROR: " + (sandbox.saves() / "device_id").string() + " holds no device identifier"),
+                  1);
+    }
+    // A file far larger than any the game writes is not even read.
+    Sandbox sandbox;
+    std::ofstream(sandbox.saves() / "device_id").put('0');
+    fs::resize_file(sandbox.saves() / "device_id", std::uintmax_t{100} << 30);
+    EXPECT_EQ(Engine(sandbox.options()).platform.device().device_id.size(), 32u);
+    EXPECT_EQ(sandbox.logged("ERROR: " + (sandbox.saves() / "device_id").string() + ": File too large"), 1);
+    EXPECT_LT(fs::file_size(sandbox.saves() / "device_id"), 100u);
 }
 
 TEST(Devices, EachProfileHasItsOwnControlsAndServices) {

@@ -112,6 +112,21 @@ TEST_F(StoreRules, DamagedSavesStillGiveWorkingStores) {
     }
 }
 
+TEST_F(StoreRules, AGarageIsReadUnderAnyFormOfItsCitysNumberButWrittenUnderOne) {
+    engine().files.write(Folder::documents, file_save_garages, R"({"04": {"inventory": ["toolkit"],
+        "shelves": [[1]]}, "3": {"inventory": ["toolkit", "armor"], "shelves": [[2]]}, "003": {"shelves": [[1]]}})");
+    reload();
+    EXPECT_EQ(stores().garage.record(4).inventory, Ids{"toolkit"});
+    EXPECT_EQ(stores().garage.record(3).inventory, (Ids{"toolkit", "armor"}));
+    stores().garage.record(4).inventory.push_back("armor");
+    stores().garage.stock(5, {}, false);
+    reload();
+    EXPECT_EQ(stores().garage.record(4).inventory, (Ids{"toolkit", "armor"}));
+    const auto saved = core().saves.load_table(file_save_garages);
+    EXPECT_TRUE(saved->view()["4"].is_record() && saved->view()["3"].is_record());
+    EXPECT_TRUE(saved->view()["04"].is_missing() && saved->view()["003"].is_missing());
+}
+
 TEST(Ladders, ShowTheNextRungOnceItsZoneIsReached) {
     EXPECT_EQ(showroom_for("truck-family", "m16", Zone::A, true).truck_on_display, "truck-typical");
     EXPECT_FALSE(showroom_for("truck-typical", "m16", Zone::B, true).truck_on_display);

@@ -25,6 +25,12 @@ constexpr std::array<std::string_view, 3> kOverTheEdge{
 };
 /// Copies of a text that overlap by more than this share of the smaller are one text drawn with depth.
 constexpr double kCopyShare = 0.5;
+/// The names that the stores give a good and the sign that prices it, each followed by the good's id.
+constexpr std::string_view kGoodName = "good-";
+constexpr std::string_view kSignName = "price-";
+/// Controls that stand in front of another that does the same, so that a tap on either does as well: the keepers'
+/// counters, in front of the keepers.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 1> kSameTap{{{"keeper", "counter"}}};
 
 // Boxes.
 
@@ -195,7 +201,51 @@ std::optional<Bounds> shared_by(const LayoutPart& one, const LayoutPart& other) 
     return most;
 }
 
+// Reach and signs.
+
+/// The first that would take a tap there: what hears touches or taps, front first.
+const DisplayObject* taker_at(const Pilot& pilot, Point at) {
+    for (const Ref<DisplayObject>& object : pilot.under(at)) {
+        if (hears_input(*object)) return object.get();
+    }
+    return nullptr;
+}
+
+bool is_or_holds(const DisplayObject& control, const DisplayObject& object) {
+    return &object == &control || lies_within(object, control);
+}
+
+/// Where a tap that goes to another control does as well: copies of one thing stacked alike, the parts of one named
+/// control (a slider's track and its handle), a backing under what it holds (the cart's shade under the goods in it),
+/// and the pairs of kSameTap.
+bool of_a_piece(const LayoutPart& control, const LayoutPart& taker) {
+    const DisplayObject& one = *control.object;
+    const DisplayObject& other = *taker.object;
+    if (!one.name.empty() && one.name == other.name) return true;
+    if (one.parent() == other.parent() && one.parent() && !one.parent()->name.empty()) return true;
+    if (covers(control.whole(), taker.whole())) return true;
+    return std::ranges::any_of(kSameTap,
+                               [&](const auto& pair) { return one.name == pair.first && other.name == pair.second; });
+}
+
+/// The id of the good that a good or a price sign stands for, or nothing.
+std::optional<std::string_view> id_after(const DisplayObject& object, std::string_view prefix) {
+    const std::string_view name = object.name;
+    if (!name.starts_with(prefix) || name.size() == prefix.size()) return std::nullopt;
+    return name.substr(prefix.size());
+}
+
 }  // namespace
+
+std::string_view name_of(LayoutFault::Kind kind) {
+    switch (kind) {
+        case LayoutFault::Kind::cut: return "cut";
+        case LayoutFault::Kind::overlap: return "overlap";
+        case LayoutFault::Kind::unreachable: return "unreachable";
+        case LayoutFault::Kind::sign_in_front: return "sign-in-front";
+    }
+    return "";
+}
 
 Bounds LayoutPart::whole() const {
     Bounds all = pieces.front().whole;
@@ -209,7 +259,8 @@ Bounds LayoutPart::shows() const {
     return all;
 }
 
-LayoutCheck::LayoutCheck(const Pilot& pilot) : canvas_{0, 0, pilot.canvas().width, pilot.canvas().height} {
+LayoutCheck::LayoutCheck(const Pilot& pilot)
+    : pilot_(pilot), canvas_{0, 0, pilot.canvas().width, pilot.canvas().height} {
     const std::vector<Sighting> all = pilot.touchable();
     const auto takes_every_touch = [this](const Sighting& one) {
         return hears_input(*one.object) && covers(one.area, canvas_);
@@ -245,6 +296,8 @@ std::vector<LayoutFault> LayoutCheck::faults() const {
     std::vector<LayoutFault> faults;
     add_cuts(faults);
     add_overlaps(faults);
+    add_unreachable(faults);
+    add_signs_in_front(faults);
     return faults;
 }
 
@@ -260,6 +313,36 @@ void LayoutCheck::add_overlaps(std::vector<LayoutFault>& faults) const {
             const std::optional<Bounds> shared = shared_by(*back, *front);
             if (!shared || may_overlap(*back, *front, *shared)) continue;
             faults.push_back({LayoutFault::Kind::overlap, {*back, *front}, *shared});
+        }
+    }
+}
+
+/// A tap on the middle of a control, where a player aims and a tutorial's arrow points, goes to another control that
+/// stands in front of it. What lies behind a surface or a modal cover is out of play, and left alone.
+void LayoutCheck::add_unreachable(std::vector<LayoutFault>& faults) const {
+    for (const LayoutPart& part : parts_) {
+        if (part.text) continue;
+        const Point middle = part.shows().centre();
+        if (!canvas_.covers(middle)) continue;
+        const DisplayObject* taker = taker_at(pilot_, middle);
+        if (!taker || is_or_holds(*part.object, *taker) || is_or_holds(*taker, *part.object)) continue;
+        const auto in_play = std::ranges::find_if(
+            parts_, [taker](const LayoutPart& other) { return !other.text && other.object.get() == taker; });
+        if (in_play == parts_.end() || of_a_piece(part, *in_play)) continue;
+        faults.push_back({LayoutFault::Kind::unreachable, {part, *in_play}, Bounds::around(middle, {})});
+    }
+}
+
+/// The stores hang their price signs behind the goods, so that every good shows whole.
+void LayoutCheck::add_signs_in_front(std::vector<LayoutFault>& faults) const {
+    for (auto good = parts_.begin(); good != parts_.end(); ++good) {
+        const auto id = good->text ? std::nullopt : id_after(*good->object, kGoodName);
+        if (!id) continue;
+        for (auto sign = std::next(good); sign != parts_.end(); ++sign) {
+            if (sign->text || id_after(*sign->object, kSignName) != id) continue;
+            if (const auto shared = shared_by(*good, *sign)) {
+                faults.push_back({LayoutFault::Kind::sign_in_front, {*good, *sign}, *shared});
+            }
         }
     }
 }

@@ -172,6 +172,12 @@ std::optional<Sighting> Pilot::find_text(const std::string& text) const {
     return found.empty() ? std::nullopt : std::optional(found.back());
 }
 
+std::vector<Ref<DisplayObject>> Pilot::under(Point at) const {
+    std::vector<Ref<DisplayObject>> found = objects_under(engine_.display.system_layer(), at);
+    std::ranges::move(objects_under(engine_.display.root(), at), std::back_inserter(found));
+    return found;
+}
+
 Point Pilot::locate_name(const std::string& name) const {
     if (const auto found = find_name(name)) return found->area.centre();
     throw DriveError(fmt::format("nothing on screen is named \"{}\"", name));

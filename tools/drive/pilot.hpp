@@ -59,6 +59,8 @@ public:
     std::optional<Sighting> find_name(const std::string& name) const;
     /// The frontmost text that reads so, or else that contains it. Outer spaces and line breaks make no difference.
     std::optional<Sighting> find_text(const std::string& text) const;
+    /// What a touch at that point would be offered to, front first, whether or not it listens.
+    std::vector<Ref<DisplayObject>> under(Point at) const;
     /// The middle of what those two find.
     Point locate_name(const std::string& name) const;
     Point locate_text(const std::string& text) const;

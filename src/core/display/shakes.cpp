@@ -1,5 +1,6 @@
 #include "core/display/shakes.hpp"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/engine.hpp"
@@ -72,6 +73,22 @@ void bounce(DisplayObject& object, double distance) {
 void grow(DisplayObject& object) {
     const auto shrink = [&object] { object.tween({.scale = 1, .time = kHalfPop}); };
     object.tween({.scale = kPopScale, .time = kHalfPop, .on_complete = shrink});
+}
+
+void grow(DisplayObject& object, const Bounds& within) {
+    // The pop is about the object's origin: where it lies on the canvas, the box scales away from it.
+    const Point origin = object.local_to_content();
+    const Bounds now = object.content_bounds();
+    const Bounds grown{origin.x + (now.xMin - origin.x) * kPopScale, origin.y + (now.yMin - origin.y) * kPopScale,
+                       origin.x + (now.xMax - origin.x) * kPopScale, origin.y + (now.yMax - origin.y) * kPopScale};
+    const auto move_in = [](double low, double high, double min, double max) {
+        return std::max(0.0, min - low) - std::max(0.0, high - max);
+    };
+    const Point home = object.position();
+    const Point grown_at = home + Point{move_in(grown.xMin, grown.xMax, within.xMin, within.xMax),
+                                        move_in(grown.yMin, grown.yMax, within.yMin, within.yMax)};
+    const auto shrink = [&object, home] { object.tween({.x = home.x, .y = home.y, .scale = 1, .time = kHalfPop}); };
+    object.tween({.x = grown_at.x, .y = grown_at.y, .scale = kPopScale, .time = kHalfPop, .on_complete = shrink});
 }
 
 void ScreenShaker::operator()(int count) {

@@ -26,6 +26,9 @@ void bounce(DisplayObject& object, double distance = 8);
 
 /// A pop to twice the natural size and back, in 400 ms.
 void grow(DisplayObject& object);
+/// The same pop, kept within a box on the canvas: where the grown object would leave it, it moves in as it grows
+/// and back as it shrinks. Its parent is neither scaled nor turned.
+void grow(DisplayObject& object, const Bounds& within);
 
 /// `core.shake_display(count)` shakes the whole screen. A call within 500 ms of the last accepted one is ignored.
 class ScreenShaker {

@@ -11,16 +11,8 @@ using nlohmann::json;
 
 namespace {
 
-constexpr int kMaxNesting = 32;
 constexpr double kLargestWhole = 1e9;
-constexpr double kLargestExactInteger = 9e15;
 constexpr int kIndentWidth = 2;
-
-/// Copying and dumping recurse, so a file must not be allowed to choose how deep.
-bool refuse_deep_nesting(int depth, json::parse_event_t, json&) {
-    if (depth > kMaxNesting) throw std::length_error("nested too deeply");
-    return true;
-}
 
 }  // namespace
 
@@ -43,7 +35,8 @@ std::optional<bool> JsonView::flag() const {
 
 std::optional<double> JsonView::number() const {
     if (!node_ || !node_->is_number()) return std::nullopt;
-    return node_->get<double>();
+    const auto value = node_->get<double>();
+    return std::abs(value) <= kLargestNumber ? std::optional(value) : std::nullopt;
 }
 
 std::optional<int> JsonView::whole() const {
@@ -82,7 +75,7 @@ void JsonSlot::set_flag(bool value) {
 }
 
 void JsonSlot::set_number(double value) {
-    const bool integral = std::abs(value) < kLargestExactInteger && value == std::trunc(value);
+    const bool integral = std::abs(value) < JsonView::kLargestNumber && value == std::trunc(value);
     *node_ = integral ? json(static_cast<std::int64_t>(value)) : json(value);
 }
 
@@ -130,7 +123,12 @@ JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;
 JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
 JsonDocument::~JsonDocument() = default;
 
-std::optional<JsonDocument> JsonDocument::parse(std::string_view text, std::string& error) {
+std::optional<JsonDocument> JsonDocument::parse(std::string_view text, std::string& error, int deepest) {
+    // Copying and dumping recurse, so a file must not be allowed to choose how deep.
+    const auto refuse_deep_nesting = [deepest](int depth, json::parse_event_t, json&) {
+        if (depth > deepest) throw std::length_error("nested too deeply");
+        return true;
+    };
     try {
         JsonDocument document;
         *document.root_ = json::parse(text, refuse_deep_nesting);

@@ -17,6 +17,9 @@ namespace pellvane {
 /// `view["a"]["b"].number().value_or(0)` is always safe. It lives no longer than its document.
 class JsonView {
 public:
+    /// Up to here a double counts whole numbers exactly.
+    static constexpr double kLargestNumber = 9e15;
+
     JsonView() = default;
     explicit JsonView(const nlohmann::json& node) : node_(&node) {}
 
@@ -25,8 +28,11 @@ public:
     bool is_list() const;
 
     std::optional<bool> flag() const;
+    /// Nothing for a number beyond `kLargestNumber`, as for one of the wrong type: no number that the game writes
+    /// comes near it, and every use of one within it (as milliseconds, a sum, a whole number of 64 bits) is sound.
     std::optional<double> number() const;
-    /// The number without its fraction; nothing when it is beyond a billion, so that sums of them cannot overflow.
+    /// The number without its fraction; nothing when it is beyond a billion, so that a game's worth can be added to it
+    /// within an int. (A sum of many of them needs 64 bits.)
     std::optional<int> whole() const;
     std::optional<std::string> text() const;
 
@@ -75,8 +81,12 @@ public:
     JsonDocument& operator=(JsonDocument&&) noexcept;
     ~JsonDocument();
 
-    /// Nothing, with the reason in `error`, when the text is not JSON or is nested deeper than any real file.
-    static std::optional<JsonDocument> parse(std::string_view text, std::string& error);
+    /// Far deeper than any record that the game writes.
+    static constexpr int kDeepestNesting = 32;
+
+    /// Nothing, with the reason in `error`, when the text is not JSON or is nested more than `deepest` levels below
+    /// its top.
+    static std::optional<JsonDocument> parse(std::string_view text, std::string& error, int deepest = kDeepestNesting);
     std::string dump(bool indented = false) const;
 
     JsonView view() const { return JsonView(*root_); }

@@ -102,13 +102,33 @@ std::optional<Key> parse_key(const std::string& text) {
     }
 }
 
-/// Erases the members that the map or set has lost. Keys that it could never hold are somebody else's, and stay.
+/// Whether the member's name is the one form in which its key is written: "3", not "03" or "-0".
+template <class Key>
+bool is_written_form(const std::string& name, const Key& key) {
+    return key_text(key) == name;
+}
+
+/// Calls `take(key, member)` for each member that names a key. A key that two members name, as "3" and "03" do, is
+/// read from its written form, which is the one that the game keeps up to date.
+template <class Key, class Take>
+void read_keyed(JsonView json, Take take) {
+    std::set<Key> seen;
+    for (const bool written_form : {true, false}) {
+        for (const auto& [name, member] : json.members()) {
+            const auto key = parse_key<Key>(name);
+            if (key && is_written_form(name, *key) == written_form && seen.insert(*key).second) take(*key, member);
+        }
+    }
+}
+
+/// Erases the members that the map or set has lost, and those that name a key in another form than its written one.
+/// Keys that it could never hold are somebody else's, and stay.
 template <class Keyed>
 void erase_lost_keys(JsonSlot json, const Keyed& keyed) {
     json.make_record();
     for (const auto& member : json.view().members()) {
         const auto key = parse_key<typename Keyed::key_type>(member.first);
-        if (key && !keyed.contains(*key)) json.erase(member.first);
+        if (key && (!keyed.contains(*key) || !is_written_form(member.first, *key))) json.erase(member.first);
     }
 }
 
@@ -218,11 +238,10 @@ struct JsonCodec<std::map<Key, T, Order>> {
     static bool read(JsonView json, std::map<Key, T, Order>& map) {
         if (!json.is_record()) return false;
         map.clear();
-        for (const auto& [name, member] : json.members()) {
-            const auto key = json_detail::parse_key<Key>(name);
+        json_detail::read_keyed<Key>(json, [&map](const Key& key, JsonView member) {
             T value{};
-            if (key && read_json(member, value)) map.emplace(*key, std::move(value));
-        }
+            if (read_json(member, value)) map.emplace(key, std::move(value));
+        });
         return true;
     }
 
@@ -238,10 +257,9 @@ struct JsonCodec<std::set<Key, Order>> {
     static bool read(JsonView json, std::set<Key, Order>& set) {
         if (!json.is_record()) return false;
         set.clear();
-        for (const auto& [name, member] : json.members()) {
-            const auto key = json_detail::parse_key<Key>(name);
-            if (key && member.flag().value_or(false)) set.insert(*key);
-        }
+        json_detail::read_keyed<Key>(json, [&set](const Key& key, JsonView member) {
+            if (member.flag().value_or(false)) set.insert(key);
+        });
         return true;
     }
 

@@ -18,25 +18,74 @@ namespace pellvane {
 
 namespace {
 
-/// The content read in each of the forms that a file may have, the likeliest first.
-auto readings_of(const std::string& content, bool expect_scrambled) {
-    std::array<std::optional<std::string>, 3> readings{base64_decode(perform_xor(content, save_key())),
-                                                       base64_decode(content), content};
-    if (!expect_scrambled) std::ranges::rotate(readings, readings.end() - 1);
-    return readings;
-}
+/// The forms that a file may have, the likeliest first.
+enum class Form { scrambled, base64, plain };
+constexpr std::array kForms = {Form::scrambled, Form::base64, Form::plain};
 
-std::optional<JsonDocument> unwrap(const std::string& text, SaveShape shape, std::string& error) {
-    const auto document = JsonDocument::parse(text, error);
-    if (!document) return std::nullopt;
-    const JsonView whole = document->view();
-    const JsonView record = whole["meta"].is_missing() ? whole : whole["data"];
-    if (shape == SaveShape::list ? record.is_list() : record.is_record()) return JsonDocument(record);
-    error = "the file holds no record";
+/// A save whose compact JSON is larger than this is damaged. The bound leaves room for the game's next write of it,
+/// in its envelope and base64, within what a file may hold.
+constexpr std::size_t kLargestRecord = Files::kLargestDocument / 4;
+
+std::optional<std::string> reading(std::string_view content, Form form) {
+    switch (form) {
+        case Form::scrambled: return base64_decode(perform_xor(content, save_key()));
+        case Form::base64: return base64_decode(content);
+        case Form::plain: return std::string(content);
+    }
     return std::nullopt;
 }
 
+/// How far a reading got before it failed, so that the reason given is that of the form which the file seems to have.
+enum class Progress { undecoded, unparsed, decoded_but_unparsed, parsed };
+
+/// One reading of the content: the record, or how far it got and why it went no further.
+struct Attempt {
+    std::optional<JsonDocument> record;
+    Progress progress = Progress::undecoded;
+    std::string error;
+};
+
+Attempt read_as(std::string_view content, Form form, SaveShape shape) {
+    const auto text = reading(content, form);
+    if (!text) return {};
+    Attempt tried{.progress = form == Form::plain ? Progress::unparsed : Progress::decoded_but_unparsed};
+    // The data of an envelope lies a level below its top, but may nest as deep as a file without one, which the
+    // game's next write puts into an envelope.
+    const auto document = JsonDocument::parse(*text, tried.error, JsonDocument::kDeepestNesting + 1);
+    if (!document) return tried;
+    tried.progress = Progress::parsed;
+    const bool enveloped = !document->view()["meta"].is_missing();
+    if (!enveloped && !JsonDocument::parse(*text, tried.error)) return tried;
+
+    const JsonView record = enveloped ? document->view()["data"] : document->view();
+    if (shape == SaveShape::list ? !record.is_list() : !record.is_record()) {
+        tried.error = shape == SaveShape::list ? "the file holds no list" : "the file holds no record";
+    } else if (JsonDocument data(record); data.dump().size() > kLargestRecord) {
+        tried.error = "the file holds more than any save";
+    } else {
+        tried.record = std::move(data);
+    }
+    return tried;
+}
+
 }  // namespace
+
+DecodedSave decode_save(std::string_view content, SaveShape shape, bool expect_scrambled) {
+    auto forms = kForms;
+    if (!expect_scrambled) std::ranges::rotate(forms, forms.end() - 1);
+    Attempt best;
+    Form best_form = Form::plain;
+    for (const Form form : forms) {
+        Attempt tried = read_as(content, form, shape);
+        if (tried.record) return {.record = std::move(tried.record)};
+        // Of readings that got as far, the likelier form's reason fits better.
+        if (tried.progress > best.progress || (tried.progress == best.progress && form < best_form)) {
+            best = std::move(tried);
+            best_form = form;
+        }
+    }
+    return {.error = std::move(best.error)};
+}
 
 std::string perform_xor(std::string_view text, unsigned char key) {
     std::string result(text);
@@ -56,6 +105,8 @@ bool SaveFiles::save_table(JsonView record, std::string_view name) {
     envelope.slot()["data"].set_copy(record);
 
     std::string content = envelope.dump(switches_.debug_json_readability);
+    // Indented, a record as large as a file may hold would be too large to read back.
+    if (content.size() > kLargestRecord) content = envelope.dump();
     if (switches_.encode_save_data) content = perform_xor(base64_encode(content), save_key());
 
     const WriteResult result = files_.write(Folder::documents, name, content);
@@ -103,15 +154,13 @@ std::optional<JsonDocument> SaveFiles::load_table(std::string_view name, SaveSha
     if (!content) return std::nullopt;
     ++reads_;
 
-    std::string error;
-    for (const auto& text : readings_of(*content, switches_.encode_save_data)) {
-        if (!text) continue;
-        if (auto record = unwrap(*text, shape, error)) {
-            unreadable_.erase(std::string(name));
-            return record;
-        }
+    auto decoded = decode_save(*content, shape, switches_.encode_save_data);
+    if (decoded.record) {
+        unreadable_.erase(std::string(name));
+        return std::move(decoded.record);
     }
-    report_unreadable(name, fmt::format("JSON Error: {}. {} is damaged", error, (files_.documents() / name).string()));
+    report_unreadable(
+        name, fmt::format("JSON Error: {}. {} is damaged", decoded.error, (files_.documents() / name).string()));
     return std::nullopt;
 }
 

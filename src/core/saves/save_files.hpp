@@ -23,6 +23,17 @@ std::string perform_xor(std::string_view text, unsigned char key);
 /// What the data of a file must be.
 enum class SaveShape { record, list };
 
+/// The record that a save file holds, or why it holds none.
+struct DecodedSave {
+    std::optional<JsonDocument> record;
+    std::string error;  ///< In the words of the form that the file seems to have.
+};
+
+/// The record in a save file's content, which may be scrambled, base64 or plain JSON, in its envelope or without one;
+/// `expect_scrambled` says which form is tried first. Nested or large beyond what the game's next write of it could
+/// read back, it is damaged.
+DecodedSave decode_save(std::string_view content, SaveShape shape, bool expect_scrambled);
+
 /// The save folder, which cannot be written, and the system's reason.
 struct UnwritableFolder {
     std::filesystem::path folder;

@@ -48,13 +48,24 @@ std::error_code make_folder(const fs::path& folder) {
     return fs::is_directory(folder, error) || error ? error : std::make_error_code(std::errc::not_a_directory);
 }
 
-/// The system's words for why the folder cannot be made, naming the file that stands in the way of a folder above it,
-/// which the words alone would leave the player to find.
+/// Where the folder is a link to nothing, what it links to. The system would say that the folder exists.
+std::optional<fs::path> dangling_target(const fs::path& folder) {
+    std::error_code error;
+    if (!fs::is_symlink(folder, error) || fs::exists(folder, error)) return std::nullopt;
+    const fs::path target = fs::read_symlink(folder, error);
+    return error ? std::nullopt : std::optional((folder.parent_path() / target).lexically_normal());
+}
+
+/// The system's words for why the folder cannot be made, naming the file that stands in the way of a folder above it or
+/// the missing target of a link, which the words alone would leave the player to find.
 std::string folder_error(const fs::path& folder, const std::error_code& error) {
-    if (error != std::errc::not_a_directory) return error.message();
-    for (fs::path above = folder.parent_path(); above != above.parent_path(); above = above.parent_path()) {
+    for (fs::path above = folder; above != above.parent_path(); above = above.parent_path()) {
+        if (const auto target = dangling_target(above)) {
+            return std::make_error_code(std::errc::no_such_file_or_directory).message() + ": " + target->string();
+        }
         std::error_code ignored;
-        if (fs::exists(above, ignored) && !fs::is_directory(above, ignored)) {
+        if (error == std::errc::not_a_directory && above != folder && fs::exists(above, ignored) &&
+            !fs::is_directory(above, ignored)) {
             return error.message() + ": " + above.string();
         }
     }
@@ -96,9 +107,15 @@ bool Files::exists(Folder folder, std::string_view name) const {
 
 std::optional<std::string> Files::read(Folder folder, std::string_view name) const {
     const auto file = path(folder, name);
-    std::error_code error;
+    std::error_code error = file ? std::error_code{} : std::make_error_code(std::errc::no_such_file_or_directory);
     const auto size = file ? fs::file_size(*file, error) : 0;
-    if (!file || error) return std::nullopt;
+    if (!error && folder == Folder::documents && size > kLargestDocument) {
+        error = std::make_error_code(std::errc::file_too_large);
+    }
+    if (error) {
+        errno = error.value();
+        return std::nullopt;
+    }
     std::string bytes(size, '\0');
     if (!std::ifstream(*file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
     return bytes;

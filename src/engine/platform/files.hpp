@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -25,6 +26,9 @@ struct WriteResult {
 /// logs.
 class Files {
 public:
+    /// Far more than any save or note that the game writes, which are some kilobytes.
+    static constexpr std::uintmax_t kLargestDocument = std::uintmax_t{16} << 20;
+
     /// Makes the documents folder if need be, and again before each write to it. For tests, a read-only one refuses
     /// every write and removal as one on a read-only file system does, which a test cannot always mount.
     Files(std::filesystem::path assets, std::filesystem::path documents, bool read_only_documents = false);
@@ -35,6 +39,8 @@ public:
     /// Nothing for a name that is refused.
     std::optional<std::filesystem::path> path(Folder folder, std::string_view name) const;
     bool exists(Folder folder, std::string_view name) const;
+    /// Nothing, with the cause in errno, when the file cannot be read; a document larger than `kLargestDocument` is
+    /// not read at all (EFBIG), so that a damaged one cannot take all the memory there is.
     std::optional<std::string> read(Folder folder, std::string_view name) const;
     /// Writes beside the target, flushes to disk and renames, so a failure leaves the old file whole. Where the
     /// documents folder cannot be made, the error is the system's reason for that.

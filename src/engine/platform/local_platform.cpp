@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <sys/utsname.h>
 
+#include <cerrno>
+#include <cstring>
 #include <random>
 
 #include "engine/engine.hpp"
@@ -20,11 +22,28 @@ namespace {
 constexpr std::string_view kDeviceIdFile = "device_id";
 constexpr const char* kDefaultLanguage = "en";
 
-std::string installation_id(const Files& files) {
-    if (const auto known = files.read(Folder::documents, kDeviceIdFile); known && !known->empty()) return *known;
+/// Random words of 32 bits, of eight hexadecimal digits each.
+constexpr int kIdWords = 4;
+constexpr std::size_t kIdDigits = kIdWords * 8;
+
+/// What `installation_id` writes: lower-case hexadecimal digits, and nothing else.
+bool is_installation_id(std::string_view id) {
+    return id.size() == kIdDigits && id.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+/// The identifier goes into every save, so one that the game did not make, or that has been damaged, is made anew.
+std::string installation_id(const Files& files, Log& log) {
+    const auto known = files.read(Folder::documents, kDeviceIdFile);
+    const int cause = errno;
+    if (known && is_installation_id(*known)) return *known;
+    if (files.exists(Folder::documents, kDeviceIdFile)) {
+        const std::string path = (files.documents() / kDeviceIdFile).string();
+        log.error(known ? fmt::format("{} holds no device identifier: the game makes a new one.", path)
+                        : fmt::format("{}: {}: the game makes a new device identifier.", path, std::strerror(cause)));
+    }
     std::random_device entropy;
     std::string id;
-    for (int word = 0; word < 4; ++word) id += fmt::format("{:08x}", entropy());
+    for (int word = 0; word < kIdWords; ++word) id += fmt::format("{:08x}", entropy());
     files.write(Folder::documents, kDeviceIdFile, id);
     return id;
 }
@@ -41,7 +60,7 @@ std::string architecture() {
     return system.machine;
 }
 
-DeviceFacts gather_facts(const Files& files, const Screen& screen, const EngineOptions& options) {
+DeviceFacts gather_facts(const Files& files, Log& log, const Screen& screen, const EngineOptions& options) {
     const ProfileModel& model = model_of(options.device);
     const Insets& cut = model.cut_outs;
     const auto [width, height] = screen.canvas();
@@ -49,7 +68,7 @@ DeviceFacts gather_facts(const Files& files, const Screen& screen, const EngineO
             .system = model.system,
             .model = std::string(model.model),
             .architecture = architecture(),
-            .device_id = installation_id(files),
+            .device_id = installation_id(files, log),
             .language = options.interactive ? system_language() : kDefaultLanguage,
             .simulator = options.simulator,
             .screen = screen.device_pixels(),
@@ -70,7 +89,7 @@ fs::path unused_name(const fs::path& folder, const fs::path& wanted) {
 LocalPlatform::LocalPlatform(Engine& engine, Screen& screen, const EngineOptions& options)
     : engine_(engine),
       screen_(screen),
-      device_(gather_facts(engine.files, screen, options)),
+      device_(gather_facts(engine.files, engine.log, screen, options)),
       alert_fonts_(options.alert_fonts),
       photo_library_(options.interactive ? find_pictures_folder() : options.data_dir / "photos"),
       scope_(engine) {}

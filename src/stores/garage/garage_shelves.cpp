@@ -20,8 +20,6 @@ constexpr double kTruckDrop = 25;
 constexpr double kGoodSpacing = 100;
 constexpr double kSignRise = 90;
 constexpr double kGunSignRise = 45;
-constexpr double kHighestSign = 22;
-constexpr double kBesideGun = 100;
 constexpr Point kTruckSignInset{160, 70};  // From the top right corner.
 constexpr double kTruckSignGap = 4;
 constexpr double kTopRoom = 4;
@@ -84,8 +82,10 @@ void GarageShelves::draw_truck(const std::string& truck_id) {
         truck_.emplace(GarageGood{Good::of(catalogue().at(truck_id), garage_price(room_.core, truck_id), {})});
     truck.shelf_scale = 1;
     truck.put_on_shelf(*room_.goods);
-    truck.place = {env.W - truck.picture->width() / 2, room_.middle.y + kTruckDrop};
-    truck.picture->set_position(truck.place);
+    truck.picture->set_position({env.W - truck.picture->width() / 2, room_.middle.y + kTruckDrop});
+    // A wide phone's low canvas loses the floor: there the truck stands higher, to keep its wheels on the screen.
+    fit_upright(*truck.picture, {.bottom = env.H});
+    truck.place = truck.picture->position();
     truck.picture->on_touch(on_release(hooks_.truck_tapped));
     draw_price_sign(truck, {env.W - kTruckSignInset.x, kTruckSignInset.y}, 2 * kSignWidth, kLargeFigures);
     // On a low canvas the truck stands higher: its sign goes up, and shrinks if the top of the screen is too near.
@@ -99,12 +99,8 @@ void GarageShelves::draw_truck(const std::string& truck_id) {
 void GarageShelves::draw_good(GarageGood& good) {
     good.put_on_shelf(*room_.goods);
     good.picture->on_touch(on_release([this, &good] { hooks_.picked(good); }));
-    Point sign = good.place - Point{0, good.number == 0 ? kGunSignRise : kSignRise};
-    // A long phone has no room above the top shelves: there the sign comes down, in front of a good or beside the gun.
-    const bool cramped = sign.y < kHighestSign;
-    if (cramped) sign = {sign.x - (good.number == 0 ? kBesideGun : 0), kHighestSign};
+    const Point sign = good.place - Point{0, good.number == 0 ? kGunSignRise : kSignRise};
     draw_price_sign(good, sign, kSignWidth, good.price > 9 ? kSmallFigures : kLargeFigures);
-    if (cramped) room_.goods->insert(*good.sign);
     if (good.id == kRockets) create_shelf_count(good, room_.core.inv.getWholeCount("rockets"));
     if (good.id == kPropane) create_shelf_count(good, room_.core.inv.getWholeCount("propane"));
 }

@@ -24,7 +24,10 @@ void GarageTutorial::track(Step tap) {
 }
 
 void GarageTutorial::go_to(Step step) {
+    // The last step's bubble goes first, so that the next one does not keep clear of it.
+    shown_.discard();
     StepOptions options = layout_of(step);
+    options.locks_the_rest = true;
     options.text = room_.kit.strings.getindex(
         mobile_or_desktop<const char*>("#garage_tutorial_mobile", "#garage_tutorial_desktop"), step);
     shown_ = show_tutorial_step(*room_.lesson, room_.kit, options, *room_.parent());
@@ -58,8 +61,7 @@ StepOptions GarageTutorial::layout_of(Step step) const {
         }
         case item: {
             const Point tip = shelves_.goods().front().place + Point{-30, 25};
-            // Further right than the first, to be clear of what Rovaz says about the sign.
-            return {.position = {centre.x + 165, tip.y - 25},
+            return {.position = {centre.x + 100, tip.y - 25},
                     .point_at = tip,
                     .rotation = 270,
                     .about = shelves_.goods().front().picture->content_bounds()};

@@ -19,7 +19,7 @@ const RoomPlan kPlan{.folder = "_gfx/garage/",
                      .keeper = "rovaz",
                      .keeper_x = 85,
                      .counter_x = 85,
-                     .top_spare = 54};  // Comes down a little on a wide phone, to keep Rovaz under the HUD.
+                     .plate_bottom = 27};
 
 // From the middle of the room.
 constexpr Point kPosterPlace{-150, 50};
@@ -89,9 +89,11 @@ void GarageVisit::resume() {
 void GarageVisit::furnish() {
     const Point centre = room_->middle;
     const Decor& decor = garage_.decor;
-    if (shelves_.truck() && decor.slotmachine) return add_slot_machine(decor, centre + kSlotMachinePlace);
+    // On a low canvas the machine stands higher than the floor would put it, to stay whole.
+    const Span on_screen{.bottom = core_.env.H};
+    if (shelves_.truck() && decor.slotmachine) return add_slot_machine(decor, centre + kSlotMachinePlace, on_screen);
     hang_poster(*room_->wall, kit_, kGarageDecor, decor, centre + kPosterPlace);
-    if (!shelves_.truck()) add_slot_machine(decor, centre + kEmptyBayPlace);
+    if (!shelves_.truck()) add_slot_machine(decor, centre + kEmptyBayPlace, on_screen);
 }
 
 void GarageVisit::show_hud() {
@@ -153,9 +155,10 @@ void GarageVisit::pick(GarageGood& good) {
     }
     cart_->put_in(good);
     show_total();
+    if (std::exchange(last_item_in_cart_, good.id) != good.id) comment_on(good);
+    // After his line, so that the next step's bubble keeps clear of it.
     tutorial_.ftue_cart = cart_->slot_of(good.id) + GarageTutorial::kCartCorner;
     tutorial_.track(GarageTutorial::item);
-    if (std::exchange(last_item_in_cart_, good.id) != good.id) comment_on(good);
 }
 
 void GarageVisit::refuse(GarageGood& good, const std::string& reason) {

@@ -11,7 +11,7 @@ namespace {
 // Below the middle of the room.
 constexpr double kKeeperDrop = 28;
 constexpr double kCounterDrop = 143;
-constexpr double kPackageDrop = kCounterDrop + 20;
+constexpr double kPackageBelowCounter = 20;
 /// Small enough to hide under the counter's top, and to leave the keeper's face clear when it stands on it.
 constexpr double kPackageScale = 0.8;
 
@@ -19,10 +19,27 @@ constexpr double kCornerInset = 45;
 constexpr double kCornerStep = 87;
 constexpr double kSmallCornerInset = 25;
 constexpr double kSmallCornerStep = 50;
+/// The corner buttons' pictures are this high at full size, and half as high where there is a mouse.
+constexpr double kCornerButtonHeight = 80;
+constexpr double kDesktopCornerScale = 0.5;
+/// Kept between the counter's name plate and the corner buttons below it.
+constexpr double kPlateGap = 4;
+/// Kept between the keeper and his bubbles, where they stand beside him.
+constexpr double kSpeechGap = 6;
 
 Point middle_of_room(const Environment& env, double top_spare) {
     const double lost_above = (canvas_height - env.H) / 2;
     return env.centre() + Point{0, std::max(0.0, lost_above - top_spare)};
+}
+
+double top_of_corner_buttons(const Environment& env) {
+    if (env.has_mouse()) return env.H - kSmallCornerInset - kCornerButtonHeight * kDesktopCornerScale / 2;
+    return env.H - kCornerInset - kCornerButtonHeight / 2;
+}
+
+Point place_of_counter(const Environment& env, Point middle, const RoomPlan& plan) {
+    const double lowest = top_of_corner_buttons(env) - kPlateGap - plan.plate_bottom;
+    return {plan.counter_x, std::min(middle.y + kCounterDrop, lowest)};
 }
 
 }  // namespace
@@ -31,19 +48,30 @@ Room::Room(Group& parent, Stores& of_stores, const RoomPlan& plan, std::optional
     : Group(parent),
       stores(of_stores),
       middle(middle_of_room(core.env, plan.top_spare)),
+      counter_place(place_of_counter(core.env, middle, plan)),
       keeper(desk->add<Keeper>(kit, plan.folder, plan.keeper)),
-      keeper_place(plan.keeper_x, middle.y + kKeeperDrop),
+      keeper_place(plan.keeper_x, counter_place.y - kCounterDrop + kKeeperDrop),
       package(desk->add_picture(road_gfx + "contraband.png",
-                                {.x = plan.counter_x, .y = middle.y + kPackageDrop, .name = "package"})),
-      counter(desk->add_picture(plan.folder + plan.counter,
-                                {.x = plan.counter_x, .y = middle.y + kCounterDrop, .name = "counter"})),
+                                {.at = counter_place + Point{0, kPackageBelowCounter}, .name = "package"})),
+      counter(desk->add_picture(plan.folder + plan.counter, {.at = counter_place, .name = "counter"})),
       speech(front->add<Speech>(kit)),
       keeper_name_(plan.keeper),
       town_type_(town_type) {
     wall->add_picture(plan.folder + plan.background, {.at = middle});
     package->set_scale(kPackageScale);
     keeper->set_position(keeper_place);
-    speech->set_position(keeper_place + plan.speech_shift);
+    speech->set_position(speech_place(plan));
+}
+
+Point Room::speech_place(const RoomPlan& plan) const {
+    const Point drawn{plan.keeper_x, middle.y + kKeeperDrop};
+    if (keeper_place.y >= drawn.y) return keeper_place + plan.speech_shift;
+    // Where he has come up with his counter, his bubbles keep the height that the room was drawn for, over the goods'
+    // heads, and step right of him and his till.
+    const Point place = drawn + plan.speech_shift;
+    const double left = place.x + kBubbleOffset.x - kBubbleWidth / 2;
+    const double desk_right = std::max(keeper->content_bounds().xMax, counter->content_bounds().xMax);
+    return place + Point{std::max(0.0, desk_right + kSpeechGap - left), 0};
 }
 
 std::string Room::line_id(std::string_view line) const {

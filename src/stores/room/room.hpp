@@ -19,7 +19,8 @@ struct RoomPlan {
     std::string keeper;  ///< Starts the names of his frames and the ids of his lines.
     double keeper_x = 0;
     double counter_x = 0;
-    Point speech_shift;  ///< Moves his bubbles clear of the goods.
+    Point speech_shift;       ///< Moves his bubbles clear of the goods.
+    double plate_bottom = 0;  ///< How far below the counter's middle its name plate ends.
     /// How much of the top of the screen that the room was drawn for it can lose: on a lower canvas, as a wide
     /// phone's, the room comes down so that no more of it goes, and loses its floor instead.
     double top_spare = 0;
@@ -37,6 +38,9 @@ public:
     /// The middle of the room, from which all that stands in it is placed: the middle of the screen, or lower on a
     /// canvas too low for the room.
     const Point middle;
+    /// Where the keeper's counter stands. On a canvas too low for the room it comes up, with him behind it, so that
+    /// its name plate stays above the corner buttons.
+    const Point counter_place;
 
     // The layers, back to front.
     const Ref<Group> wall = add_group();
@@ -82,6 +86,7 @@ public:
     void see_off(Rescue rescue = Rescue::none);
 
 private:
+    Point speech_place(const RoomPlan& plan) const;
     void show_layers();
 
     std::string keeper_name_;

@@ -40,7 +40,9 @@ Ref<Group> show_tutorial_step(Group& parent, Kit& kit, const StepOptions& option
         about.push_back(Bounds::around(parent.local_to_content(*options.point_at), kTargetRoom));
     }
     if (options.about) about.push_back(*options.about);
-    keep_clear(*bubble, canvas, about, texts_and_controls(screen, canvas, step.get()));
+    Sights sights = texts_and_controls(screen, canvas, step.get());
+    if (options.locks_the_rest) sights.controls.clear();
+    keep_clear(*bubble, canvas, about, sights);
     return step;
 }
 

@@ -17,12 +17,15 @@ struct StepOptions {
     /// On the canvas, where what the arrow shows stands, if it is larger than the room kept round the arrow's tip.
     std::optional<Bounds> about;
     bool persistent = true;  ///< Otherwise the bubble fades like any other.
-    Callback done;           ///< When the bubble has faded.
+    /// Nothing but what the arrow shows answers while the step waits, so the bubble may cover the other controls,
+    /// and keeps off only the texts.
+    bool locks_the_rest = false;
+    Callback done;  ///< When the bubble has faded.
 };
 
 /// The bubble and the arrow of one step of a tutorial. The bubble moves the least that keeps it on the canvas and off
-/// its arrow and the texts and controls of `screen`. Removing the group ends the step, and so does the going of a
-/// bubble that is not persistent.
+/// its arrow and the texts and controls of `screen` (or its texts alone, for a step that locks the rest). Removing the
+/// group ends the step, and so does the going of a bubble that is not persistent.
 Ref<Group> show_tutorial_step(Group& parent, Kit& kit, const StepOptions& options, const DisplayObject& screen);
 
 /// The tutorial whose progress is kept in that record is still to be played in this game.

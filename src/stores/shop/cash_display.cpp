@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/core.hpp"
+#include "core/display/shakes.hpp"
 #include "engine/display/picture.hpp"
 
 namespace pellvane::store {
@@ -11,7 +12,7 @@ namespace {
 constexpr Point kShown{55, 45};
 constexpr double kAmountDrop = 55;
 constexpr double kHiddenY = -100;
-/// The least room between a long amount and the left edge of the screen.
+/// The least room between a long amount and the edges of the screen.
 constexpr double kEdgeMargin = 4;
 
 }  // namespace
@@ -31,6 +32,11 @@ void CashDisplay::slide_in() {
 
 void CashDisplay::slide_out() {
     slide_to(kHiddenY);
+}
+
+void CashDisplay::pop() {
+    const Environment& env = kit_.core.env;
+    grow(*this, {kEdgeMargin, kEdgeMargin, env.W - kEdgeMargin, env.H - kEdgeMargin});
 }
 
 void CashDisplay::refresh() {

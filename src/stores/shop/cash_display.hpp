@@ -14,6 +14,8 @@ public:
     /// Also shows the cash now held.
     void slide_in();
     void slide_out();
+    /// Grows to twice its size and back, as the cash is paid, keeping all of it on the screen.
+    void pop();
 
 private:
     void refresh();

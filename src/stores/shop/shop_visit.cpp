@@ -24,6 +24,7 @@ const RoomPlan kPlan{.folder = "_gfx/shop/",
                      .keeper_x = 120,
                      .counter_x = 130,
                      .speech_shift = {-75, -15},
+                     .plate_bottom = 85,
                      .top_spare = 4};  // The fan's housing is hung just below the top of the screen.
 
 // From the middle of the room.
@@ -275,7 +276,7 @@ void ShopVisit::check_out_ok() {
     tutorial_.mark_completed();
     pay_shop(stores_.world, cart());
     core_.messages.send_message<msg::HudUpdate>();
-    grow(*cash_);
+    cash_->pop();
 
     const auto offer = stores_.progress.quests.get_jocco_quest();
     if (!offer) return checkout_exit();

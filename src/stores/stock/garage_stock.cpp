@@ -8,29 +8,26 @@
 
 namespace pellvane {
 
-template <>
-struct JsonCodec<store::GarageRecord> {
-    static bool read(JsonView json, store::GarageRecord& garage) {
-        read_json(json["name"], garage.name);
-        read_json(json["inventory"], garage.inventory);
-        read_json(json["shelves"], garage.shelves);
-        if (garage.stocked()) garage.shelves.resize(store::kGarageShelves);
-        for (auto& shelf : garage.shelves) {
-            std::erase_if(shelf, [&](int place) { return place < 1 || place > std::ssize(garage.inventory); });
-            shelf.resize(std::min(shelf.size(), store::kGoodsToAShelf));
-        }
-        garage.decor = store::read_decor(json);
-        return json.is_record();
+bool JsonCodec<store::GarageRecord>::read(JsonView json, store::GarageRecord& garage) {
+    read_json(json["name"], garage.name);
+    read_json(json["inventory"], garage.inventory);
+    read_json(json["shelves"], garage.shelves);
+    if (garage.stocked()) garage.shelves.resize(store::kGarageShelves);
+    for (auto& shelf : garage.shelves) {
+        std::erase_if(shelf, [&](int place) { return place < 1 || place > std::ssize(garage.inventory); });
+        shelf.resize(std::min(shelf.size(), store::kGoodsToAShelf));
     }
+    garage.decor = store::read_decor(json);
+    return json.is_record();
+}
 
-    static void write(JsonSlot json, const store::GarageRecord& garage) {
-        store::write_decor(json, garage.decor);
-        if (!garage.stocked()) return;
-        write_json(json["name"], garage.name);
-        write_json(json["inventory"], garage.inventory);
-        write_json(json["shelves"], garage.shelves);
-    }
-};
+void JsonCodec<store::GarageRecord>::write(JsonSlot json, const store::GarageRecord& garage) {
+    store::write_decor(json, garage.decor);
+    if (!garage.stocked()) return;
+    write_json(json["name"], garage.name);
+    write_json(json["inventory"], garage.inventory);
+    write_json(json["shelves"], garage.shelves);
+}
 
 }  // namespace pellvane
 

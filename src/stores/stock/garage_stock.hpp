@@ -62,3 +62,14 @@ private:
 };
 
 }  // namespace pellvane::store
+
+namespace pellvane {
+
+/// The saved form of a garage, as the garages' file holds it.
+template <>
+struct JsonCodec<store::GarageRecord> {
+    static bool read(JsonView json, store::GarageRecord& garage);
+    static void write(JsonSlot json, const store::GarageRecord& garage);
+};
+
+}  // namespace pellvane

@@ -7,41 +7,35 @@
 
 namespace pellvane {
 
-template <>
-struct JsonCodec<store::ShopShelf> {
-    static bool read(JsonView json, store::ShopShelf& shelf) {
-        shelf = {.good = json.whole().value_or(0), .robbed = json.text() == "robbed"};
-        return true;
-    }
+bool JsonCodec<store::ShopShelf>::read(JsonView json, store::ShopShelf& shelf) {
+    shelf = {.good = json.whole().value_or(0), .robbed = json.text() == "robbed"};
+    return true;
+}
 
-    static void write(JsonSlot json, const store::ShopShelf& shelf) {
-        if (shelf.robbed) return json.set_text("robbed");
-        shelf.good == 0 ? json.set_null() : json.set_number(shelf.good);
-    }
-};
+void JsonCodec<store::ShopShelf>::write(JsonSlot json, const store::ShopShelf& shelf) {
+    if (shelf.robbed) return json.set_text("robbed");
+    shelf.good == 0 ? json.set_null() : json.set_number(shelf.good);
+}
 
-template <>
-struct JsonCodec<store::ShopRecord> {
-    static bool read(JsonView json, store::ShopRecord& shop) {
-        read_json(json["name"], shop.name);
-        read_json(json["inventory"], shop.inventory);
-        std::vector<store::ShopShelf> shelves;
-        read_json(json["shelves"], shelves);
-        shelves.resize(store::kShopShelves);
-        std::ranges::transform(shelves, shop.shelves.begin(), [&](const store::ShopShelf& shelf) {
-            return shelf.good >= 0 && shelf.good <= std::ssize(shop.inventory) ? shelf : store::ShopShelf{};
-        });
-        shop.decor = store::read_decor(json);
-        return json.is_record();
-    }
+bool JsonCodec<store::ShopRecord>::read(JsonView json, store::ShopRecord& shop) {
+    read_json(json["name"], shop.name);
+    read_json(json["inventory"], shop.inventory);
+    std::vector<store::ShopShelf> shelves;
+    read_json(json["shelves"], shelves);
+    shelves.resize(store::kShopShelves);
+    std::ranges::transform(shelves, shop.shelves.begin(), [&](const store::ShopShelf& shelf) {
+        return shelf.good >= 0 && shelf.good <= std::ssize(shop.inventory) ? shelf : store::ShopShelf{};
+    });
+    shop.decor = store::read_decor(json);
+    return json.is_record();
+}
 
-    static void write(JsonSlot json, const store::ShopRecord& shop) {
-        store::write_decor(json, shop.decor);
-        write_json(json["name"], shop.name);
-        write_json(json["inventory"], shop.inventory);
-        write_json(json["shelves"], std::vector(shop.shelves.begin(), shop.shelves.end()));
-    }
-};
+void JsonCodec<store::ShopRecord>::write(JsonSlot json, const store::ShopRecord& shop) {
+    store::write_decor(json, shop.decor);
+    write_json(json["name"], shop.name);
+    write_json(json["inventory"], shop.inventory);
+    write_json(json["shelves"], std::vector(shop.shelves.begin(), shop.shelves.end()));
+}
 
 }  // namespace pellvane
 

@@ -63,3 +63,20 @@ private:
 };
 
 }  // namespace pellvane::store
+
+namespace pellvane {
+
+/// The saved forms of a shop and its shelves, as the shops' file holds them.
+template <>
+struct JsonCodec<store::ShopShelf> {
+    static bool read(JsonView json, store::ShopShelf& shelf);
+    static void write(JsonSlot json, const store::ShopShelf& shelf);
+};
+
+template <>
+struct JsonCodec<store::ShopRecord> {
+    static bool read(JsonView json, store::ShopRecord& shop);
+    static void write(JsonSlot json, const store::ShopRecord& shop);
+};
+
+}  // namespace pellvane

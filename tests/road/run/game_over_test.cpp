@@ -1,6 +1,8 @@
 #include "core/ramps.hpp"
+#include "core/saves/json.hpp"
 #include "road/run/fixture.hpp"
 #include "road/run/stats/stats_panel.hpp"
+#include "road/run/stats/stats_summary.hpp"
 
 namespace pellvane::test {
 namespace {
@@ -128,6 +130,15 @@ TEST_F(GameOver, OnlyRowsWithAnotherBelowAreUnderlinedAndUnknownIdsGetNoCell) {
 
     create_gameover_group(engine().display.root(), game->stage, record, CardSize::half);
     EXPECT_FALSE(find("stats-cell"));
+}
+
+TEST_F(GameOver, TheLargestFiguresThatASaveMayHoldAreShownWhole) {
+    // A save may count up to a billion of each kill, and time up to the largest number that it holds.
+    StatsRecord record{.totals = {.game_time = JsonView::kLargestNumber}};
+    for (const char* id : {"cow", "pig", "chicken"}) record.totals.kills[std::string("entity_") + id] = 1'000'000'000;
+    engine().display.root().add<StatsSummary>(game->stage, record)->place({.x = 500, .y = 100});
+    EXPECT_TRUE(shows("Total Kills: 3000000000"));
+    EXPECT_TRUE(shows("Survived for 2500000000:00:00 on Normal"));
 }
 
 TEST_F(GameOver, TheKillerAndTheTimeReadAsSentences) {

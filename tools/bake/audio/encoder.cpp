@@ -3,6 +3,8 @@
 #include <lame.h>
 #include <sndfile.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
 #include <stdexcept>
@@ -88,6 +90,84 @@ Lame start_lame(int channels) {
     return lame;
 }
 
+/// The LAME tag in the first frame tells a decoder how many samples of delay and of padding to drop.
+class LameTag {
+public:
+    explicit LameTag(std::string& bytes) : bytes_(bytes), tag_(find_tag()) {}
+
+    /// Makes the decoder drop `start` more samples before the sound and `end` more after it.
+    void drop_more(std::uint32_t start, std::uint32_t end) {
+        // Twelve bits each, the delay first.
+        constexpr int bits = 12;
+        constexpr std::uint32_t most = (1u << bits) - 1;
+        std::uint32_t both = 0;
+        for (int i = 0; i < 3; ++i) both = both << 8 | static_cast<unsigned char>(byte(delay_offset + i));
+        const std::uint32_t delay = (both >> bits) + start;
+        const std::uint32_t padding = (both & most) + end;
+        if (delay > most || padding > most) throw std::invalid_argument("too much for the MP3 tag to drop");
+        both = delay << bits | padding;
+        for (int i = 0; i < 3; ++i) byte(delay_offset + i) = static_cast<char>(both >> (8 * (2 - i)));
+        seal();
+    }
+
+private:
+    /// From the start of the LAME tag: its version, its flags and levels, and then the delay and the padding.
+    static constexpr std::size_t delay_offset = 21;
+    /// Where the tag's own checksum lies; it covers every byte of the frame before it.
+    static constexpr std::size_t checksum_offset = 34;
+    /// The frame header and the side information that come before the tag's name.
+    static constexpr std::size_t header_bytes = 4;
+    static constexpr std::size_t most_side_bytes = 32;
+
+    std::size_t find_name() const {
+        for (const char* name : {"Info", "Xing"}) {
+            const std::size_t found = bytes_.find(name, header_bytes);
+            if (found <= header_bytes + most_side_bytes) return found;
+        }
+        throw std::invalid_argument("no MP3 tag");
+    }
+
+    std::size_t find_tag() const {
+        const std::size_t xing = find_name();
+        // After the name come the flags, and then a field for each flag: frames, bytes, table of contents and scale.
+        constexpr std::size_t field_bytes[] = {4, 4, 100, 4};
+        const auto flags = static_cast<unsigned char>(bytes_.at(xing + 7));
+        std::size_t tag = xing + 8;
+        for (std::size_t bit = 0; bit < std::size(field_bytes); ++bit) tag += (flags >> bit & 1) ? field_bytes[bit] : 0;
+        if (bytes_.compare(tag, 4, "LAME") != 0) throw std::invalid_argument("no MP3 tag");
+        return tag;
+    }
+
+    char& byte(std::size_t offset) { return bytes_.at(tag_ + offset); }
+
+    /// CRC-16 with the reflected polynomial 0xA001, starting from 0, stored high byte first.
+    void seal() {
+        constexpr std::uint16_t polynomial = 0xA001;
+        std::uint16_t crc = 0;
+        for (std::size_t i = 0; i < tag_ + checksum_offset; ++i) {
+            crc ^= static_cast<unsigned char>(bytes_[i]);
+            for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? (crc >> 1) ^ polynomial : crc >> 1;
+        }
+        byte(checksum_offset) = static_cast<char>(crc >> 8);
+        byte(checksum_offset + 1) = static_cast<char>(crc & 0xFF);
+    }
+
+    std::string& bytes_;
+    std::size_t tag_;
+};
+
+/// A loop with its end before it and its start after it, so that the coder sees the music that surrounds each side of
+/// the joint instead of silence, and codes both sides alike.
+Channels surround_loop(const Channels& channels, std::size_t context) {
+    Channels around;
+    for (const Samples& side : channels) {
+        Samples& ring = around.emplace_back(side.end() - static_cast<std::ptrdiff_t>(context), side.end());
+        ring.insert(ring.end(), side.begin(), side.end());
+        ring.insert(ring.end(), side.begin(), side.begin() + static_cast<std::ptrdiff_t>(context));
+    }
+    return around;
+}
+
 std::string encode_mp3(const Channels& channels) {
     const Lame lame = start_lame(static_cast<int>(channels.size()));
     const int length = static_cast<int>(channels.front().size());
@@ -108,11 +188,21 @@ std::string encode_mp3(const Channels& channels) {
     return bytes;
 }
 
+std::string encode_mp3_loop(const Channels& channels) {
+    // Two frames of the coder on each side.
+    constexpr std::size_t context_samples = 2304;
+    const std::size_t context = std::min(context_samples, channels.front().size());
+    std::string bytes = encode_mp3(surround_loop(channels, context));
+    const auto dropped = static_cast<std::uint32_t>(context);
+    LameTag(bytes).drop_more(dropped, dropped);
+    return bytes;
+}
+
 }  // namespace
 
-std::string encode(const Channels& channels, const std::filesystem::path& name) {
+std::string encode(const Channels& channels, const std::filesystem::path& name, Ending ending) {
     if (name.extension() == ".wav") return encode_wav(channels);
-    if (name.extension() == ".mp3") return encode_mp3(channels);
+    if (name.extension() == ".mp3") return ending == Ending::loops ? encode_mp3_loop(channels) : encode_mp3(channels);
     throw std::invalid_argument("'" + name.string() + "' is neither .wav nor .mp3");
 }
 

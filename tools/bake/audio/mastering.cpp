@@ -15,6 +15,10 @@ namespace {
 constexpr float ceiling = 0.75f;
 /// A click cannot be made as loud as a shout without ruining it, so the limiter takes off no more than this.
 constexpr double deepest_limiting = 2.5;
+/// Beyond what the limiter may take, a sound that must stand out of the music is driven into saturation, which makes a
+/// dense sound louder where the limiter would only flatten it. At full drive it is no longer gentle: the town's calls
+/// that need it most come out gritty, with their peaks rounded off by as much as 9 dB.
+constexpr double strongest_drive = 4;
 constexpr double limiter_attack_seconds = 0.002;
 constexpr double limiter_release_seconds = 0.04;
 constexpr double rumble_hz = 25;
@@ -40,6 +44,13 @@ public:
     double read(int (*reading)(ebur128_state*, double*)) const {
         double lufs = -HUGE_VAL;
         reading(state_.get(), &lufs);
+        return lufs;
+    }
+
+    /// The loudness of the latest `seconds`, which are at most the 400 ms of a momentary meter.
+    double read_latest(double seconds) const {
+        double lufs = -HUGE_VAL;
+        ebur128_loudness_window(state_.get(), std::lround(seconds * 1000), &lufs);
         return lufs;
     }
 
@@ -118,6 +129,60 @@ void limit(Channels& channels, bool loops) {
     for (Samples& side : channels) std::ranges::transform(side, gains, side.begin(), std::multiplies{});
 }
 
+struct Level {
+    double gain = 1;
+    bool saturated = false;
+};
+
+/// Rounds off the peaks as a valve does, never beyond the ceiling.
+void saturate(Channels& channels) {
+    for (Samples& side : channels) {
+        for (float& sample : side) sample = ceiling * std::tanh(sample / ceiling);
+    }
+}
+
+void apply(Channels& channels, const Level& level, bool loops) {
+    for (Samples& side : channels) amplify(side, level.gain);
+    if (level.saturated) saturate(channels);
+    limit(channels, loops);
+}
+
+struct Floor {
+    double lufs;
+    double most_gain;  ///< As far as the limiter may go.
+    bool loops;
+};
+
+/// Levels the raw mix afresh, and tells how far its loudest 50 ms then lie above the floor.
+double try_level(Channels& channels, const Channels& raw, const Level& level, const Floor& floor) {
+    channels = raw;
+    apply(channels, level, floor.loops);
+    return loudest_glimpse(channels) - floor.lufs;
+}
+
+/// The limiter takes part of each lift, so a sound below its floor is lifted again from the start, as far as the
+/// limiter may go; then it is saturated, with as little gain as reaches the floor.
+void lift_to_floor(Channels& channels, const Channels& raw, Level level, const Floor& floor) {
+    constexpr int most_lifts = 4;
+    constexpr int halvings = 8;
+    const double level_gain = level.gain;
+    double shortfall = -try_level(channels, raw, level, floor);
+    for (int lift = 0; shortfall > 0 && lift < most_lifts && level.gain < floor.most_gain; ++lift) {
+        level.gain = std::min(level.gain * from_decibels(shortfall), floor.most_gain);
+        shortfall = -try_level(channels, raw, level, floor);
+    }
+    if (shortfall <= 0) return;
+    level.saturated = true;
+    double too_little = level_gain;
+    double enough = floor.most_gain * strongest_drive;
+    for (int halving = 0; halving < halvings; ++halving) {
+        level.gain = std::sqrt(enough * too_little);
+        (try_level(channels, raw, level, floor) >= 0 ? enough : too_little) = level.gain;
+    }
+    level.gain = enough;
+    try_level(channels, raw, level, floor);
+}
+
 }  // namespace
 
 double average_loudness(const Channels& channels) {
@@ -137,6 +202,19 @@ double loudest_moment(const Channels& channels) {
     return loudest;
 }
 
+double loudest_glimpse(const Channels& channels) {
+    constexpr double glimpse_seconds = 0.05;
+    const std::size_t hop = to_samples(0.005);
+    Meter meter(channels, EBUR128_MODE_M);
+    meter.listen(to_samples(glimpse_seconds) - hop);
+    double loudest = -HUGE_VAL;
+    for (std::size_t heard = 0; heard < channels.front().size(); heard += hop) {
+        meter.listen(hop);
+        loudest = std::max(loudest, meter.read_latest(glimpse_seconds));
+    }
+    return loudest;
+}
+
 void master(Channels& channels, const Mastering& mastering) {
     const std::size_t length = std::ranges::max(channels, {}, &Samples::size).size();
     for (Samples& side : channels) side.resize(length);
@@ -149,10 +227,15 @@ void master(Channels& channels, const Mastering& mastering) {
     constexpr double silent_lufs = -90;
     const double lufs = mastering.measure(channels);
     if (!(lufs > silent_lufs)) throw std::invalid_argument("the sound is silent");
-    const double gain =
-        std::min(from_decibels(mastering.lufs - lufs), deepest_limiting * ceiling / highest_peak(channels));
-    for (Samples& side : channels) amplify(side, gain);
-    limit(channels, mastering.loop_seconds.has_value());
+    const double most_gain = deepest_limiting * ceiling / highest_peak(channels);
+    const Level level{.gain = std::min(from_decibels(mastering.lufs - lufs), most_gain)};
+    const bool loops = mastering.loop_seconds.has_value();
+    if (!mastering.floor_lufs) {
+        apply(channels, level, loops);
+        return;
+    }
+    const Floor floor{.lufs = *mastering.floor_lufs, .most_gain = most_gain, .loops = loops};
+    lift_to_floor(channels, Channels(channels), level, floor);
 }
 
 }  // namespace pellvane::bake::audio

@@ -12,13 +12,19 @@ double average_loudness(const Channels& channels);
 /// The loudness of the loudest 400 ms in LUFS, which is how a short effect is heard.
 double loudest_moment(const Channels& channels);
 
+/// The loudness of the loudest 50 ms in LUFS, which is how a click or a blow stands out of the music.
+double loudest_glimpse(const Channels& channels);
+
 struct Mastering {
     double lufs;
     double (*measure)(const Channels&);
     std::optional<double> loop_seconds;
+    /// What `loudest_glimpse` must reach at least, if the limiter allows.
+    std::optional<double> floor_lufs = std::nullopt;
 };
 
-/// Makes a raw mix fit to ship: at its level, short of clipping, and either a seamless loop or ending in silence.
+/// Makes a raw mix fit to ship: at its level, lifted to its floor, short of clipping, and either a seamless loop or
+/// ending in silence.
 /// Throws std::invalid_argument when there is nothing to hear.
 void master(Channels& channels, const Mastering& mastering);
 

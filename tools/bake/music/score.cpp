@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bake/audio/encoder.hpp"
+#include "bake/audio/levels.hpp"
 #include "bake/audio/mastering.hpp"
 #include "bake/audio/reverb.hpp"
 #include "bake/music/arranger.hpp"
@@ -13,7 +14,6 @@ namespace {
 
 using namespace audio;
 
-constexpr double music_lufs = -18;
 constexpr double hall_seconds = 1.5;
 constexpr int left = 0, right = 1;
 
@@ -68,7 +68,7 @@ void level(Samples& track, const Player& player) {
     normalise(track);
     const double lufs = average_loudness({track});
     if (!std::isfinite(lufs)) throw std::invalid_argument("this player is never heard");
-    amplify(track, from_decibels(music_lufs + player.decibels - lufs));
+    amplify(track, from_decibels(levels::tune_lufs + player.decibels - lufs));
 }
 
 std::vector<Samples> record(const std::filesystem::path& source, const Chart& chart, Workers& workers) {
@@ -107,8 +107,8 @@ Outputs bake_score(const std::filesystem::path& source, Workers& workers) {
     return blaming(source, 1, [&] {
         Channels channels = perform(source, chart, workers);
         const auto loop = chart.loops ? std::optional(chart.beats() * chart.beat_seconds) : std::nullopt;
-        master(channels, {music_lufs, average_loudness, loop});
-        return Outputs{{path.generic_string(), encode(channels, path)}};
+        master(channels, {levels::tune_lufs, average_loudness, loop});
+        return Outputs{{path.generic_string(), encode(channels, path, loop ? Ending::loops : Ending::stops)}};
     });
 }
 

@@ -21,10 +21,11 @@ Channels spread(const Samples& left, const Samples& right) {
 std::string record(Synthesiser& synthesiser, const Sound& sound, std::size_t variant) {
     const std::string& path = sound.paths[variant];
     Dice dice(path);
+    const SoundKind& kind = sound.kind(variant);
     Channels channels{synthesiser.play(sound.patch, {variant}, dice)};
-    if (sound.kind.is_bed) channels = spread(channels.front(), synthesiser.play(sound.patch, {variant}, dice));
-    master(channels, {sound.kind.lufs, sound.kind.is_bed ? average_loudness : loudest_moment, sound.loop_seconds});
-    return encode(channels, path);
+    if (kind.is_bed) channels = spread(channels.front(), synthesiser.play(sound.patch, {variant}, dice));
+    master(channels, {kind.lufs, kind.is_bed ? average_loudness : loudest_moment, sound.loop_seconds, kind.floor_lufs});
+    return encode(channels, path, sound.loop_seconds ? Ending::loops : Ending::stops);
 }
 
 Outputs record_family(const PatchBook& book, const Sound& sound) {

@@ -2,13 +2,32 @@
 
 #include <regex>
 
+#include "bake/audio/levels.hpp"
+
 namespace pellvane::bake::audio {
 namespace {
 
+/// A sound that tells the player something, over any tune.
+SoundKind feedback(double lufs) {
+    return {.lufs = lufs, .floor_lufs = levels::feedback_floor(levels::tune_lufs)};
+}
+
 const std::map<std::string, SoundKind> kinds{
-    {"blast", {-13}},   {"gun", {-17}},    {"creature", {-17}},  {"jingle", {-17}},
-    {"voice", {-18}},   {"impact", {-19}}, {"machine", {-20}},   {"prop", {-22}},
-    {"control", {-23}}, {"hum", {-27}},    {"bed", {-25, true}},
+    {"blast", feedback(-13)},
+    {"gun", feedback(-17)},
+    {"creature", feedback(-17)},
+    // A creature's cry that the town carries from afar, over its bed.
+    {"call", {.lufs = -17, .floor_lufs = levels::feedback_floor(levels::bed_lufs, levels::background_call_volume)}},
+    {"jingle", feedback(-17)},
+    {"voice", feedback(-18)},
+    {"impact", feedback(-19)},
+    {"machine", feedback(-20)},
+    {"prop", feedback(-22)},
+    {"control", feedback(-23)},
+    // The chatter of a crowd, which only fills the air.
+    {"murmur", {.lufs = -22}},
+    {"hum", {.lufs = -27}},
+    {"bed", {.lufs = levels::bed_lufs, .is_bed = true}},
 };
 
 /// "gib-{1..3}.mp3" and "{left,right}.mp3" stand for several paths.
@@ -36,9 +55,12 @@ double parse_loop(std::string_view word) {
 
 Sound parse_sound(int line, const Words& words) {
     if (words.size() != 3 && words.size() != 4) throw std::invalid_argument("expected: sound PATH KIND [loop=SECONDS]");
-    if (!kinds.contains(words[2])) throw std::invalid_argument("unknown kind of sound '" + words[2] + "'");
-    Sound sound{line, expand_paths(words[1]), kinds.at(words[2]), std::nullopt, {}};
-    sound.kind.name = words[2];
+    Sound sound{line, expand_paths(words[1]), {}, std::nullopt, {}};
+    for (const std::string& name : split(words[2], '|')) {
+        if (!kinds.contains(name)) throw std::invalid_argument("unknown kind of sound '" + name + "'");
+        SoundKind& kind = sound.kinds.emplace_back(kinds.at(name));
+        kind.name = name;
+    }
     if (words.size() == 4) sound.loop_seconds = parse_loop(words[3]);
     return sound;
 }

@@ -21,6 +21,8 @@ using Presets = std::map<std::string, Words>;
 struct SoundKind {
     double lufs = 0;
     bool is_bed = false;  ///< Long, in stereo, and measured like music.
+    /// For a sound that tells the player something: how loud its loudest 50 ms must be to stand out of the music.
+    std::optional<double> floor_lufs = std::nullopt;
     std::string name;
 };
 
@@ -28,9 +30,11 @@ struct SoundKind {
 struct Sound {
     int line = 0;
     Words paths;
-    SoundKind kind;
+    std::vector<SoundKind> kinds;  ///< One for each file in turn.
     std::optional<double> loop_seconds;
     Patch patch;
+
+    const SoundKind& kind(std::size_t variant) const { return kinds[variant % kinds.size()]; }
 };
 
 /// The contents of one *.sfx file.

@@ -37,11 +37,15 @@ Json describe_fault(const LayoutFault& fault, const std::string& where, const st
         objects.push_back(std::move(object));
     }
     const bool cut = fault.kind == LayoutFault::Kind::cut;
-    return {{"layout", cut ? "cut" : "overlap"},
+    const bool tap = fault.kind == LayoutFault::Kind::unreachable;
+    return {{"layout", name_of(fault.kind)},
             {"at", where},
             {"scene", scene},
             {"objects", objects},
-            {cut ? "shows" : "shared", edges(fault.area)}};
+            {cut   ? "shows"
+             : tap ? "tapped"
+                   : "shared",
+             edges(fault.area)}};
 }
 
 /// What the layout commands share: whether every shot is checked, and how many faults have been found.

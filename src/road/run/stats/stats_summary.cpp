@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+
 #include "core/core.hpp"
 #include "kit/kit.hpp"
 #include "road/stage/services.hpp"
@@ -22,8 +24,9 @@ constexpr double kPairFont = 50;
 constexpr double kSmallFont = 40;
 constexpr double kSmallestFont = 10;
 
-int total_of(const std::map<std::string, int>& counts) {
-    int total = 0;
+/// A save may hold many counts of a billion each, whose sum no int holds.
+std::int64_t total_of(const std::map<std::string, int>& counts) {
+    std::int64_t total = 0;
     for (const auto& [id, count] : counts) total += count;
     return total;
 }
