@@ -36,10 +36,10 @@ install_packages() {
 no_way_to_install() {
     cat >&2 <<END
 Installing them needs root, and there is no sudo here. Do one of these, then run ./${0##*/} again:
-  - become root (su -), and run it as root;
-  - as root, install sudo and add yourself to the group sudo, then log in again;
-  - as root, install the packages:
+  - as root (su -), install the packages:
         apt-get update && apt-get install --no-install-recommends $*
+  - as root, install sudo and add yourself to the group sudo, then log in again;
+  - become root, and run ./${0##*/} as root (what it builds is then root's to change).
 END
     exit 1
 }

@@ -76,8 +76,8 @@ std::string folder_error(const fs::path& folder, const std::error_code& error) {
 
 Files::Files(fs::path assets, fs::path documents, bool read_only_documents)
     : assets_(std::move(assets)), documents_(std::move(documents)), read_only_documents_(read_only_documents) {
-    // A folder that cannot be made shows in the result of the first write.
-    make_folder(documents_);
+    // A folder that cannot be made shows in the result of the first write. A read-only one is not made either.
+    if (!read_only_documents_) make_folder(documents_);
 }
 
 Files::~Files() {
