@@ -38,6 +38,10 @@ the road, serve tacos in the towns, and keep the truck running.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# OpenGL is loaded while the game runs, so the search for linked libraries does not find it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libgl1, libgles2, libgl1-mesa-dri")
+# OpenGL is loaded while the game runs, so the search for linked libraries does not find it. The alerts' fonts are
+# links to those of fonts-dejavu-core in the package; `cmake --install` copies them.
+set(CPACK_PELLVANE_LINKED_FONT_PACKAGES fonts-dejavu-core)
+set(CPACK_PELLVANE_FONT_IMPORTS ${PROJECT_SOURCE_DIR}/assets/fonts.import)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/LinkFonts.cmake)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libgl1, libgles2, libgl1-mesa-dri, ${CPACK_PELLVANE_LINKED_FONT_PACKAGES}")
 include(CPack)

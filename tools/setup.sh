@@ -17,6 +17,7 @@ install_packages() {
     ((${#missing[@]})) || return 0
     echo "These Debian packages are missing (apt-get will add what they depend on):"
     echo "${missing[*]}" | fold -s -w 76 | sed 's/^/    /'
+    ((EUID == 0)) || command -v sudo >/dev/null || no_way_to_install "${missing[@]}"
     if [[ -t 0 ]]; then
         local answer
         read -r -p "Install them now? [Y/n] " answer
@@ -28,6 +29,19 @@ install_packages() {
     ((EUID == 0)) || as_root=(sudo)
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# no_way_to_install PACKAGE...: says how to install them by hand, for a user who is not root where there is no sudo
+# (a minimal Debian has none), and stops.
+no_way_to_install() {
+    cat >&2 <<END
+Installing them needs root, and there is no sudo here. Do one of these, then run ./${0##*/} again:
+  - as root (su -), install the packages:
+        apt-get update && apt-get install --no-install-recommends $*
+  - as root, install sudo and add yourself to the group sudo, then log in again;
+  - become root, and run ./${0##*/} as root (what it builds is then root's to change).
+END
+    exit 1
 }
 
 # One job to a core, as far as memory allows a gigabyte each. Set JOBS to choose otherwise.

@@ -9,12 +9,12 @@
 
 #include "engine/base/log.hpp"
 #include "engine/platform/profiles.hpp"
+#include "engine/platform/window.hpp"
 
 namespace pellvane {
 
 namespace {
 
-constexpr int kShortestSide = 64, kLongestSide = 8192;
 /// The usual status of a program given a command line that it cannot use.
 constexpr int kUsageStatus = 2;
 
@@ -33,7 +33,8 @@ std::optional<Size> read_size(std::string_view text) {
     const std::size_t by = text.find('x');
     if (by == std::string_view::npos) return std::nullopt;
     const auto width = read_number<int>(text.substr(0, by)), height = read_number<int>(text.substr(by + 1));
-    if (!width || !height || std::min(*width, *height) < kShortestSide || std::max(*width, *height) > kLongestSide) {
+    if (!width || !height || std::min(*width, *height) < kSmallestWindowSide ||
+        std::max(*width, *height) > kLargestWindowSide) {
         return std::nullopt;
     }
     return Size{*width, *height};
@@ -70,8 +71,9 @@ public:
     void add(const std::string& name, const ValueCheck& check, const std::string& help,
              std::function<void(const std::string&)> take) {
         takes_[name] = name + " takes " + check.takes;
+        // An empty value is as good as none: "--data-dir ''" must not mean the default folder.
         const auto checked = [this, name, check, take = std::move(take)](const std::string& text) {
-            if (check.fits && !check.fits(text)) throw CLI::ValidationError(takes_.at(name));
+            if (text.empty() || (check.fits && !check.fits(text))) throw CLI::ValidationError(takes_.at(name));
             take(text);
         };
         CLI::Option* option = app_.add_option_function<std::string>(name, checked, help)->type_name(check.kind);
@@ -124,7 +126,7 @@ void describe(OptionReader& reader, CLI::App& app, const ProgramInfo& info, Comm
     for (const ProfileModel& model : kProfileModels) devices.push_back(model.name);
     reader.add("--device", one_of(devices), "Run as desktop (the default), ios, android or tablet",
                [&](auto& text) { line.device = *read_device(text); });
-    const ValueCheck size{"WxH", fmt::format("WxH, each from {} to {}", kShortestSide, kLongestSide),
+    const ValueCheck size{"WxH", fmt::format("WxH, each from {} to {}", kSmallestWindowSide, kLargestWindowSide),
                           [](std::string_view text) { return read_size(text).has_value(); }};
     reader.add("--size", size, "Play in a window of this size", [&](auto& text) { line.size = read_size(text); });
     app.add_flag("--simulator", line.simulator, "A simulator run: no splash, and the system's pointer stays");

@@ -36,6 +36,8 @@ struct EngineOptions {
     /// Opens a window and the sound device. Otherwise nothing is heard, and drawing happens offscreen, on demand.
     bool interactive = false;
     bool muted = false;  ///< Leaves the sound device closed even so.
+    /// For tests: the save folder refuses all writes, as one on a read-only file system does.
+    bool read_only_saves = false;
     /// In pixels. By default the desktop's or the profile's, or 1136 x 640 for a desktop that is not interactive.
     std::optional<Size> screen;
     /// The canvas for a screen of a size in pixels; by default that size.

@@ -43,7 +43,7 @@ bool save(const Bitmap& bitmap, const std::filesystem::path& file, Log& log) {
 Engine::Engine(const EngineOptions& options)
     : log(options.log_sink),
       random(options.seed),
-      files(options.asset_dir, options.data_dir),
+      files(options.asset_dir, options.data_dir, options.read_only_saves),
       screen_(std::make_unique<Screen>(options, log)),
       platform_(std::make_unique<LocalPlatform>(*this, *screen_, options)),
       platform(*platform_),

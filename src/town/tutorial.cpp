@@ -1,8 +1,11 @@
 #include "town/tutorial.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "core/display/tutorial_arrow.hpp"
+#include "kit/messages/clear_place.hpp"
+#include "kit/messages/speech_bubble.hpp"
 #include "town/layout.hpp"
 #include "town/visit.hpp"
 
@@ -12,8 +15,9 @@ namespace {
 constexpr int kStepCount = 8;
 constexpr double kBubbleY = 150;
 constexpr double kBubbleWidth = 300;
-constexpr double kStripY = 32;
+/// The new-recipes step is a strip under the recipe card, which makes room for it, between the corner buttons.
 constexpr double kStripWidth = 860;
+constexpr double kStripMargin = 10;
 constexpr Point kArrowOffset{0, -40};
 // What the arrows point at in the street, from the middle of the canvas's bottom edge, for a tall canvas, whose street
 // lies lower than on the canvas it was drawn for. On a low one the arrows keep their height below the step's bubble.
@@ -135,16 +139,34 @@ void Tutorial::show_step() {
     if (const auto pointer = arrow()) {
         create_tutorial_arrow(*hint_, pointer->at, {.rotation = pointer->rotation, .offset = kArrowOffset});
     }
-    // The recipe card leaves room for just one line, above its banner.
-    const bool above_card = step() == Step::new_recipes;
+    const bool under_card = step() == Step::new_recipes;
     const char* texts = mobile_or_desktop("#town_tutorial_mobile", "#town_tutorial_desktop");
-    visit_.kit.ui.dialog(*hint_, {.speechText = visit_.kit.strings.getindex(texts, progress_->index),
-                                  .position = {visit_.core.env.XC, above_card ? kStripY : kBubbleY},
-                                  .width = above_card ? kStripWidth : kBubbleWidth,
-                                  .fontSize = 30,
-                                  .notail = true,
-                                  .persistent = true,
-                                  .check_before_killing = [] { return false; }});
+    const auto bubble =
+        visit_.kit.ui.dialog(*hint_, {.speechText = visit_.kit.strings.getindex(texts, progress_->index),
+                                      .position = {visit_.core.env.XC, kBubbleY},
+                                      .width = under_card ? strip_width() : kBubbleWidth,
+                                      .fontSize = 30,
+                                      .notail = true,
+                                      .persistent = true,
+                                      .check_before_killing = [] { return false; }});
+    if (under_card) put_under_card(*bubble);
+}
+
+double Tutorial::strip_width() const {
+    const double corners = visit_.controls.left_corner_reach() + bubble_clearance;
+    return std::min(kStripWidth, visit_.core.env.W - 2 * corners - BubbleBody::padding);
+}
+
+// Clear of the card, and of the heads-up display, which it leaves above itself.
+void Tutorial::put_under_card(SpeechBubble& bubble) {
+    const Environment& env = visit_.core.env;
+    RecipeCard& card = *visit_.arrival.recipe_card();
+    const double height = bubble.bubble->height();
+    card.leave_room_below(height + kStripMargin);
+    bubble.y = env.H - kStripMargin - height / 2;
+    const Bounds canvas{0, 0, env.W, env.H};
+    const std::array must{card.resting_bounds()};
+    keep_clear(bubble, canvas, must, texts_and_controls(*visit_.root, canvas, {&card, hint_.get()}));
 }
 
 void Tutorial::complete_step() {

@@ -6,6 +6,10 @@
 #include "core/records.hpp"
 #include "engine/display/group.hpp"
 
+namespace pellvane {
+class SpeechBubble;
+}
+
 namespace pellvane::town {
 
 class Visit;
@@ -49,6 +53,8 @@ private:
     Point on_the_store(Point from_bottom) const;
 
     void show_step();
+    double strip_width() const;
+    void put_under_card(SpeechBubble& bubble);
     void set_up();
     void handle(Control control);
     void complete_step();

@@ -21,10 +21,12 @@ Bounds sign_extents(Point truck, const std::vector<Point>& signs, Point centre) 
     return extents;
 }
 
-double offset_across(double truck_x, const Bounds& signs, double width) {
+// The truck comes towards the middle as far as the map's edges let it.
+double offset_across(double truck_x, const Bounds& signs, double width, const Bounds& map) {
     const double centre = width / 2;
-    if (truck_x > centre) return std::max(centre - truck_x, width - canvas_width * map_scale_factor);
-    return truck_x == centre && signs.xMax > width ? centre : 0;
+    if (truck_x > centre) return std::max(centre - truck_x, width - map.xMax);
+    if (truck_x < centre) return std::min(centre - truck_x, -map.xMin);
+    return signs.xMax > width ? centre : 0;
 }
 
 double offset_down(double truck_y, const Bounds& signs, double height) {
@@ -48,12 +50,23 @@ Point sign_position(Point node, int side, Size sign) {
     return node + Point{direction.x * (sign.width / 2 + kSignGap.x), direction.y * (sign.height / 2 + kSignGap.y)};
 }
 
-Point map_offset(Point truck, const std::vector<Point>& signs, Size canvas) {
+Bounds map_area(Size canvas, const MapFit& fit) {
+    const Size map{(canvas.width + fit.screen_extra) * map_scale_factor, canvas.height * map_scale_factor};
+    return Bounds::around(Point{canvas.width / 2, canvas.height / 2} * map_scale_factor, map);
+}
+
+Point map_offset(Point truck, const std::vector<Point>& signs, Size canvas, const Bounds& map) {
     const Bounds extents = sign_extents(truck, signs, {canvas.width / 2, canvas.height / 2});
     double down = offset_down(truck.y, extents, canvas.height);
     // On a low phone screen, making room for the HUD must not push a sign off the bottom.
     for (const Point sign : signs) down = std::min(down, canvas.height - kSignHeight / 2 - sign.y);
-    return {offset_across(truck.x, extents, canvas.width), down};
+    return within_map({offset_across(truck.x, extents, canvas.width, map), down}, canvas, map);
+}
+
+Point within_map(Point offset, Size canvas, const Bounds& map) {
+    const double least = canvas.width - map.xMax;
+    if (least > -map.xMin) return offset;
+    return {std::clamp(offset.x, least, -map.xMin), offset.y};
 }
 
 }  // namespace pellvane

@@ -94,7 +94,7 @@ public:
     GameState gamestate = GameState::newgame;
     /// The zones whose recipes have been granted.
     std::set<Zone> visited_zones;
-    /// Set by the map scene: the x of its truck, when it has one.
+    /// Set by the map while it is shown: the x of its truck on the canvas. Elsewhere there is no map truck.
     std::function<std::optional<double>()> map_truck_x;
 
     /// The city table is another one: what was drawn of the old one, and any trip across it, must go.

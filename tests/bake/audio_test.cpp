@@ -1,3 +1,5 @@
+#include <complex>
+
 #include "bake/audio/mastering.hpp"
 #include "bake/audio/sampler.hpp"
 #include "bake/music/arranger.hpp"
@@ -119,15 +121,44 @@ TEST_F(Studio, WhatTellsThePlayerSomethingStandsSixDecibelsOverTheMusicUnderIt) 
                                   {"jingle", tune, 0.75},    {"voice", tune, 0.75}, {"impact", tune, 0.75},
                                   {"machine", tune, 0.75},   {"prop", tune, 0.75},  {"control", tune, 0.75},
                                   {"call", bed, 0.75 * 0.25}};
-    // A steady tone has no moment louder than its level. A croak that throbs hides its peaks between the throbs, and
-    // the limiter alone cannot lift it.
-    const std::string croak = "voice say=rebe-rebe hz=120 rasp=.3 trem=1 tremhz=31 len=.9";
-    for (const std::string& tone : {std::string("sine hz=330 len=.8 env=1>1"), croak}) {
-        for (const Over& over : cases) {
-            const Channels effect = decode(effects("sound a.mp3 " + over.kind + "\n  " + tone + "\n")[0]);
-            EXPECT_GE(heard(loudest_glimpse(effect), over.volume) - over.music, 6) << over.kind << ": " << tone;
-            EXPECT_LT(peak(effect[0]), 0.8) << over.kind << ": " << tone;
+    // A steady tone has no moment louder than its level, so gain and the limiter lift it over the music cleanly.
+    for (const Over& over : cases) {
+        const Channels effect = decode(effects("sound a.mp3 " + over.kind + "\n  sine hz=330 len=.8 env=1>1\n")[0]);
+        EXPECT_GE(heard(loudest_glimpse(effect), over.volume) - over.music, 6) << over.kind;
+        EXPECT_LT(peak(effect[0]), 0.8) << over.kind;
+    }
+}
+
+/// How loud `hz` is against `fundamental_hz` in decibels, over the middle half of a recording.
+double partial_decibels(const Samples& sound, double hz, double fundamental_hz) {
+    const std::size_t start = sound.size() / 4, length = sound.size() / 2;
+    const auto strength = [&](double frequency) {
+        std::complex<double> sum = 0;
+        for (std::size_t i = 0; i < length; ++i) {
+            const double window = (1 - std::cos(two_pi * i / length)) / 2;
+            sum += window * sound[start + i] * std::polar(1.0, -two_pi * frequency * i / sample_rate);
         }
+        return std::abs(sum);
+    };
+    return 20 * std::log10(strength(hz) / strength(fundamental_hz));
+}
+
+TEST_F(Studio, SaturationLiftsOnlyWhileItStaysCleanAndNeverTouchesAClick) {
+    // A crack before a tone uses up the limiter, and the tone falls short of the music. Saturation may lift it, but
+    // the third harmonic that only saturation makes stays well below the tone. A click, or any sound as short as one,
+    // is never saturated at all.
+    struct Case {
+        std::string kind;
+        std::string length;
+        bool saturated;
+    };
+    const Case cases[] = {{"creature", ".6", true}, {"control", ".6", false}, {"creature", ".2", false}};
+    for (const auto& [kind, length, saturated] : cases) {
+        const std::string source =
+            "sound a.wav " + kind + "\n  noise len=.003 gain=9\n  sine hz=1000 env=1>1 len=" + length;
+        const double harmonic = partial_decibels(decode(effects(source + "\n")[0])[0], 3000, 1000);
+        EXPECT_EQ(harmonic > -60, saturated) << kind << ", " << length << " s: " << harmonic;
+        EXPECT_LE(harmonic, -20) << kind << ", " << length << " s";
     }
 }
 

@@ -64,6 +64,18 @@ TEST_F(Layouts, FindTextsAndControlsThatTheCanvasOrAContainerCuts) {
     EXPECT_EQ(faults(), (std::vector<std::string>{"cut past-the-right", "cut cut-by-the-panel", "cut above-the-top"}));
 }
 
+TEST_F(Layouts, FindBoxesBehindTextsThatTheCanvasCuts) {
+    const auto plate = [&](Group& parent, const std::string& name, Point at, bool with_text) {
+        parent.add_rounded_rect({600, 120}, 10, {.at = at, .alpha = 0.5, .fill = colors::black, .name = name});
+        if (with_text) text(parent, name + "-text", at, "A fact about the city");
+    };
+    plate(root, "past-the-right", {852, 300}, true);  // As the fact stood in a town, from 548 to 1152.
+    plate(root, "whole", {568, 500}, true);
+    plate(root, "bare-past-the-left", {100, 100}, false);
+    plate(*root.add_group({.x = 568, .y = 640, .name = "score"}), "hanging", {0, -30}, true);
+    EXPECT_EQ(faults(), std::vector<std::string>{"cut past-the-right"});
+}
+
 TEST_F(Layouts, FindTextsThatOverlapTextsOrControls) {
     text(root, "first", {300, 100}, "Tacos al pastor");
     text(root, "second", {360, 110}, "Nachos");

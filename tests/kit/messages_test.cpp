@@ -187,6 +187,16 @@ TEST_F(Bubble, PopsInIsReadAndFadesOnce) {
     EXPECT_EQ(marks, Marks{"done"});
 }
 
+TEST_F(Bubble, PopsInWithAClickUnlessTheTapThatOpenedItClickedAlready) {
+    const auto clicks = [&] { return std::ranges::count(heard, "click"); };
+    kit.sound.play("click");
+    say();
+    EXPECT_EQ(clicks(), 1);
+    engine.advance(100ms);
+    say();
+    EXPECT_EQ(clicks(), 2);
+}
+
 TEST_F(Bubble, IsAsHighAsItIsToldUnlessItsTextNeedsMore) {
     const Ref<SpeechBubble> bubble = say({.height = 125});
     EXPECT_EQ(bubble->bubble->width(), 220);

@@ -1,14 +1,14 @@
 #!/bin/bash
-# Starts the game on a save folder that cannot be written: one that cannot be made, a file in its place, and a
-# read-only mount. Each time the player is told once, in an alert that names the folder and the system's reason, the
-# log names each file and why, and the game goes on. Permission bits would not stop root, so none are used.
+# Starts the game on a save folder that cannot be written: one that cannot be made, a file in its place, and one on a
+# read-only file system. Each time the player is told once, in an alert that names the folder and the system's reason,
+# the log names each file and why, and the game goes on. Permission bits would not stop root, so none are used.
 # Usage: unwritable.sh DRIVE
 set -u
 drive=$1
 place=$(mktemp -d)
 trap 'rm -rf "$place"' EXIT
 touch "$place/file"
-mkdir "$place/mount"
+mkdir "$place/mount" "$place/read-only"
 failures=0
 
 # Plays on FOLDER and checks what it says of REASON. The rest is how to start the driver.
@@ -42,13 +42,17 @@ SCRIPT
 
 check "$place/file/saves" "Not a directory: $place/file" "$drive"
 check "$place/file" "Not a directory" "$drive"
-# A private mount namespace lets any user mount a read-only file system for the game alone.
+# The platform can take a folder for one on a read-only file system, which needs no mount and so works everywhere.
+check "$place/read-only" "Read-only file system" "$drive" --read-only-saves
+if [[ -n $(ls -A "$place/read-only") ]]; then
+    echo "FAILED: the read-only folder was written: $(ls -A "$place/read-only")"
+    failures=$((failures + 1))
+fi
+# Where a private mount namespace can be made (not in a chroot, nor in some containers), a real one too.
 if unshare -rm true 2>/dev/null; then
     check "$place/mount" "Read-only file system" \
         unshare -rm sh -c 'mount -t tmpfs -o ro none "$0" && exec "$@"' "$place/mount" "$drive"
 else
-    echo "No mount namespace can be made here, so the read-only mount was not tried."
-    skipped=1
+    echo "No mount namespace can be made here: only the platform's read-only folder was tried."
 fi
-((failures == 0)) || exit 1
-((${skipped:-0} == 0)) || exit 77
+((failures == 0))

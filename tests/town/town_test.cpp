@@ -173,6 +173,24 @@ TEST_F(InTown, TapsStartleOneTownspersonInFiveSecondsAndTheBubbleStaysOnScreen) 
     }
 }
 
+TEST_F(InTown, ABubbleOnShowGlidesToTheOtherSideAsTheEdgeComes) {
+    record().current_customers = {"josh"};
+    come_out();
+    Townsperson& person = *visit().townsfolk.living().front();
+    person.stop();
+    person.go_to({20, person.feet().y});
+    person.bark("#scared_customer_barks", {.read_time = 20s});
+    const auto beside = [&] { return find("speech-bubble")->content_bounds().centre().x - person.x; };
+    double side = beside(), widest_step = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        wait(17ms);
+        widest_step = std::max(widest_step, std::abs(beside() - side));
+        side = beside();
+    }
+    EXPECT_GT(side, 0);           // It has come round to the right, which is where the room is.
+    EXPECT_LT(widest_step, 100);  // It once jumped the whole way, some 500, between two frames.
+}
+
 TEST_F(InTown, TheBookHoldsUpImpatience) {
     arrive();
     tap("book");

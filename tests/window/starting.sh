@@ -36,6 +36,8 @@ misused "pellvane: there is no option --salsa; see --help" --salsa
 misused "pellvane: --size takes WxH, each from 64 to 8192; see --help" --size 800
 misused "pellvane: --device takes desktop, ios, android or tablet; see --help" --device toaster
 refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$scratch" "$game"
+refuses "display cannot be opened (DISPLAY=:65000)" \
+    env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:65000 XDG_RUNTIME_DIR="$scratch" "$game"
 refuses "OpenGL" env LIBGL_ALWAYS_SOFTWARE=1 MESA_GLES_VERSION_OVERRIDE=2.0 "$game"
 mkdir "$scratch/bin"
 cp "$game" "$scratch/bin/"

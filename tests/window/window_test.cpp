@@ -89,6 +89,16 @@ TEST_F(OversizedWindow, IsFittedToTheDisplayInItsOwnShapeAndSaysSo) {
     EXPECT_EQ(hear("mousemove 640 512 click 1"), (std::vector<std::string>{"tap 1280 640", "enter"}));
 }
 
+/// Wider than the display, and as low as a window may be.
+class FlatWindow : public RealWindow {
+protected:
+    FlatWindow() : RealWindow({8192, kSmallestWindowSide}) {}
+};
+
+TEST_F(FlatWindow, KeepsTheSmallestSideWhenFitted) {
+    EXPECT_EQ(engine.screen().visible_window()->size(), (Size{1280, kSmallestWindowSide}));
+}
+
 class PhoneWindow : public RealWindow {
 protected:
     PhoneWindow() : RealWindow({640, 320}, DeviceProfile::android) {}

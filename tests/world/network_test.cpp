@@ -57,7 +57,8 @@ TEST_F(Network, EveryCityHasANameAndAFact) {
 
 TEST_F(Network, SignsStayOnScreenAndApartFromEveryCity) {
     for (const Size canvas : {Size{1136, 639}, Size{1136, 525}, Size{1136, 710}, Size{1024, 768}}) {
-        const CityTable cities(MapFit::for_canvas(canvas));
+        const MapFit fit = MapFit::for_canvas(canvas);
+        const CityTable cities(fit);
         const Bounds screen{0, 0, canvas.width, canvas.height + 1e-9};
         for (const CityRecord& city : cities) {
             if (city.index == winnipeg_city) continue;
@@ -70,13 +71,28 @@ TEST_F(Network, SignsStayOnScreenAndApartFromEveryCity) {
                 centres.push_back(sign_position(node, sign_side(here, node), size));
                 signs.push_back(Bounds::around(centres.back(), size));
             }
-            const Point offset = map_offset(here, centres, canvas);
+            const Point offset = map_offset(here, centres, canvas, map_area(canvas, fit));
             for (std::size_t i = 0; i < signs.size(); ++i) {
                 SCOPED_TRACE(fmt::format("{} from {}, {} high", city.connect[i].city, city.index, canvas.height));
                 EXPECT_TRUE(screen.united(signs[i].moved(offset)) == screen);
                 for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(overlap(signs[i], signs[j])) << city.connect[j].city;
             }
         }
+    }
+}
+
+TEST_F(Network, TheMapSlidesTheStartTowardsTheMiddleAsFarAsItsEdgeLets) {
+    // San Diego lies near the left edge of the map, whose left side a 5:4 screen once cut, compass rose and all.
+    for (const Size canvas : {Size{1136, 640}, Size{1136, 525}, Size{1024, 768}, Size{960, 768}}) {
+        const MapFit fit = MapFit::for_canvas(canvas);
+        const Bounds map = map_area(canvas, fit);
+        const Point here = CityTable(fit)[1].xy * map_scale_factor;
+        const Point offset = map_offset(here, {}, canvas, map);
+        const Bounds shown = map.moved(offset);
+        SCOPED_TRACE(fmt::format("{} x {}", canvas.width, canvas.height));
+        EXPECT_TRUE(std::abs(shown.xMin) < 1e-9 || std::abs(here.x + offset.x - canvas.width / 2) < 1e-9);
+        EXPECT_LE(shown.xMin, 0);
+        EXPECT_GE(shown.xMax, canvas.width);
     }
 }
 

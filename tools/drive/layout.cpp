@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "core/display/texts.hpp"
+#include "engine/display/shapes.hpp"
 #include "kit/controls/scroll_view.hpp"
 #include "road/stage/background.hpp"
 #include "road/stage/stage.hpp"
@@ -22,6 +23,10 @@ constexpr std::array<std::string_view, 3> kOverTheEdge{
     "hud-city",  // The plate of the city's name hangs from the top edge.
     "counter",   // The counters of the shop and the garage run on past the left edge, with the room,
     "keeper",    // and so do the shopkeeper and the mechanic behind them.
+};
+/// The plates that hang past an edge of the canvas on purpose, by the name of the group that holds them.
+constexpr std::array<std::string_view, 1> kHangingPlates{
+    "score",  // The map's score hangs from the bottom edge, as the city's name does from the top.
 };
 /// Copies of a text that overlap by more than this share of the smaller are one text drawn with depth.
 constexpr double kCopyShare = 0.5;
@@ -201,6 +206,14 @@ std::optional<Bounds> shared_by(const LayoutPart& one, const LayoutPart& other) 
     return most;
 }
 
+/// Not one of the world's, nor one that is meant to run past the edge, nor a row that a scroll view clips.
+bool plain_box(const DisplayObject& object) {
+    if (painted(object) || on_the_road(object) || lies_within<ScrollView>(object)) return false;
+    const Group* holder = object.parent();
+    const bool hangs = holder && std::ranges::find(kHangingPlates, holder->name) != kHangingPlates.end();
+    return !hangs && std::ranges::find(kOverTheEdge, object.name) == kOverTheEdge.end();
+}
+
 // Reach and signs.
 
 /// The first that would take a tap there: what hears touches or taps, front first.
@@ -267,6 +280,7 @@ LayoutCheck::LayoutCheck(const Pilot& pilot)
     };
     const auto cover = std::ranges::find_if(all | std::views::reverse, takes_every_touch);
     gather({cover.base(), all.end()});
+    gather_boxes({cover.base(), all.end()});
 }
 
 /// A control is made of what it shows: itself, or what it holds, less the surfaces. A container shows its own box,
@@ -295,6 +309,7 @@ void LayoutCheck::gather(const std::vector<Sighting>& in_play) {
 std::vector<LayoutFault> LayoutCheck::faults() const {
     std::vector<LayoutFault> faults;
     add_cuts(faults);
+    add_boxes_off_the_canvas(faults);
     add_overlaps(faults);
     add_unreachable(faults);
     add_signs_in_front(faults);
@@ -314,6 +329,28 @@ void LayoutCheck::add_overlaps(std::vector<LayoutFault>& faults) const {
             if (!shared || may_overlap(*back, *front, *shared)) continue;
             faults.push_back({LayoutFault::Kind::overlap, {*back, *front}, *shared});
         }
+    }
+}
+
+/// The plain boxes, such as the plates behind a fact or a notice; the controls among them are looked at already.
+void LayoutCheck::gather_boxes(const std::vector<Sighting>& in_play) {
+    for (const Sighting& sighting : in_play) {
+        const DisplayObject& object = *sighting.object;
+        if (!dynamic_cast<const Rectangle*>(&object) || !object.shown() || hears_input(object)) continue;
+        if (is_surface(sighting.area, canvas_) || !plain_box(object)) continue;
+        if (const auto piece = piece_of(sighting)) boxes_.push_back({sighting.object, false, {*piece}});
+    }
+}
+
+/// A box that a text stands on, as a fact's plate, must show whole: a part of the plate past the edge reads as a
+/// screen that does not fit.
+void LayoutCheck::add_boxes_off_the_canvas(std::vector<LayoutFault>& faults) const {
+    for (const LayoutPart& box : boxes_) {
+        const Bounds whole = box.whole();
+        if (covers(canvas_, whole)) continue;
+        const auto stands_on = [&whole](const LayoutPart& part) { return part.text && covers(whole, part.whole()); };
+        if (std::ranges::any_of(parts_, stands_on))
+            faults.push_back({LayoutFault::Kind::cut, {box}, whole.overlap(canvas_)});
     }
 }
 

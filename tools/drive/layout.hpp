@@ -28,8 +28,9 @@ struct LayoutPart {
     Bounds shows() const;
 };
 
-/// A fault of a screen's layout: a text or control that the canvas or a clipping container cuts, two that overlap, a
-/// control whose middle another one in front of it takes the taps of, or a price sign in front of the good it prices.
+/// A fault of a screen's layout: a text or control that the canvas or a clipping container cuts, a box behind a text
+/// that the canvas cuts, two that overlap, a control whose middle another one in front of it takes the taps of, or a
+/// price sign in front of the good it prices.
 struct LayoutFault {
     enum class Kind { cut, overlap, unreachable, sign_in_front };
 
@@ -55,8 +56,10 @@ public:
 
 private:
     void gather(const std::vector<Sighting>& in_play);
+    void gather_boxes(const std::vector<Sighting>& in_play);
     void add_cuts(std::vector<LayoutFault>& faults) const;
     void add_overlaps(std::vector<LayoutFault>& faults) const;
+    void add_boxes_off_the_canvas(std::vector<LayoutFault>& faults) const;
     void add_unreachable(std::vector<LayoutFault>& faults) const;
     void add_signs_in_front(std::vector<LayoutFault>& faults) const;
 
@@ -64,6 +67,8 @@ private:
     Bounds canvas_;
     /// The texts and controls in play, back to front.
     std::vector<LayoutPart> parts_;
+    /// The plain boxes in play, which may be drawn behind texts.
+    std::vector<LayoutPart> boxes_;
 };
 
 }  // namespace pellvane

@@ -8,13 +8,20 @@
 namespace pellvane {
 namespace {
 
-int drive(const CommandLine& line, const std::string& seed, const std::string& script) {
+struct DriveOptions {
+    std::string seed = "1", script;
+    bool read_only_saves = false;
+};
+
+int drive(const CommandLine& line, const DriveOptions& asked) {
+    const std::string& script = asked.script;
     std::ifstream file(script);
     if (script != "-" && !file) throw DriveError("Cannot read the script " + script + ".");
     const ScratchFolder fresh_saves;
     EngineOptions options = engine_options(line);
     if (options.data_dir.empty()) options.data_dir = fresh_saves.path();
-    options.seed = Words(seed).whole();
+    options.seed = Words(asked.seed).whole();
+    options.read_only_saves = asked.read_only_saves;
     Driver({.engine = options}, std::cout).run_script(script == "-" ? std::cin : file);
     return 0;
 }
@@ -23,11 +30,13 @@ int drive(const CommandLine& line, const std::string& seed, const std::string& s
 }  // namespace pellvane
 
 int main(int argc, char** argv) {
-    std::string seed = "1", script;
-    const pellvane::ProgramInfo info{"pellvane-drive",
-                                     "Plays Pellvane offscreen from a script, as fast as it can. See docs/driver.md.",
-                                     {{"--seed", "Of the game's random numbers (1)", &seed, pellvane::whole_number()},
-                                      {"SCRIPT", "A file, or - for standard input", &script, {"FILE", "a file"}}}};
-    return pellvane::run_program(argc, argv, info,
-                                 [&](const auto& line) { return pellvane::drive(line, seed, script); });
+    pellvane::DriveOptions drive;
+    const pellvane::ProgramInfo info{
+        "pellvane-drive",
+        "Plays Pellvane offscreen from a script, as fast as it can. See docs/driver.md.",
+        {{"--seed", "Of the game's random numbers (1)", &drive.seed, pellvane::whole_number()},
+         {"SCRIPT", "A file, or - for standard input", &drive.script, {"FILE", "a file"}}},
+        {{"--read-only-saves", "The save folder refuses every write, as on a read-only file system",
+          &drive.read_only_saves}}};
+    return pellvane::run_program(argc, argv, info, [&](const auto& line) { return pellvane::drive(line, drive); });
 }

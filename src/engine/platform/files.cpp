@@ -74,9 +74,10 @@ std::string folder_error(const fs::path& folder, const std::error_code& error) {
 
 }  // namespace
 
-Files::Files(fs::path assets, fs::path documents) : assets_(std::move(assets)), documents_(std::move(documents)) {
-    // A folder that cannot be made shows in the result of the first write.
-    make_folder(documents_);
+Files::Files(fs::path assets, fs::path documents, bool read_only_documents)
+    : assets_(std::move(assets)), documents_(std::move(documents)), read_only_documents_(read_only_documents) {
+    // A folder that cannot be made shows in the result of the first write. A read-only one is not made either.
+    if (!read_only_documents_) make_folder(documents_);
 }
 
 Files::~Files() {
@@ -126,6 +127,7 @@ WriteResult Files::write(Folder folder, std::string_view name, std::string_view 
         return {std::make_error_code(std::errc::permission_denied).message(), target.value_or(fs::path(name))};
     }
     if (folder == Folder::documents) {
+        if (read_only_documents_) return {std::make_error_code(std::errc::read_only_file_system).message(), *target};
         if (const std::error_code error = make_folder(documents_)) return {folder_error(documents_, error), *target};
     }
     const fs::path draft = fs::path(*target) += ".new";
@@ -138,7 +140,8 @@ WriteResult Files::write(Folder folder, std::string_view name, std::string_view 
 
 bool Files::remove(Folder folder, std::string_view name) const {
     const auto file = locate(folder, name);
-    return file && folder != Folder::assets && ::unlink(file->c_str()) == 0;
+    const bool writable = folder != Folder::assets && !(folder == Folder::documents && read_only_documents_);
+    return file && writable && ::unlink(file->c_str()) == 0;
 }
 
 }  // namespace pellvane

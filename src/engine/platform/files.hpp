@@ -29,8 +29,9 @@ public:
     /// Far more than any save or note that the game writes, which are some kilobytes.
     static constexpr std::uintmax_t kLargestDocument = std::uintmax_t{16} << 20;
 
-    /// Makes the documents folder if need be, and again before each write to it.
-    Files(std::filesystem::path assets, std::filesystem::path documents);
+    /// Makes the documents folder if need be, and again before each write to it. For tests, a read-only one refuses
+    /// every write and removal as one on a read-only file system does, which a test cannot always mount.
+    Files(std::filesystem::path assets, std::filesystem::path documents, bool read_only_documents = false);
     Files(const Files&) = delete;
     ~Files();
 
@@ -55,6 +56,7 @@ private:
 
     std::filesystem::path assets_;
     std::filesystem::path documents_;
+    bool read_only_documents_;
     mutable std::filesystem::path temporary_;
 };
 

@@ -26,10 +26,12 @@ Size default_window(Size canvas, Size desktop) {
     return letterbox(canvas, {desktop.width * kWindowShare, desktop.height * kWindowShare}).size();
 }
 
-/// The size asked for, shrunk in its own shape where the desktop is smaller.
+/// The size asked for, shrunk in its own shape where the desktop is smaller, but with neither side below the smallest.
 Size fitted_window(Size wanted, Size desktop, Log& log) {
     if (wanted.width <= desktop.width && wanted.height <= desktop.height) return wanted;
-    const Size fitted = letterbox(wanted, desktop).size();
+    const Size shrunk = letterbox(wanted, desktop).size();
+    const Size fitted{std::max<double>(shrunk.width, kSmallestWindowSide),
+                      std::max<double>(shrunk.height, kSmallestWindowSide)};
     log.warning(fmt::format("A window of {} x {} is larger than the screen of {} x {}, so it is {} x {}.", wanted.width,
                             wanted.height, desktop.width, desktop.height, fitted.width, fitted.height));
     return fitted;

@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <cstdlib>
+#include <vector>
 
 #include "engine/base/startup_error.hpp"
 
@@ -30,6 +34,21 @@ bool driver_is_blind() {
     return driver() == "offscreen" || driver() == "dummy" || driver() == "evdev";
 }
 
+/// Why there is no display: none is named, or the one named cannot be opened, which wants another remedy.
+std::string no_display_reason() {
+    std::vector<std::string> named;
+    for (const char* variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+        const char* display = std::getenv(variable);
+        if (display && *display) named.push_back(fmt::format("{}={}", variable, display));
+    }
+    if (named.empty()) {
+        return "There is no display to show the game on: start it from a desktop, where DISPLAY or WAYLAND_DISPLAY is "
+               "set.";
+    }
+    return fmt::format("The display cannot be opened ({}): see that it is running and that this user may use it.",
+                       fmt::join(named, ", "));
+}
+
 }  // namespace
 
 Video::Video(bool on_display) {
@@ -40,9 +59,7 @@ Video::Video(bool on_display) {
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (started && !(on_display && driver_is_blind())) return;
     if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw StartupError(on_display ? "There is no display to show the game on: start it from a desktop, where DISPLAY "
-                                    "or WAYLAND_DISPLAY is set."
-                                  : "There is no way to draw offscreen here.");
+    throw StartupError(on_display ? no_display_reason() : "There is no way to draw offscreen here.");
 }
 
 Video::~Video() {

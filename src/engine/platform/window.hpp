@@ -11,6 +11,9 @@ struct SDL_Window;
 
 namespace pellvane {
 
+/// The sides that a window may be asked for, in window units. A window shrunk to fit the screen keeps the smallest.
+inline constexpr int kSmallestWindowSide = 64, kLargestWindowSide = 8192;
+
 /// SDL's video system, on the user's display or on none. Throws StartupError.
 class Video {
 public:

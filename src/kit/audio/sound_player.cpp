@@ -1,6 +1,7 @@
 #include "kit/audio/sound_player.hpp"
 
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "core/core.hpp"
 #include "kit/audio/channels.hpp"
@@ -23,7 +24,9 @@ int SoundPlayer::play(std::string_view id, double scale) {
     }
     if (audio_.active(row->channel)) core_.engine.log.info("audio: channel already playing -- STOPPED");
     const double volume = core_.settings.volume_sfx_mute ? 0 : core_.settings.volume_sfx * scale;
-    return start(id, effect, {.channel = row->channel, .loops = row->loops}, volume);
+    const int channel = start(id, effect, {.channel = row->channel, .loops = row->loops}, volume);
+    if (channel != 0) remember_start(*row);
+    return channel;
 }
 
 void SoundPlayer::play_weapon(std::string_view id) {
@@ -65,6 +68,25 @@ void SoundPlayer::set_volume(double volume) {
 
 void SoundPlayer::mute(bool muted) {
     set_volume(muted ? 0 : core_.settings.volume_sfx);
+}
+
+int SoundPlayer::play_unless_heard(std::string_view id) {
+    const AudioFile* row = look_up(id);
+    if (!row) return 0;
+    return heard_now(*row) ? loaded_[row].last_channel : play(id);
+}
+
+void SoundPlayer::remember_start(const AudioFile& row) {
+    if (const Ms now = core_.engine.now(); now != step_) {
+        step_ = now;
+        started_in_step_.clear();
+    }
+    started_in_step_.push_back(&row);
+}
+
+bool SoundPlayer::heard_now(const AudioFile& row) {
+    if (core_.engine.now() != step_) return false;
+    return std::ranges::find(started_in_step_, &row) != started_in_step_.end();
 }
 
 const AudioFile* SoundPlayer::look_up(std::string_view id) const {

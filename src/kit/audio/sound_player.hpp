@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/audio.hpp"
 #include "kit/audio/sound_table.hpp"
@@ -24,6 +25,9 @@ public:
 
     /// Gives the channel, or 0 when nothing started. While effects are muted it still plays, silently.
     int play(std::string_view id, double scale = 1);
+    /// The same, unless the effect has already started in this step: what a tap opens, such as a speech bubble that
+    /// pops in with a click, is not heard over the tap's own click.
+    int play_unless_heard(std::string_view id);
     /// Gunfire takes turns on two channels, so that each shot cuts off the one before the last.
     void play_weapon(std::string_view id);
     /// Loads an effect ahead of its first use. What is no sound id is passed over.
@@ -53,9 +57,15 @@ private:
     const AudioFile* look_up(std::string_view id) const;
     Loaded& load(const AudioFile& row);
     int start(std::string_view id, Loaded& effect, PlayOptions options, double volume);
+    void remember_start(const AudioFile& row);
+    /// Whether the effect has started in this step.
+    bool heard_now(const AudioFile& row);
 
     Audio& audio_;
     std::map<const AudioFile*, Loaded> loaded_;
+    /// What has started in the step of that time.
+    Ms step_ = Ms{-1};
+    std::vector<const AudioFile*> started_in_step_;
     std::size_t shots_fired_ = 0;
 };
 

@@ -7,7 +7,6 @@
 namespace pellvane {
 namespace {
 
-constexpr double kPadding = 20;  // Both sides together.
 constexpr double kCornerRadius = 20;
 constexpr double kShadowDrop = 3;
 constexpr double kTailInset = 25;
@@ -51,7 +50,7 @@ Handle BubbleBody::pop_in(Callback on_complete) {
 }
 
 void BubbleBody::fit() {
-    const Size box{bubbleText->width() + kPadding, std::max(bubbleText->height(), least_height_) + kPadding};
+    const Size box{bubbleText->width() + padding, std::max(bubbleText->height(), least_height_) + padding};
     bubbleback->set_size(box);
     bubble->set_size(box);
     tail->set_position({tail->xScale * (kTailInset - box.width / 2), box.height / 2});

@@ -11,6 +11,9 @@ namespace pellvane {
 /// if that is more, so a short text sits in the middle of a box of the size asked for and a long one is never cut.
 class BubbleBody : public Group {
 public:
+    /// How much wider and higher the box is than its text, both sides together.
+    static constexpr double padding = 20;
+
     /// Replaces the text, and fits the box and the tail to it.
     void update_text(std::string text);
     /// 1 has the tail at the left end, -1 at the right.

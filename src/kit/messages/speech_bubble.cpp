@@ -23,7 +23,7 @@ SpeechBubble::SpeechBubble(Group& host, Core& core, SoundPlayer& sound, DialogOp
     listen(host.touched(), [this](const TouchEvent& event) { return host_touched(event); });
     core.messages.add_message<msg::KillBubbles>(*this, [this] { killed(); });
     motion_ = pop_in([this] { shown_in_full(); });
-    play_sound();
+    if (!options_.nosound) sound_.play_unless_heard(options_.sound);
 }
 
 void SpeechBubble::dismiss_dialog() {

@@ -282,6 +282,12 @@ void Truck::debug_set_tank(bool full) {
 
 Ref<Truck> add_current_truck(StageServices& services, Group& parent, bool in_town) {
     Core& core = services.core;
+    if (!core.inv.getItem<CurrentTruck>()) {
+        // No game is in progress, as when the credits run from the title: the first truck, as it comes.
+        const TruckData& first = *get_truck_data(initial_truck);
+        return parent.add<Truck>(
+            services, first, TruckOptions{.in_town = in_town, .weapon = first.weapon, .parts = first.default_upgrades});
+    }
     const TruckOptions options{
         .in_town = in_town, .weapon = get_current_truck_weapon(core), .parts = get_current_truck_parts(core)};
     return parent.add<Truck>(services, get_current_truck_data(core), options);

@@ -168,7 +168,7 @@ private:
     double normal_x_ = 0;
 };
 
-/// The saved truck with its gun and parts, still without stats.
+/// The saved truck with its gun and parts, still without stats; before a game has one, the first truck as it comes.
 Ref<Truck> add_current_truck(StageServices& services, Group& parent, bool in_town = false);
 
 /// The truck that was put on the stage; null when there is none.

@@ -31,7 +31,8 @@ int hit_points(DamageAmount amount, int max_health) {
 }  // namespace
 
 void TruckVitals::init() {
-    const bool player = truck_.kind == TruckKind::player;
+    // Before a game has a saved truck, the player's is as it comes.
+    const bool player = truck_.kind == TruckKind::player && truck_.core.inv.getItem<CurrentTruck>();
     TruckStats& stats = truck_.stats;
     stats.max_health = player ? get_current_max_health(truck_.core) : truck_.data.health;
     health_ = player ? saved_health() : initial_health;

@@ -26,8 +26,8 @@ constexpr double kDimming = 0.4;
 constexpr Ms kUnskippableTime = 1500ms;
 /// Where the banner drops in from, on the canvas.
 constexpr double kBannerStart = -500;
-/// The top of the screen is kept for the strip of a tutorial, and a little of the bottom for the street.
-constexpr double kTutorialBand = 62;
+/// The frame keeps below the plate of the city's name, and this far above the bottom edge.
+constexpr double kTopBand = 62;
 constexpr double kBottomMargin = 10;
 
 }  // namespace
@@ -49,15 +49,22 @@ RecipeCard::RecipeCard(Group& parent, Kit& kit, RecipeCardOptions options)
                                                       .name = "recipe-continue",
                                                       .text = kit.strings.getString("#continue"),
                                                       .fontSize = 55}));
-    fit_below_tutorials();
+    reach_ = frame_->local_bounds();
+    leave_room_below(0);
     enter();
 }
 
-void RecipeCard::fit_below_tutorials() {
+Bounds RecipeCard::resting_bounds() const {
+    return frame_->resting_content_bounds();
+}
+
+void RecipeCard::leave_room_below(double band) {
     const Environment& env = kit_.core.env;
-    const Bounds reach = frame_->local_bounds();
-    const double scale = std::min(1.0, (env.H - kTutorialBand - kBottomMargin) / reach.height());
-    frame_->place({.x = env.XC, .y = std::max(env.YC, kTutorialBand - reach.yMin * scale), .scale = scale});
+    const double room = env.H - band - kTopBand - kBottomMargin;
+    const double scale = std::min(1.0, room / reach_.height());
+    const double lowest = env.H - band - kBottomMargin - reach_.yMax * scale;
+    const double highest = kTopBand - reach_.yMin * scale;
+    frame_->place({.x = env.XC, .y = std::max(highest, std::min(env.YC, lowest)), .scale = scale});
 }
 
 void RecipeCard::build_card() {

@@ -22,14 +22,18 @@ class RecipeCard : public Group {
 public:
     RecipeCard(Group& parent, Kit& kit, RecipeCardOptions options);
 
+    /// Stands smaller or higher, if need be, to leave a band of that height along the bottom of the screen; it
+    /// always keeps below the plate of the city's name.
+    void leave_room_below(double band);
+    /// Card, banner and button, on the canvas, where they come to rest.
+    Bounds resting_bounds() const;
+
 private:
     void build_card();
     void add_column(const std::string& recipe_id, double at_x);
     void build_banner();
     void enter();
     void dismiss();
-    /// Shrinks the frame on a low canvas, and lowers it where its banner would reach a tutorial's strip.
-    void fit_below_tutorials();
     /// The bottom of the screen, in the frame's units.
     double below_screen() const;
 
@@ -41,6 +45,8 @@ private:
     Ref<Group> card_;
     Ref<Group> banner_;
     Ref<DisplayObject> button_;
+    /// What the frame holds once it has come in, in its own units.
+    Bounds reach_;
     bool closable_ = false;
 };
 

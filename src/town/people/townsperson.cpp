@@ -28,6 +28,9 @@ constexpr double kBubbleWidth = 500;
 // From the figure's width to the middle of a bubble: at first, and once it has had to dodge an edge of the screen.
 constexpr double kBubbleReach = 250;
 constexpr double kDodgedReach = 140;
+/// A bubble that must change sides to keep on the screen glides there, rather than jump.
+constexpr Ms kDodgeTime = 400ms;
+constexpr char kDodge[] = "dodge";
 
 AnimationRecord out_of_step(AnimationRecord record, Random& rnd) {
     for (Sequence& sequence : record.animations) sequence.time += Ms{rnd(-kTimeJitter, kTimeJitter)};
@@ -56,7 +59,7 @@ Townsperson::Townsperson(Group& parent, TownServices& services, const CustomerRe
       bubbleGroup_(speech.add_group()),
       motion_(parent.engine()) {
     name = "townsperson-" + record.id;
-    each_frame([this] { keepBubbleOnScreen(); });
+    each_frame([this] { keepBubbleOnScreen(false); });
 }
 
 void Townsperson::on_removed() {
@@ -219,26 +222,36 @@ void Townsperson::bark(const std::string& lines_id, BarkOptions options) {
                                                        .customReadTime = options.read_time,
                                                        .onDone = std::move(options.onDone)});
     bubble->y = -root_offset().y - 0.3 * bubble->height();
+    bubble_x_ = bubble->x;
     bubbleGroup_->to_front();
-    keepBubbleOnScreen();
+    keepBubbleOnScreen(true);
 }
 
 void Townsperson::removeBark() {
     kit_.ui.dismiss_dialog(*bubbleGroup_);
 }
 
-void Townsperson::keepBubbleOnScreen() {
+// Judged by where the bubble stands, or is gliding to.
+void Townsperson::keepBubbleOnScreen(bool at_once) {
     bubbleGroup_->set_position(shiver_anchor_.value_or(position()));
     const auto bubble = Bubbles::speechBubbleGroup(*bubbleGroup_);
     if (!bubble) return;
-    const double centre = bubbleGroup_->x + bubble->x;
+    const double centre = bubbleGroup_->x + bubble_x_;
     const double half = bubble->bubble->width() / 2;
+    double side = bubble_x_;
     if (centre + half > kit_.core.env.W) {
-        bubble->x = -(sprite->width() + kDodgedReach);
+        side = -(sprite->width() + kDodgedReach);
     } else if (centre - half < 0) {
-        bubble->x = sprite->width() + kDodgedReach;
+        side = sprite->width() + kDodgedReach;
     }
-    bubble->setBubbleDirection(bubble->x > 0 ? 1 : -1);
+    bubble->setBubbleDirection(side > 0 ? 1 : -1);
+    if (side == std::exchange(bubble_x_, side)) return;
+    bubble->cancel_tweens(kDodge);
+    if (at_once) {
+        bubble->x = side;
+    } else {
+        bubble->tween({.x = side, .time = kDodgeTime, .easing = ease::out_sine, .tag = kDodge});
+    }
 }
 
 }  // namespace pellvane::town

@@ -80,7 +80,8 @@ private:
     void doShiverTransition(int count, double offset);
     void beParanoid(int count);
     void onTapped();
-    void keepBubbleOnScreen();
+    /// Keeps the bubble to the side of the figure that has room for it; a bubble on show glides across.
+    void keepBubbleOnScreen(bool at_once);
     void on_removed() override;
 
     TownServices& services_;
@@ -89,6 +90,7 @@ private:
     const Waypoint* currWaypoint_ = nullptr;  ///< Where it stands, or is heading.
     Ref<Group> bubbleGroup_;
     std::optional<Point> shiver_anchor_;  ///< Holds the bubble steady.
+    double bubble_x_ = 0;                 ///< Where the bubble stands beside the figure, or is gliding to.
     Handle wander_tap_;
     Handle idle_timer_;
     Handle turn_;

@@ -29,6 +29,10 @@ Ref<WidgetButton> Controls::add_button(const std::string& name, const std::strin
     return visit_.kit.widgets.button(*layer_, {.name = name, .gfx = ui_gfx + picture, .click = std::move(action)});
 }
 
+double Controls::left_corner_reach() const {
+    return book_->content_bounds().xMax;
+}
+
 void Controls::refresh() {
     layer_->isVisible = visit_.phase() == Phase::idle;
     road_->isVisible = !visit_.pump.gassing_up();

@@ -16,6 +16,8 @@ public:
     void refresh();
     /// Also for the back key, which works while the buttons are hidden.
     void open_options();
+    /// How far the buttons of the bottom left corner reach in from the edge, which is the farther of the two corners.
+    double left_corner_reach() const;
 
 private:
     Ref<WidgetButton> add_button(const std::string& name, const std::string& picture, Callback action);

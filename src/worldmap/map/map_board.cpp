@@ -26,10 +26,10 @@ constexpr int kUnknownGas = 99;
 constexpr double kStarClearance = 6;
 
 Ref<Picture> add_surface(Group& board, const World& world) {
-    const Environment& env = world.core.env;
-    const auto surface = board.add_picture(
-        map_gfx + "pvln_map.png", {.at = env.centre() * map_scale_factor, .scale = map_scale_factor, .name = "map"});
-    surface->set_size({env.W + world.fit().screen_extra, env.H});
+    const Bounds area = map_area(world.core.env.size(), world.fit());
+    const auto surface =
+        board.add_picture(map_gfx + "pvln_map.png", {.at = area.centre(), .scale = map_scale_factor, .name = "map"});
+    surface->set_size({area.width() / map_scale_factor, area.height() / map_scale_factor});
     return surface;
 }
 
@@ -85,7 +85,8 @@ void MapBoard::adjust_map() {
         sign->set_position(sign_position(map_position(city), city.signloc, reach_of(*sign)));
         centres.push_back(sign->position());
     }
-    home_ = within_map(map_offset(here, centres, world_.core.env.size()));
+    const Size canvas = world_.core.env.size();
+    home_ = map_offset(here, centres, canvas, map_area(canvas, world_.fit()));
     slider.jump_to(home_);
     fitted.emit();
 }
@@ -106,13 +107,8 @@ Size MapBoard::reach_of(const RoadSign& sign) const {
 }
 
 Point MapBoard::within_map(Point offset) const {
-    // On a canvas lower than the map was drawn for, the map is narrower and stands in the middle: an offset that suits
-    // the design would show the table beside it.
-    const double left = surface->x + surface->local_bounds().xMin * surface->xScale;
-    const double right = surface->x + surface->local_bounds().xMax * surface->xScale;
-    const double least = world_.core.env.W - right;
-    if (least > -left) return offset;
-    return {std::clamp(offset.x, least, -left), offset.y};
+    const Size canvas = world_.core.env.size();
+    return pellvane::within_map(offset, canvas, map_area(canvas, world_.fit()));
 }
 
 void MapBoard::withdraw_connections() {

@@ -14,7 +14,6 @@ MapScene::MapScene(Group& view, WorldmapServices& services) : Scene(view), servi
     view.add_picture(map_gfx + "pvln_table.png", {.at = env.centre()})->set_size(env.size());
     World& world = services.world;
     world.init();
-    world.map_truck_x = [&world] { return map_position(world.get_current_city_data()).x; };
 }
 
 MapScene::~MapScene() = default;

@@ -28,17 +28,22 @@ MapVisit::MapVisit(Group& view, WorldmapServices& services, bool with_town_butto
       scope_(view.engine()) {
     board_->to_back();
     services.board = board_;
+    services.world.map_truck_x = [this] { return board_->truck().content_bounds().centre().x; };
     town_button_->isVisible = with_town_button;
     add_button("options", "menubutton_cog.png", BottomCorner::left, [this] { clicked_options(); });
     services.truck.hud.load(HudLayout::world, screen_.get());
     services.truck.hud.show();
-    root_->add<ScorePanel>(services.kit, *board_, *screen_);
+    score_ = root_->add<ScorePanel>(services.kit, *board_, *screen_);
 
     scope_.listen(board_->sign_tapped, [this](int city) { clicked_sign(city); });
     scope_.listen(board_->truck_tapped, [this] { clicked_truck(); });
     services.core.messages.add_message<msg::LanguageUpdate>(scope_, [this] { change_language(); });
     guide_.setup_step();
     take_back_key();
+}
+
+MapVisit::~MapVisit() {
+    services_.world.map_truck_x = nullptr;
 }
 
 Ref<DisplayObject> MapVisit::add_button(const char* name, const char* picture, BottomCorner corner, Callback click) {
@@ -108,6 +113,7 @@ void MapVisit::set_out(const Link& road) {
     board_->drive(road);
     services_.journey.start(road);
     services_.truck.hud.hide();
+    score_->step_down();
 
     Sounds& sound = services_.kit.sound;
     sound.play("driveoff");

@@ -2,6 +2,7 @@
 
 #include "kit/controls/corner.hpp"
 #include "worldmap/map/map_board.hpp"
+#include "worldmap/map/score_panel.hpp"
 #include "worldmap/map/tutorial_guide.hpp"
 
 namespace pellvane {
@@ -11,6 +12,7 @@ class MapVisit {
 public:
     /// A new game has no town to go back into.
     MapVisit(Group& view, WorldmapServices& services, bool with_town_button);
+    ~MapVisit();
 
     /// The options have opened, and closed.
     void pause();
@@ -35,6 +37,7 @@ private:
     Ref<Group> screen_;
     Ref<MapBoard> board_;
     Ref<DisplayObject> town_button_;
+    Ref<ScorePanel> score_;
     TutorialGuide guide_;
     /// A trip, a return to town or the options are under way.
     bool leaving_scene_ = false;

@@ -17,6 +17,7 @@ constexpr double kGap = 20;
 constexpr Size kPadding{40, 30};
 constexpr double kCornerRadius = 10;
 constexpr double kPale = 0.35;
+constexpr Ms kStepDownTime = 400ms;
 /// Where the signs leave no room for it at full size, it stands smaller, but no smaller than reads well.
 constexpr double kScales[] = {1, 0.85, 0.7};
 
@@ -70,6 +71,10 @@ void ScorePanel::stand_clear() {
     // Nowhere clear: it stands in the middle at full size, and pales under the signs.
     xScale = yScale = 1;
     x = env.XC;
+}
+
+void ScorePanel::step_down() {
+    tween({.y = kit_.core.env.H + content_height(), .time = kStepDownTime, .easing = ease::out_quad});
 }
 
 }  // namespace pellvane

@@ -15,6 +15,9 @@ public:
     /// The controls that it keeps clear of lie in `screen`.
     ScorePanel(Group& parent, Kit& kit, MapBoard& board, const Group& screen);
 
+    /// Goes down off the screen, as the heads-up display goes up, making way for the sign of a trip.
+    void step_down();
+
 private:
     void rebuild();
     void stand_clear();

@@ -188,9 +188,14 @@ TEST_F(HudTest, TheMechanicAnswersOnceASecond) {
 
 TEST_F(HudTest, ACityFactKeepsClearOfTheMapsTruckAndFadesInTime) {
     const auto fact = [&] { return engine.display.root().find("city-fact"); };
+    const auto on_the_canvas = [&] {
+        const Bounds box = fact()->content_bounds();
+        return box.xMin >= 0 && box.xMax <= core.env.W;
+    };
     open(HudLayout::world);
     pilot.click_name("hud-city");
     EXPECT_LT(fact()->x, core.env.XC);
+    EXPECT_TRUE(on_the_canvas());
     EXPECT_DOUBLE_EQ(fact()->as_group()->children().front()->content_width(), core.env.XC + 40);
     engine.advance(6s);
     hud.kill_facts();
@@ -200,6 +205,7 @@ TEST_F(HudTest, ACityFactKeepsClearOfTheMapsTruckAndFadesInTime) {
     pilot.click_name("hud-city");
     engine.advance(11s);
     EXPECT_GT(fact()->x, core.env.XC);
+    EXPECT_TRUE(on_the_canvas());
     pilot.click_name("hud-city");
     engine.advance(2s);
     EXPECT_FALSE(fact());

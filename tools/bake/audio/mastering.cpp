@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <numeric>
 #include <stdexcept>
 
 #include "bake/audio/filter.hpp"
@@ -16,9 +17,15 @@ constexpr float ceiling = 0.75f;
 /// A click cannot be made as loud as a shout without ruining it, so the limiter takes off no more than this.
 constexpr double deepest_limiting = 2.5;
 /// Beyond what the limiter may take, a sound that must stand out of the music is driven into saturation, which makes a
-/// dense sound louder where the limiter would only flatten it. At full drive it is no longer gentle: the town's calls
-/// that need it most come out gritty, with their peaks rounded off by as much as 9 dB.
+/// dense sound louder where the limiter would only flatten it; but never so hard that it is heard as grit.
 constexpr double strongest_drive = 4;
+/// What the rounding adds stays at least this far below the sound,
+constexpr double least_clean_decibels = 20;
+/// and its peaks lose no more than this against its body, beyond what the limiter took. A sound that is still short of
+/// its floor must be made denser at its source.
+constexpr double most_crest_lost_decibels = 3;
+/// A sound over within this is a click or a tap, whatever its kind, and saturation would only roughen it.
+constexpr double longest_transient_seconds = 0.25;
 constexpr double limiter_attack_seconds = 0.002;
 constexpr double limiter_release_seconds = 0.04;
 constexpr double rumble_hz = 25;
@@ -135,22 +142,57 @@ struct Level {
 };
 
 /// Rounds off the peaks as a valve does, never beyond the ceiling.
-void saturate(Channels& channels) {
-    for (Samples& side : channels) {
-        for (float& sample : side) sample = ceiling * std::tanh(sample / ceiling);
-    }
+float round_off(float sample) {
+    return ceiling * std::tanh(sample / ceiling);
 }
 
 void apply(Channels& channels, const Level& level, bool loops) {
     for (Samples& side : channels) amplify(side, level.gain);
-    if (level.saturated) saturate(channels);
+    if (level.saturated) {
+        for (Samples& side : channels) std::ranges::transform(side, side.begin(), round_off);
+    }
     limit(channels, loops);
+}
+
+/// How far in decibels the peaks stand out of the body of the sound.
+double crest(const Channels& channels) {
+    double energy = 0;
+    for (const Samples& side : channels)
+        energy = std::transform_reduce(side.begin(), side.end(), energy, std::plus{},
+                                       [](float sample) { return sample * sample; });
+    const double mean = energy / (channels.size() * channels.front().size());
+    return 20 * std::log10(highest_peak(channels)) - 10 * std::log10(mean);
+}
+
+/// How far in decibels what saturation at `gain` adds lies below the sound. Each 5 ms of the rounded sound is set
+/// against the same stretch at the same gain, scaled to fit it best, so that only what is new counts: the harmonics,
+/// and not the level that the rounding takes.
+double clean_decibels(const Channels& raw, double gain) {
+    const std::size_t stretch = to_samples(0.005);
+    double sound = 0;
+    double added = 0;
+    for (const Samples& side : raw) {
+        for (std::size_t start = 0; start < side.size(); start += stretch) {
+            double both = 0, straight_only = 0, rounded_only = 0;
+            for (std::size_t i = start; i < std::min(start + stretch, side.size()); ++i) {
+                const double straight = gain * side[i];
+                const double rounded = round_off(static_cast<float>(straight));
+                both += straight * rounded;
+                straight_only += straight * straight;
+                rounded_only += rounded * rounded;
+            }
+            sound += rounded_only;
+            if (straight_only > 0) added += std::max(0.0, rounded_only - both * both / straight_only);
+        }
+    }
+    return added > 0 ? 10 * std::log10(sound / added) : HUGE_VAL;
 }
 
 struct Floor {
     double lufs;
     double most_gain;  ///< As far as the limiter may go.
     bool loops;
+    bool may_saturate;
 };
 
 /// Levels the raw mix afresh, and tells how far its loudest 50 ms then lie above the floor.
@@ -160,27 +202,68 @@ double try_level(Channels& channels, const Channels& raw, const Level& level, co
     return loudest_glimpse(channels) - floor.lufs;
 }
 
-/// The limiter takes part of each lift, so a sound below its floor is lifted again from the start, as far as the
-/// limiter may go; then it is saturated, with as little gain as reaches the floor.
-void lift_to_floor(Channels& channels, const Channels& raw, Level level, const Floor& floor) {
+/// Whether saturation at `gain` keeps within what it may cost, against the sound at the limiter's level.
+bool cheap(Channels& channels, const Channels& raw, double gain, const Floor& floor, double limited_crest) {
+    if (clean_decibels(raw, gain) < least_clean_decibels) return false;
+    channels = raw;
+    apply(channels, {.gain = gain, .saturated = true}, floor.loops);
+    return limited_crest - crest(channels) <= most_crest_lost_decibels;
+}
+
+/// The limiter takes part of each lift, so a sound below its floor is lifted again from the start, and at last as far
+/// as the limiter may go. Tells how far it then falls short.
+double lift_by_gain(Channels& channels, const Channels& raw, Level& level, const Floor& floor) {
     constexpr int most_lifts = 4;
     constexpr int halvings = 8;
-    const double level_gain = level.gain;
     double shortfall = -try_level(channels, raw, level, floor);
     for (int lift = 0; shortfall > 0 && lift < most_lifts && level.gain < floor.most_gain; ++lift) {
         level.gain = std::min(level.gain * from_decibels(shortfall), floor.most_gain);
         shortfall = -try_level(channels, raw, level, floor);
     }
-    if (shortfall <= 0) return;
-    level.saturated = true;
-    double too_little = level_gain;
-    double enough = floor.most_gain * strongest_drive;
+    if (shortfall <= 0 || level.gain == floor.most_gain) return shortfall;
+    // Lifts that the limiter keeps taking back close in slowly; its whole reach settles whether gain is enough.
+    double too_little = level.gain;
+    level.gain = floor.most_gain;
+    shortfall = -try_level(channels, raw, level, floor);
+    if (shortfall > 0) return shortfall;
     for (int halving = 0; halving < halvings; ++halving) {
-        level.gain = std::sqrt(enough * too_little);
-        (try_level(channels, raw, level, floor) >= 0 ? enough : too_little) = level.gain;
+        const Level between{.gain = std::sqrt(level.gain * too_little)};
+        (try_level(channels, raw, between, floor) >= 0 ? level.gain : too_little) = between.gain;
     }
-    level.gain = enough;
+    return -try_level(channels, raw, level, floor);
+}
+
+/// Saturates a sound that gain and the limiter left short, with as little gain as reaches the floor, but never more
+/// than saturation may cost. The rounding acts at once where the limiter lags, so it may need less gain than the
+/// limiter had. Leaves the sound as the limiter left it if saturation cannot do better.
+void lift_by_saturation(Channels& channels, const Channels& raw, const Level& limited, double limited_shortfall,
+                        double level_gain, const Floor& floor) {
+    constexpr int halvings = 8;
+    const double limited_crest = crest(channels);
+    const auto keep_limited = [&] { try_level(channels, raw, limited, floor); };
+    double within = level_gain;
+    double beyond = floor.most_gain * strongest_drive;
+    if (!cheap(channels, raw, within, floor, limited_crest)) return keep_limited();
+    for (int halving = 0; halving < halvings; ++halving) {
+        const double gain = std::sqrt(within * beyond);
+        (cheap(channels, raw, gain, floor, limited_crest) ? within : beyond) = gain;
+    }
+    Level level{.gain = within, .saturated = true};
+    const double shortfall = -try_level(channels, raw, level, floor);
+    if (shortfall > limited_shortfall) return keep_limited();
+    if (shortfall > 0) return;
+    double too_little = level_gain;
+    for (int halving = 0; halving < halvings; ++halving) {
+        const Level between{.gain = std::sqrt(level.gain * too_little), .saturated = true};
+        (try_level(channels, raw, between, floor) >= 0 ? level.gain : too_little) = between.gain;
+    }
     try_level(channels, raw, level, floor);
+}
+
+void lift_to_floor(Channels& channels, const Channels& raw, Level level, const Floor& floor) {
+    const double level_gain = level.gain;
+    const double shortfall = lift_by_gain(channels, raw, level, floor);
+    if (shortfall > 0 && floor.may_saturate) lift_by_saturation(channels, raw, level, shortfall, level_gain, floor);
 }
 
 }  // namespace
@@ -234,7 +317,12 @@ void master(Channels& channels, const Mastering& mastering) {
         apply(channels, level, loops);
         return;
     }
-    const Floor floor{.lufs = *mastering.floor_lufs, .most_gain = most_gain, .loops = loops};
+    const Floor floor{
+        .lufs = *mastering.floor_lufs,
+        .most_gain = most_gain,
+        .loops = loops,
+        .may_saturate = mastering.may_saturate && channels.front().size() > to_samples(longest_transient_seconds),
+    };
     lift_to_floor(channels, Channels(channels), level, floor);
 }
 

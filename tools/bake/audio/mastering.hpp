@@ -21,6 +21,9 @@ struct Mastering {
     std::optional<double> loop_seconds;
     /// What `loudest_glimpse` must reach at least, if the limiter allows.
     std::optional<double> floor_lufs = std::nullopt;
+    /// Whether the floor may be reached by saturation beyond what the limiter allows. A click may not: it is clean or
+    /// it is nothing.
+    bool may_saturate = true;
 };
 
 /// Makes a raw mix fit to ship: at its level, lifted to its floor, short of clipping, and either a seamless loop or

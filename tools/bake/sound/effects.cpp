@@ -24,7 +24,11 @@ std::string record(Synthesiser& synthesiser, const Sound& sound, std::size_t var
     const SoundKind& kind = sound.kind(variant);
     Channels channels{synthesiser.play(sound.patch, {variant}, dice)};
     if (kind.is_bed) channels = spread(channels.front(), synthesiser.play(sound.patch, {variant}, dice));
-    master(channels, {kind.lufs, kind.is_bed ? average_loudness : loudest_moment, sound.loop_seconds, kind.floor_lufs});
+    master(channels, {.lufs = kind.lufs,
+                      .measure = kind.is_bed ? average_loudness : loudest_moment,
+                      .loop_seconds = sound.loop_seconds,
+                      .floor_lufs = kind.floor_lufs,
+                      .may_saturate = !kind.is_transient});
     return encode(channels, path, sound.loop_seconds ? Ending::loops : Ending::stops);
 }
 

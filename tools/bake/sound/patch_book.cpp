@@ -8,8 +8,8 @@ namespace pellvane::bake::audio {
 namespace {
 
 /// A sound that tells the player something, over any tune.
-SoundKind feedback(double lufs) {
-    return {.lufs = lufs, .floor_lufs = levels::feedback_floor(levels::tune_lufs)};
+SoundKind feedback(double lufs, bool is_transient = false) {
+    return {.lufs = lufs, .floor_lufs = levels::feedback_floor(levels::tune_lufs), .is_transient = is_transient};
 }
 
 const std::map<std::string, SoundKind> kinds{
@@ -23,7 +23,7 @@ const std::map<std::string, SoundKind> kinds{
     {"impact", feedback(-19)},
     {"machine", feedback(-20)},
     {"prop", feedback(-22)},
-    {"control", feedback(-23)},
+    {"control", feedback(-23, true)},
     // The chatter of a crowd, which only fills the air.
     {"murmur", {.lufs = -22}},
     {"hum", {.lufs = -27}},

@@ -23,6 +23,8 @@ struct SoundKind {
     bool is_bed = false;  ///< Long, in stereo, and measured like music.
     /// For a sound that tells the player something: how loud its loudest 50 ms must be to stand out of the music.
     std::optional<double> floor_lufs = std::nullopt;
+    /// A click or a tap, which saturation would ruin: it reaches its floor by gain and the limiter alone.
+    bool is_transient = false;
     std::string name;
 };
 

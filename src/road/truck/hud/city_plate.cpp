@@ -1,5 +1,7 @@
 #include "road/truck/hud/city_plate.hpp"
 
+#include <algorithm>
+
 #include "core/core.hpp"
 #include "kit/kit.hpp"
 #include "world/world.hpp"
@@ -62,7 +64,8 @@ void CityPlate::kill() {
 void CityPlate::open_fact() {
     world_.kit.sound.play("click");
     const Environment& env = world_.core.env;
-    fact_ = add_group({.x = fact_x(), .name = "city-fact"});
+    const double box_width = env.XC + kFactBoxOverhang;
+    fact_ = add_group({.x = fact_x(box_width), .name = "city-fact"});
     const auto text = create_shadowed_text(*fact_,
                                            {.text = world_.kit.strings.getindex("#town_facts", world_.location()),
                                             .font = game_font,
@@ -70,7 +73,7 @@ void CityPlate::open_fact() {
                                             .width = env.XC - kFactWrapInset},
                                            {.alpha = 0});
     text->tween({.alpha = 1, .time = kFadeTime});
-    const Size size{env.XC + kFactBoxOverhang, text->height() + kFactPadding};
+    const Size size{box_width, text->height() + kFactPadding};
     const auto box = add_backdrop(*fact_, size, {});
     fact_->y = env.H - kFactClearance - size.height / 2;
 
@@ -78,12 +81,14 @@ void CityPlate::open_fact() {
     text->tween({.alpha = 0, .time = kFadeTime, .delay = kFactTime, .on_complete = [this] { fact_.discard(); }});
 }
 
-// On the map it keeps to the half that the truck is not in.
-double CityPlate::fact_x() const {
-    const double centre = world_.core.env.XC;
+// On the map it keeps to the half that the truck is not in; anywhere, within the canvas.
+double CityPlate::fact_x(double box_width) const {
+    const Environment& env = world_.core.env;
+    const double centre = env.XC;
     const std::optional<double> truck_x = world_.map_truck_x ? world_.map_truck_x() : std::nullopt;
-    if (truck_x && *truck_x < centre) return 3 * centre / 2;
-    return centre / 2 + engine().platform.device().safe_area.left;
+    const double x =
+        truck_x && *truck_x < centre ? 3 * centre / 2 : centre / 2 + engine().platform.device().safe_area.left;
+    return std::clamp(x, box_width / 2, env.W - box_width / 2);
 }
 
 }  // namespace pellvane

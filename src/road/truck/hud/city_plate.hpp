@@ -20,7 +20,8 @@ public:
 
 private:
     void open_fact();
-    double fact_x() const;
+    /// Where a fact box of that width stands.
+    double fact_x(double box_width) const;
 
     World& world_;
     Ref<Rectangle> plate_;

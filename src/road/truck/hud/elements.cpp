@@ -78,8 +78,9 @@ HudGauge::HudGauge(Group& parent, StageServices& services, HudKey key)
 }
 
 double HudGauge::maximum() const {
-    if (!gas_) return get_current_max_health(core_);
-    return core_.inv.getItem<CurrentTruck>() ? get_current_truck_data(core_).gas : kUnknownTank;
+    // Before a game has a truck, as in the credits from the title, the health is that of the first truck.
+    if (!core_.inv.getItem<CurrentTruck>()) return gas_ ? kUnknownTank : get_truck_data(initial_truck)->health;
+    return gas_ ? get_current_truck_data(core_).gas : get_current_max_health(core_);
 }
 
 void HudGauge::refresh(std::optional<Ms> time) {

@@ -1,0 +1,20 @@
+cmake_minimum_required(VERSION 3.25)
+# Run by cpack once the package's files are staged: the fonts that come from a package that the game's package depends
+# on become links to that package's files, as Debian's own games do, instead of copies of them. The links are relative,
+# as Debian wants within /usr. The lines of assets/fonts.import are "asset-path installed-path package".
+file(STRINGS ${CPACK_PELLVANE_FONT_IMPORTS} imports REGEX "^[^#]")
+file(GLOB_RECURSE staged_assets LIST_DIRECTORIES true "${CPACK_TEMPORARY_DIRECTORY}/*/share/pellvane")
+list(FILTER staged_assets INCLUDE REGEX "/share/pellvane$")
+if(NOT staged_assets MATCHES "^[^;]+$")
+    message(FATAL_ERROR "The staged assets are not in one share/pellvane of ${CPACK_TEMPORARY_DIRECTORY}.")
+endif()
+file(RELATIVE_PATH installed_assets ${CPACK_TEMPORARY_DIRECTORY} ${staged_assets})
+foreach(line IN LISTS imports)
+    string(REGEX MATCH "^([^ ]+\\.[ot]tf) +([^ ]+) +([^ ]+)$" font "${line}")
+    if(font AND CMAKE_MATCH_3 IN_LIST CPACK_PELLVANE_LINKED_FONT_PACKAGES)
+        set(asset ${CMAKE_MATCH_1})
+        file(RELATIVE_PATH target /${installed_assets} ${CMAKE_MATCH_2})
+        file(REMOVE ${staged_assets}/${asset})
+        file(CREATE_LINK ${target} ${staged_assets}/${asset} SYMBOLIC)
+    endif()
+endforeach()
