@@ -27,8 +27,15 @@ endif()
 
 # Linked by everything that ships in the game or tests it. The baker stays fast by leaving it out.
 add_library(pellvane_checks INTERFACE)
+if(PELLVANE_FUZZ)
+    # The fuzz targets bring libFuzzer's main; everything else only carries its coverage instrumentation.
+    set(sanitizers -fsanitize=fuzzer-no-link,address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    set(PELLVANE_SANITIZE ON)
+endif()
 if(PELLVANE_SANITIZE)
-    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    if(NOT sanitizers)
+        set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    endif()
     target_compile_options(pellvane_checks INTERFACE ${sanitizers} -fno-omit-frame-pointer)
     target_link_options(pellvane_checks INTERFACE ${sanitizers})
     add_library(pellvane_sanitizer_defaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_defaults.cpp)

@@ -419,6 +419,16 @@ TEST_F(Saves, AKeyIsReadInAnyOfItsFormsButWrittenInOneOnly) {
     EXPECT_TRUE(saved_has(file_player_data, R"("+4":true)"));
 }
 
+TEST_F(Saves, ATruckOrAGunThatTheGameLacksReadsAsTheFirstTrucksOwn) {
+    put_file(file_save_inv,
+             R"({"truck":{"count":1,"data":{"type":"truck-loopy","weapon":"slingshot","parts":["meatfan"]}}})");
+    core.inv.read();
+    const auto truck = core.inv.getItem<CurrentTruck>();
+    EXPECT_EQ(truck->type, initial_truck);
+    EXPECT_FALSE(truck->weapon);
+    EXPECT_EQ(truck->parts, std::vector<std::string>{"meatfan"});
+}
+
 TEST_F(Saves, EndingAGameLeavesHoldersSafeAndTheNextGameFresh) {
     const auto old_statistics = core.inv.ensure<Statistics>();
     core.inv.addItem("cash", -3);

@@ -1,5 +1,9 @@
 #include "core/saves/inventory_json.hpp"
 
+#include <algorithm>
+
+#include "core/weapons.hpp"
+
 namespace pellvane {
 
 namespace {
@@ -23,6 +27,10 @@ void write_description(JsonSlot data, const ItemDefinition& item) {
 /// A unique item has a list of instances for its data, and no count.
 bool is_unique(const Item& item) {
     return item.data.id == TacoFtue::item_id;
+}
+
+bool is_truck(const std::string& id) {
+    return std::ranges::count(catalogue().stock_list(Category::garage_trucks), id) > 0;
 }
 
 JsonView first_instance(JsonView entry) {
@@ -61,6 +69,9 @@ void write_record_entry(JsonSlot entry, const CurrentTruck& truck) {
 void read_record_entry(JsonView entry, CurrentTruck& truck) {
     read_json(entry["data"], truck);
     read_json(entry["upgrade_tutorial"], truck.upgrade_tutorial);
+    // A truck or a gun that the game lacks would be complained of at every start, and written back at every save.
+    if (!is_truck(truck.type)) truck.type = initial_truck;
+    if (truck.weapon && !Weapons(Settings{}).get_weapon_data(*truck.weapon)) truck.weapon.reset();
 }
 
 void write_record_entry(JsonSlot entry, const TownActionData& data) {
