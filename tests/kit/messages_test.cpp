@@ -1,4 +1,5 @@
 #include "kit/fixture.hpp"
+#include "kit/messages/clear_place.hpp"
 #include "kit/messages/lost_progress.hpp"
 
 namespace pellvane::test {
@@ -195,6 +196,22 @@ TEST_F(Bubble, PopsInWithAClickUnlessTheTapThatOpenedItClickedAlready) {
     engine.advance(100ms);
     say();
     EXPECT_EQ(clicks(), 2);
+}
+
+TEST_F(Bubble, KeptClearItKeepsAMarginFromTheEdgeAndStaysWithinItsReach) {
+    const Bounds canvas{0, 0, core.env.W, core.env.H};
+    auto bubble = say();
+    engine.advance(600ms);
+    // Half off the right edge, it comes back on, as far from the edge as from anything else.
+    bubble->x = core.env.W - host->x;
+    keep_clear(*bubble, canvas, {});
+    EXPECT_NEAR(bubble->content_bounds().xMax, canvas.xMax - bubble_clearance, 4);
+    // Where what it must clear lies wider than its reach, it stays by its place.
+    const Point place = bubble->position();
+    const Bounds wide = bubble->content_bounds().inset(-300);
+    keep_clear(*bubble, canvas, std::vector{wide}, {}, 0ms, 120.0);
+    EXPECT_LE(std::abs(bubble->x - place.x), 120);
+    EXPECT_LE(std::abs(bubble->y - place.y), 120);
 }
 
 TEST_F(Bubble, IsAsHighAsItIsToldUnlessItsTextNeedsMore) {

@@ -57,6 +57,8 @@ struct Bounds {
     /// Edges count as inside.
     constexpr bool covers(Point p) const { return p.x >= xMin && p.x <= xMax && p.y >= yMin && p.y <= yMax; }
     constexpr Bounds moved(Point by) const { return {xMin + by.x, yMin + by.y, xMax + by.x, yMax + by.y}; }
+    /// Smaller by that much on every side; larger where it is negative.
+    constexpr Bounds inset(double by) const { return {xMin + by, yMin + by, xMax - by, yMax - by}; }
     constexpr Bounds united(const Bounds& other) const {
         return {std::min(xMin, other.xMin), std::min(yMin, other.yMin), std::max(xMax, other.xMax),
                 std::max(yMax, other.yMax)};

@@ -76,9 +76,10 @@ void gather(const DisplayObject& object, const Bounds& canvas, std::span<const D
             Sights& found) {
     // Where it comes to rest: what is sliding or fading in is measured as it will stand.
     if (std::ranges::find(except, &object) != except.end() || !object.rests_shown()) return;
-    // Another bubble counts as all that it will cover once it has popped in.
+    // Another bubble counts as all that it will cover once it has popped in, its tail too.
     if (const auto* bubble = dynamic_cast<const BubbleBody*>(&object); bubble && bubble->parent()) {
-        found.texts.push_back(full_size_box(*bubble));
+        const Bounds box = full_size_box(*bubble);
+        found.texts.push_back(bubble->tail->removed() ? box : box.united(bubble->tail->resting_content_bounds()));
         return;
     }
     const bool text = dynamic_cast<const Text*>(&object) != nullptr;
@@ -143,16 +144,20 @@ std::optional<Point> least_clearing_move(const Bounds& box, const Bounds& canvas
     return best;
 }
 
-void keep_clear(BubbleBody& bubble, const Bounds& canvas, std::span<const Bounds> must, const Sights& rather,
-                Ms slide) {
+void keep_clear(BubbleBody& bubble, const Bounds& canvas, std::span<const Bounds> must, const Sights& rather, Ms slide,
+                std::optional<double> reach) {
     const Group* parent = bubble.parent();
     if (!parent) return;
     const Bounds box = full_size_box(bubble);
-    std::optional<Point> move = least_clearing_move(box, canvas, joined(must, rather.texts), rather.controls);
-    if (!move) move = least_clearing_move(box, canvas, must, joined(rather.texts, rather.controls));
+    // A bubble that has room for it keeps a margin from the canvas's edges, as from everything else.
+    Bounds inner = canvas.inset(bubble_clearance);
+    if (reach) inner = inner.overlap(box.inset(-*reach));
+    const Bounds& frame = box.width() <= inner.width() && box.height() <= inner.height() ? inner : canvas;
+    std::optional<Point> move = least_clearing_move(box, frame, joined(must, rather.texts), rather.controls);
+    if (!move) move = least_clearing_move(box, frame, must, joined(rather.texts, rather.controls));
     if (!move) {
-        move = Point{onto({box.xMin, box.xMax}, {canvas.xMin, canvas.xMax}),
-                     onto({box.yMin, box.yMax}, {canvas.yMin, canvas.yMax})};
+        move = Point{onto({box.xMin, box.xMax}, {frame.xMin, frame.xMax}),
+                     onto({box.yMin, box.yMax}, {frame.yMin, frame.yMax})};
     }
     const Point place = parent->content_to_local(parent->local_to_content(bubble.position()) + *move);
     if (slide <= 0ms) return bubble.set_position(place);

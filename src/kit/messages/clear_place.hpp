@@ -40,8 +40,9 @@ Sights texts_and_controls(const DisplayObject& root, const Bounds& canvas,
 /// controls of the screen that shows; all are boxes on the canvas. Where the screen leaves no such room, it keeps off
 /// the texts and covers as little of the controls as it can, or else covers as little of both as it can. Where even
 /// `must` cannot be cleared, it only comes onto the canvas. It is measured at its full size, which it may still be
-/// popping in to, and moves within its parent, however that stands: at once, or sliding there for `slide`.
+/// popping in to, and moves within its parent, however that stands: at once, or sliding there for `slide`. With a
+/// `reach`, it moves no further than that either way, so that it stays by whoever speaks it.
 void keep_clear(BubbleBody& bubble, const Bounds& canvas, std::span<const Bounds> must, const Sights& rather = {},
-                Ms slide = 0ms);
+                Ms slide = 0ms, std::optional<double> reach = std::nullopt);
 
 }  // namespace pellvane

@@ -1,6 +1,7 @@
 #include "stores/garage/garage_shelves.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/catalogue.hpp"
 #include "core/core.hpp"
@@ -22,6 +23,8 @@ constexpr double kSignRise = 90;
 constexpr double kGunSignRise = 45;
 constexpr Point kTruckSignInset{160, 70};  // From the top right corner.
 constexpr double kTruckSignGap = 4;
+/// Kept between the truck on display and the goods on the shelf beside it.
+constexpr double kTruckGap = 8;
 constexpr double kTopRoom = 4;
 constexpr Point kBadgeOffset{0, 36};
 
@@ -41,6 +44,7 @@ GarageShelves::GarageShelves(Room& room, const GarageRecord& garage, const Showr
     if (showroom.gun_on_display) draw_gun(*showroom.gun_on_display);
     // Listeners refer to the goods, so none is drawn until the list is complete.
     for (GarageGood& good : goods_) draw_good(good);
+    if (truck_) keep_truck_off_shelves();
 }
 
 void GarageShelves::withdraw_first() {
@@ -94,6 +98,21 @@ void GarageShelves::draw_truck(const std::string& truck_id) {
     if (sign.yMax <= kTopRoom + room) return;
     truck.sign->set_scale(std::min(1.0, room / sign.height()));
     truck.sign->y -= truck.sign->content_bounds().yMin - kTopRoom;
+}
+
+void GarageShelves::keep_truck_off_shelves() {
+    double shelves_end = -std::numeric_limits<double>::infinity();
+    for (const GarageGood& good : goods_) {
+        if (good.number != 0) shelves_end = std::max(shelves_end, good.picture->content_bounds().xMax);
+    }
+    Picture& truck = *truck_->picture;
+    const Bounds stands = truck.content_bounds();
+    const double room = stands.xMax - shelves_end - kTruckGap;
+    if (room >= stands.width()) return;
+    truck.set_scale(truck.xScale * room / stands.width());
+    const Bounds shrunk = truck.content_bounds();
+    truck.set_position(truck.position() + Point{stands.xMax - shrunk.xMax, stands.yMax - shrunk.yMax});
+    truck_->place = truck.position();
 }
 
 void GarageShelves::draw_good(GarageGood& good) {

@@ -44,6 +44,9 @@ private:
     void draw_shelf(const GarageRecord& garage, std::size_t shelf);
     void draw_gun(const std::string& gun_id);
     void draw_truck(const std::string& truck_id);
+    /// On a screen narrower than the room was drawn for, the truck would stand over the last shelf's goods: there it
+    /// shrinks into its corner instead.
+    void keep_truck_off_shelves();
     void draw_good(GarageGood& good);
     void draw_price_sign(GarageGood& good, Point at, double width, double font_size);
     void create_shelf_count(GarageGood& good, int count);

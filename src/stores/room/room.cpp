@@ -2,6 +2,7 @@
 
 #include "core/core.hpp"
 #include "engine/display/picture.hpp"
+#include "kit/messages/clear_place.hpp"
 
 #include <algorithm>
 
@@ -26,6 +27,8 @@ constexpr double kDesktopCornerScale = 0.5;
 constexpr double kPlateGap = 4;
 /// Kept between the keeper and his bubbles, where they stand beside him.
 constexpr double kSpeechGap = 6;
+/// The farthest that his bubble steps from its place to keep clear of the goods, so that it stays by him.
+constexpr double kSpeechReach = 120;
 
 Point middle_of_room(const Environment& env, double top_spare) {
     const double lost_above = (canvas_height - env.H) / 2;
@@ -82,9 +85,28 @@ Ref<SpeechBubble> Room::say(const std::string& text, const LineOptions& options)
     if (alert() || covered) return nullptr;
     auto bubble = speech->say(text, options);
     if (!bubble) return nullptr;
+    keep_clear_of_stock(*bubble);
     keeper->bounce();
     keeper->set_talking();
     return bubble;
+}
+
+void Room::keep_clear_of_stock(SpeechBubble& bubble) const {
+    const Bounds canvas{0, 0, core.env.W, core.env.H};
+    // The goods, as their pictures show them, and the signs that price them: what in those layers takes a tap, and
+    // not the cases that they stand in.
+    std::vector<Bounds> stock;
+    for (const Group* layer : {goods.get(), signs.get()}) {
+        for (const auto& child : layer->children()) {
+            if (!child->rests_shown() || !(child->hears_touches() || child->hears_taps())) continue;
+            const auto* picture = dynamic_cast<const Picture*>(child.get());
+            const std::optional<Bounds> shown = picture ? picture->shown_part() : child->local_bounds();
+            if (shown) stock.push_back(child->resting_content_transform().apply(*shown));
+        }
+    }
+    // A lesson's bubble steps aside from his, not his from it.
+    const Sights rest = texts_and_controls(*this, canvas, {speech.get(), goods.get(), signs.get(), lesson.get()});
+    keep_clear(bubble, canvas, stock, rest, 0ms, kSpeechReach);
 }
 
 void Room::kill_bubbles() {

@@ -87,6 +87,8 @@ public:
 
 private:
     Point speech_place(const RoomPlan& plan) const;
+    /// Moves a line of his the least that keeps the goods and their signs in sight.
+    void keep_clear_of_stock(SpeechBubble& bubble) const;
     void show_layers();
 
     std::string keeper_name_;
