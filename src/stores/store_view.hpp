@@ -21,7 +21,7 @@ struct StoreView {
     };
 
     std::vector<Good> goods;    ///< In shelf order.
-    std::optional<Good> truck;  ///< On display, and named like a good.
+    std::optional<Good> truck;  ///< On display, and named like a good; "offered-truck" while he offers it.
     std::vector<Cart::Line> cart;
     int total = 0;
     bool slot_machine = false;

@@ -215,7 +215,10 @@ void GarageVisit::offer_truck() {
                                                              strings.getString(truck.name), truck.price)};
     question.yes.chosen = [this] { buy_truck_yes(); };
     question.no.chosen = [this] { carry_on(); };
-    room_->ask(std::move(question))->add_picture(truck.img, {.at = truck.place})->to_back();
+    // The truck as it stands, lifted above the shade: on a narrow screen it stands smaller.
+    room_->ask(std::move(question))
+        ->add_picture(truck.img, {.at = truck.place, .scale = truck.picture->xScale, .name = "offered-truck"})
+        ->to_back();
     kit_.sound.play("jocco-done");
 }
 

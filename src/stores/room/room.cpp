@@ -29,6 +29,8 @@ constexpr double kPlateGap = 4;
 constexpr double kSpeechGap = 6;
 /// The farthest that his bubble steps from its place to keep clear of the goods, so that it stays by him.
 constexpr double kSpeechReach = 120;
+/// The share of the keeper's box, each way, that his bubble leaves clear for a tap on him.
+constexpr double kKeeperMiddle = 0.5;
 
 Point middle_of_room(const Environment& env, double top_spare) {
     const double lost_above = (canvas_height - env.H) / 2;
@@ -104,7 +106,11 @@ void Room::keep_clear_of_stock(SpeechBubble& bubble) const {
             if (shown) stock.push_back(child->resting_content_transform().apply(*shown));
         }
     }
-    // A lesson's bubble steps aside from his, not his from it.
+    // Nor does it cover the middle of the keeper, where a tap on him lands.
+    const Bounds him = keeper->resting_content_bounds();
+    stock.push_back(Bounds::around(him.centre(), {him.width() * kKeeperMiddle, him.height() * kKeeperMiddle}));
+    // A lesson's bubble steps aside from his, not his from it. Where no place near him clears all that, his line
+    // stays where he says it.
     const Sights rest = texts_and_controls(*this, canvas, {speech.get(), goods.get(), signs.get(), lesson.get()});
     keep_clear(bubble, canvas, stock, rest, 0ms, kSpeechReach);
 }

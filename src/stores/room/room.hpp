@@ -87,7 +87,7 @@ public:
 
 private:
     Point speech_place(const RoomPlan& plan) const;
-    /// Moves a line of his the least that keeps the goods and their signs in sight.
+    /// Moves a line of his the least that keeps the goods and their signs in sight, and him within reach of a tap.
     void keep_clear_of_stock(SpeechBubble& bubble) const;
     void show_layers();
 
