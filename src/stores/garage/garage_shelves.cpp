@@ -55,6 +55,16 @@ void GarageShelves::withdraw_first() {
     }
 }
 
+std::optional<double> GarageShelves::left_of_first_shelf() const {
+    std::optional<double> left;
+    for (const GarageGood& good : goods_) {
+        if (good.number < 1 || static_cast<std::size_t>(good.number) > kGoodsToAShelf) continue;
+        const double edge = std::min(good.picture->content_bounds().xMin, good.sign->content_bounds().xMin);
+        left = std::min(left.value_or(edge), edge);
+    }
+    return left;
+}
+
 void GarageShelves::draw_shelf(const GarageRecord& garage, std::size_t shelf) {
     Core& core = room_.core;
     const auto parts = get_current_truck_parts(core);

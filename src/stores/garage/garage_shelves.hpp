@@ -39,6 +39,8 @@ public:
 
     /// Fades out the first good and its sign.
     void withdraw_first();
+    /// Where the goods of the first shelf and their signs begin on the canvas; none on a bare shelf.
+    std::optional<double> left_of_first_shelf() const;
 
 private:
     void draw_shelf(const GarageRecord& garage, std::size_t shelf);

@@ -27,6 +27,8 @@ constexpr Point kSlotMachinePlace{-130, 60};
 constexpr Point kEmptyBayPlace{380, 46};
 
 constexpr Point kTotalPlace{200, 130};
+/// Kept between the cart total and the scrap counter and first shelf on either side.
+constexpr double kTotalGap = 8;
 constexpr LineOptions kSalesTalk{.read_time = 10000ms};
 constexpr Ms tap_delay = 500ms;
 constexpr Ms kRefusalWait = 2000ms;
@@ -62,6 +64,7 @@ GarageVisit::GarageVisit(Group& view, Stores& stores, std::optional<Scenery> tow
     furnish();
     connect_hud();
     show_hud();
+    keep_total_clear();
     greet();
 }
 
@@ -100,6 +103,13 @@ void GarageVisit::show_hud() {
     stores_.hud.unload();
     stores_.hud.load(HudLayout::garage, room_->desk.get());
     stores_.hud.show();
+}
+
+void GarageVisit::keep_total_clear() {
+    const auto counter = stores_.hud.get_currency_icon();
+    const double left = counter ? counter->content_bounds().xMax + kTotalGap : 0;
+    const double right = shelves_.left_of_first_shelf().value_or(core_.env.W) - kTotalGap;
+    total_->keep_between(left, right);
 }
 
 void GarageVisit::connect_hud() {

@@ -34,6 +34,8 @@ private:
 
     void furnish();
     void show_hud();
+    /// On a narrower screen the first shelf comes nearer the scrap counter, and the total keeps between them.
+    void keep_total_clear();
     void connect_hud();
     void greet();
 

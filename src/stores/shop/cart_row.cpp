@@ -1,6 +1,9 @@
 #include "stores/shop/cart_row.hpp"
 
+#include <algorithm>
+
 #include "core/core.hpp"
+#include "stores/rules/shop_rules.hpp"
 
 namespace pellvane::store {
 namespace {
@@ -8,6 +11,8 @@ namespace {
 constexpr double kFirstSlotX = 375;
 constexpr double cart_x_inc = 140;
 constexpr double kShadowHeight = 117;
+/// Kept between the shade of a full cart and the right edge.
+constexpr double kEdgeGap = 8;
 
 // Above the bottom edge.
 constexpr double kShadowRise = 68;
@@ -18,19 +23,30 @@ constexpr Ms kSlide = 500ms;
 
 }  // namespace
 
-CartRow::CartRow(Group& parent, Kit& kit)
+CartRow::CartRow(Group& parent, Kit& kit, double left)
     : Group(parent),
       kit_(kit),
-      shadow_(
-          add_rounded_rect({cart_x_inc, kShadowHeight}, 16,
-                           {.x = kFirstSlotX, .y = kit.core.env.H - kShadowRise, .alpha = 0, .fill = colors::black})),
+      first_x_(kFirstSlotX),
+      slot_step_(cart_x_inc),
       copies_(add_group()),
       counts_(add_group()) {
+    // A full cart's shade reaches half a step past the last slot.
+    const double right = kit.core.env.W - kEdgeGap;
+    const double reach = (cart_max_items - 0.5) * cart_x_inc;
+    if (first_x_ + reach > right) first_x_ = std::max(left + cart_x_inc / 2, right - reach);
+    if (first_x_ + reach > right) {
+        slot_step_ = (right - left) / cart_max_items;
+        first_x_ = left + slot_step_ / 2;
+    }
+    shadow_ = add_rounded_rect(
+        {slot_step_, kShadowHeight}, 16,
+        {.x = first_x_, .y = kit.core.env.H - kShadowRise, .alpha = 0, .fill = colors::black, .name = "cart-shade"});
+    shadow_->to_back();
     shadow_->block_input();
 }
 
 Point CartRow::slot_of(std::string_view id) const {
-    return {kFirstSlotX + cart_.line_of(id) * cart_x_inc, kit_.core.env.H - kSlotRise};
+    return {first_x_ + cart_.line_of(id) * slot_step_, kit_.core.env.H - kSlotRise};
 }
 
 void CartRow::put_in(const Good& good) {
@@ -106,9 +122,9 @@ void CartRow::update_cart_x() {
 void CartRow::update_cart_background() {
     const int slots = std::max(cart_.kinds(), 1);
     shadow_->cancel_tweens();
-    shadow_->tween({.x = kFirstSlotX + (slots - 1) * cart_x_inc / 2,
+    shadow_->tween({.x = first_x_ + (slots - 1) * slot_step_ / 2,
                     .alpha = cart_.empty() ? 0 : 0.5,
-                    .width = slots * cart_x_inc,
+                    .width = slots * slot_step_,
                     .time = kSlide,
                     .easing = ease::out_quart});
 }

@@ -16,7 +16,8 @@ namespace pellvane::store {
 /// left when a stack goes.
 class CartRow : public Group {
 public:
-    CartRow(Group& parent, Kit& kit);
+    /// Its slots stand right of `left`, the edge of what stands beside it.
+    CartRow(Group& parent, Kit& kit, double left);
 
     const Cart& cart() const { return cart_; }
     Point slot_of(std::string_view id) const;
@@ -35,6 +36,9 @@ private:
     void update_cart_background();
 
     Kit& kit_;
+    /// On a narrower screen the row starts further left, and where even that is not enough, its slots close up.
+    double first_x_;
+    double slot_step_;
     Cart cart_;
     Ref<Rectangle> shadow_;
     Ref<Group> copies_;
