@@ -2,6 +2,7 @@
 
 #include "core/core.hpp"
 #include "kit/kit.hpp"
+#include "kit/messages/clear_place.hpp"
 #include "town/services.hpp"
 
 namespace pellvane::town {
@@ -239,9 +240,10 @@ void Townsperson::keepBubbleOnScreen(bool at_once) {
     const double centre = bubbleGroup_->x + bubble_x_;
     const double half = bubble->bubble->width() / 2;
     double side = bubble_x_;
-    if (centre + half > kit_.core.env.W) {
+    // It keeps the margin from the edges that every bubble keeps.
+    if (centre + half > kit_.core.env.W - bubble_clearance) {
         side = -(sprite->width() + kDodgedReach);
-    } else if (centre - half < 0) {
+    } else if (centre - half < bubble_clearance) {
         side = sprite->width() + kDodgedReach;
     }
     bubble->setBubbleDirection(side > 0 ? 1 : -1);
