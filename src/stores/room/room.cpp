@@ -93,26 +93,30 @@ Ref<SpeechBubble> Room::say(const std::string& text, const LineOptions& options)
     return bubble;
 }
 
-void Room::keep_clear_of_stock(SpeechBubble& bubble) const {
-    const Bounds canvas{0, 0, core.env.W, core.env.H};
+std::vector<Bounds> Room::kept_in_sight() const {
     // The goods, as their pictures show them, and the signs that price them: what in those layers takes a tap, and
     // not the cases that they stand in.
-    std::vector<Bounds> stock;
+    std::vector<Bounds> kept;
     for (const Group* layer : {goods.get(), signs.get()}) {
         for (const auto& child : layer->children()) {
             if (!child->rests_shown() || !(child->hears_touches() || child->hears_taps())) continue;
             const auto* picture = dynamic_cast<const Picture*>(child.get());
             const std::optional<Bounds> shown = picture ? picture->shown_part() : child->local_bounds();
-            if (shown) stock.push_back(child->resting_content_transform().apply(*shown));
+            if (shown) kept.push_back(child->resting_content_transform().apply(*shown));
         }
     }
-    // Nor does it cover the middle of the keeper, where a tap on him lands.
+    // And the middle of the keeper, where a tap on him lands.
     const Bounds him = keeper->resting_content_bounds();
-    stock.push_back(Bounds::around(him.centre(), {him.width() * kKeeperMiddle, him.height() * kKeeperMiddle}));
-    // A lesson's bubble steps aside from his, not his from it. Where no place near him clears all that, his line
+    kept.push_back(Bounds::around(him.centre(), {him.width() * kKeeperMiddle, him.height() * kKeeperMiddle}));
+    return kept;
+}
+
+void Room::keep_clear_of_stock(SpeechBubble& bubble) const {
+    const Bounds canvas{0, 0, core.env.W, core.env.H};
+    // A lesson's bubble steps aside from his, not his from it. Where no place near him keeps all in sight, his line
     // stays where he says it.
     const Sights rest = texts_and_controls(*this, canvas, {speech.get(), goods.get(), signs.get(), lesson.get()});
-    keep_clear(bubble, canvas, stock, rest, 0ms, kSpeechReach);
+    keep_clear(bubble, canvas, kept_in_sight(), rest, 0ms, kSpeechReach);
 }
 
 void Room::kill_bubbles() {

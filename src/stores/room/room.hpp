@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/scene_params.hpp"
 #include "stores/room/keeper.hpp"
@@ -89,6 +90,8 @@ private:
     Point speech_place(const RoomPlan& plan) const;
     /// Moves a line of his the least that keeps the goods and their signs in sight, and him within reach of a tap.
     void keep_clear_of_stock(SpeechBubble& bubble) const;
+    /// What his lines leave uncovered, as boxes on the canvas.
+    std::vector<Bounds> kept_in_sight() const;
     void show_layers();
 
     std::string keeper_name_;
