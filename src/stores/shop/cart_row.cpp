@@ -21,9 +21,29 @@ constexpr double kLabelRise = 30;
 
 constexpr Ms kSlide = 500ms;
 
+/// Kept between the goods and the shade under them.
+constexpr double kGoodsGap = 4;
+/// The most that a low screen squeezes the row.
+constexpr double kLeastSqueeze = 0.5;
+
+/// How the row stands up and down: the shade, and within it the slots and the counts.
+struct Band {
+    double top, bottom;
+    double squeeze;  ///< Of the heights within it.
+
+    /// Where something that rises that far above the bottom edge of a full height row stands in it.
+    double at(double height, double rise) const { return bottom - (bottom - (height - rise)) * squeeze; }
+};
+
+Band band_below(double height, double above) {
+    const double bottom = height - kShadowRise + kShadowHeight / 2;
+    const double top = std::clamp(above + kGoodsGap, bottom - kShadowHeight, bottom - kShadowHeight * kLeastSqueeze);
+    return {top, bottom, (bottom - top) / kShadowHeight};
+}
+
 }  // namespace
 
-CartRow::CartRow(Group& parent, Kit& kit, double left)
+CartRow::CartRow(Group& parent, Kit& kit, double left, double above)
     : Group(parent),
       kit_(kit),
       first_x_(kFirstSlotX),
@@ -38,15 +58,18 @@ CartRow::CartRow(Group& parent, Kit& kit, double left)
         slot_step_ = (right - left) / cart_max_items;
         first_x_ = left + slot_step_ / 2;
     }
+    const Band band = band_below(kit.core.env.H, above);
+    slot_y_ = band.at(kit.core.env.H, kSlotRise);
+    label_y_ = band.at(kit.core.env.H, kLabelRise);
     shadow_ = add_rounded_rect(
-        {slot_step_, kShadowHeight}, 16,
-        {.x = first_x_, .y = kit.core.env.H - kShadowRise, .alpha = 0, .fill = colors::black, .name = "cart-shade"});
+        {slot_step_, band.bottom - band.top}, 16,
+        {.x = first_x_, .y = (band.top + band.bottom) / 2, .alpha = 0, .fill = colors::black, .name = "cart-shade"});
     shadow_->to_back();
     shadow_->block_input();
 }
 
 Point CartRow::slot_of(std::string_view id) const {
-    return {first_x_ + cart_.line_of(id) * slot_step_, kit_.core.env.H - kSlotRise};
+    return {first_x_ + cart_.line_of(id) * slot_step_, slot_y_};
 }
 
 void CartRow::put_in(const Good& good) {
@@ -108,7 +131,7 @@ void CartRow::update_label(const std::string& id) {
         const double size = kit_.strings.using_alternate_font() ? 30 : 40;
         label = create_shadowed_text(*counts_, {.font = number_font, .fontSize = size},
                                      {.x = slot_of(id).x, .y = bottom, .alpha = 0});
-        label->tween({.y = bottom - kLabelRise, .alpha = 1, .time = kSlide, .easing = ease::out_quart});
+        label->tween({.y = label_y_, .alpha = 1, .time = kSlide, .easing = ease::out_quart});
     }
     label->setText("x" + std::to_string(count));
 }

@@ -16,8 +16,9 @@ namespace pellvane::store {
 /// left when a stack goes.
 class CartRow : public Group {
 public:
-    /// Its slots stand right of `left`, the edge of what stands beside it.
-    CartRow(Group& parent, Kit& kit, double left);
+    /// Its slots stand right of `left`, the edge of what stands beside it, and below `above`, the lowest of the goods
+    /// over it.
+    CartRow(Group& parent, Kit& kit, double left, double above);
 
     const Cart& cart() const { return cart_; }
     Point slot_of(std::string_view id) const;
@@ -39,6 +40,9 @@ private:
     /// On a narrower screen the row starts further left, and where even that is not enough, its slots close up.
     double first_x_;
     double slot_step_;
+    /// On a low screen the row squeezes up and down to keep below the goods.
+    double slot_y_;
+    double label_y_;
     Cart cart_;
     Ref<Rectangle> shadow_;
     Ref<Group> copies_;

@@ -39,6 +39,12 @@ ShopShelves::ShopShelves(Room& room, const ShopRecord& shop, Hooks hooks) : room
     }
 }
 
+double ShopShelves::bottom() const {
+    double lowest = 0;
+    for (const Good& good : goods_) lowest = std::max(lowest, good.picture->content_bounds().yMax);
+    return lowest;
+}
+
 Point ShopShelves::place_of(std::size_t shelf) const {
     const Environment& env = room_.core.env;
     const Point step{shelf % kShelvesToARow, shelf / kShelvesToARow};

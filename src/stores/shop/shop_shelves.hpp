@@ -22,6 +22,8 @@ public:
 
     /// In shelf order.
     const std::vector<Good>& goods() const { return goods_; }
+    /// Where the lowest of the goods ends on the canvas.
+    double bottom() const;
 
 private:
     Point place_of(std::size_t shelf) const;

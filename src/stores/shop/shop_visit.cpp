@@ -61,7 +61,7 @@ ShopVisit::ShopVisit(Group& view, Stores& stores, std::optional<Scenery> town_ty
                {.picked = [this](const Good& good) { add_to_cart(good); },
                 .in_tutorial = [this] { return tutorial_.active(); }}),
       tutorial_(*room_),
-      cart_row_(room_->floor->add<CartRow>(kit_, right_of_counter())),
+      cart_row_(room_->floor->add<CartRow>(kit_, right_of_counter(), shelves_.bottom())),
       total_(room_->desk->add<CartTotal>(kit_, Currency::cash, kTotalPlace)),
       cash_(room_->desk->add<CashDisplay>(kit_)) {
     kit_.music.play_shop();
