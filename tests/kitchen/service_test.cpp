@@ -417,6 +417,30 @@ TEST_F(Service, TheCancelButtonIsOnTheLowestPhoneScreen) {
     EXPECT_GT(find("order_cancel_button")->local_to_content().y, 20);
 }
 
+TEST_F(Service, TheRoomReachesTheScreensEdgesOnEveryShape) {
+    struct Screen {
+        DeviceProfile device;
+        Size size;
+    };
+    // The widest phones stand the room smallest, with the widest sides to fill.
+    for (const auto& [device, size] :
+         {Screen{DeviceProfile::android, {1560, 720}}, Screen{DeviceProfile::ios, {2436, 1125}},
+          Screen{DeviceProfile::android, {2520, 1080}}, Screen{DeviceProfile::desktop, {1136, 640}},
+          Screen{DeviceProfile::desktop, {1280, 1024}}}) {
+        boot_on(size, device);
+        enter({"josh"});
+        const std::vector<Sighting> seen = pilot().visible();
+        const auto interior = std::ranges::find_if(seen, [](const Sighting& sighting) {
+            const auto* picture = dynamic_cast<const Picture*>(sighting.object.get());
+            return picture && picture->path().find("tacobuilding_inside") != std::string::npos;
+        });
+        ASSERT_NE(interior, seen.end());
+        const Bounds room = interior->object->content_bounds();
+        EXPECT_TRUE(room.xMin <= 0 && room.xMax >= core().env.W && room.yMin <= 0 && room.yMax >= core().env.H)
+            << size.width << " x " << size.height;
+    }
+}
+
 TEST_F(Service, ATornOffSheetEndsItsFlightAsHighOnEveryShape) {
     std::vector<double> tops;
     for (const Size screen : {Size{1136, 640}, Size{1024, 768}, Size{1280, 1024}}) {

@@ -4,7 +4,6 @@
 
 #include "core/core.hpp"
 #include "core/display/drawn_canvas.hpp"
-#include "engine/display/shapes.hpp"
 #include "kit/kit.hpp"
 #include "kitchen/builder/quest_props.hpp"
 #include "kitchen/builder/skin.hpp"
@@ -18,10 +17,6 @@ constexpr Size kBackdrop{1136, 302};
 constexpr double kBackdropAboveCentre = 387;
 constexpr Point kJarFromCentre{-50, -85};
 constexpr double kHidingPlace = 110;  // Right of the register.
-/// The truck's walls beside a kitchen shown smaller, with the lit edge of the opening.
-constexpr Color kWallSteel = Color::bytes(44, 38, 64);
-constexpr Color kWallEdge = Color::bytes(105, 104, 138);
-constexpr double kEdgeWidth = 4;
 
 void add_backdrop(Group& room, Core& core, std::optional<Scenery> town) {
     const std::string path =
@@ -32,19 +27,11 @@ void add_backdrop(Group& room, Core& core, std::optional<Scenery> town) {
     room.add_picture(path, {.x = core.env.XC, .y = top, .anchorY = 0})->set_size(kBackdrop);
 }
 
-/// Where the kitchen stands smaller than the canvas, its sides are the truck's walls, which hide whoever walks up.
-void add_side_walls(Group& room, const Environment& env) {
-    const DrawnCanvas canvas(env);
-    if (!canvas.shrunk()) return;
-    const Point top_left = room.content_to_local({0, 0});
-    const Point bottom_right = room.content_to_local({env.W, env.H});
-    const Bounds screen{top_left.x, top_left.y, bottom_right.x, bottom_right.y};
-    for (const auto& [outer, inner] : {std::pair{screen.xMin, canvas.drawn.xMin}, {screen.xMax, canvas.drawn.xMax}}) {
-        const Size wall{std::abs(inner - outer), screen.height()};
-        room.add_rect(wall, {.at = Point{(outer + inner) / 2, screen.centre().y}, .fill = kWallSteel});
-        const double edge = inner + (inner > outer ? -kEdgeWidth / 2 : kEdgeWidth / 2);
-        room.add_rect({kEdgeWidth, screen.height()}, {.at = Point{edge, screen.centre().y}, .fill = kWallEdge});
-    }
+/// Where the kitchen stands smaller than the canvas, the room goes on past the sides of the interior drawn for it, out
+/// to the screen's edges, and its walls hide whoever walks up outside the window.
+void add_interior(Group& room, const Core& core) {
+    const char* stem = DrawnCanvas(core.env).shrunk() ? "tacobuilding_inside_wide" : "tacobuilding_inside_blank";
+    room.add_picture(skinned(core, stem), {.at = core.env.centre()});
 }
 
 }  // namespace
@@ -57,7 +44,7 @@ Fittings::Fittings(Group& room, StageServices& services, const VisitPlan& plan, 
     add_backdrop(room, core, plan.townType);
     services.weather.show(room, WeatherPlace::kitchen);
     line = room.add<CustomerLine>(kit, *speech, plan.customers);
-    room.add_picture(skinned(core, "tacobuilding_inside_blank"), {.at = core.env.centre()});
+    add_interior(room, core);
 
     cash_register = room.add<CashRegister>(kit, takings);
     const double register_edge = cash_register->content_bounds().xMax;
@@ -68,7 +55,6 @@ Fittings::Fittings(Group& room, StageServices& services, const VisitPlan& plan, 
     tip_jar = room.add<TipJar>(core.env.centre() + kJarFromCentre);
     book_button = room.add<BookButton>(kit);
     work_area = room.add<WorkArea>(services, pantry, *shelves, register_edge);
-    add_side_walls(room, core.env);
 
     speech->to_front();
     effects->to_front();

@@ -10,7 +10,11 @@
 namespace pellvane::kitchen {
 namespace {
 
+constexpr double kShutterWidth = 1136;
 constexpr double kShutterHeight = 768;
+/// The shutter's side rails and its sill, which the drifting tiles keep off.
+constexpr double kRailWidth = 22;
+constexpr double kSillHeight = 28;
 constexpr Point kTilePitch{136, 100};
 constexpr Ms kDriftPerTile = 2250ms;
 constexpr Color kGold = Color::bytes(255, 204, 51);
@@ -58,10 +62,11 @@ ResultsScreen::ResultsScreen(Group& parent, Kit& kit, const KitchenSummary& summ
     kit.core.back_key.register_hwback_function(*this, [this] { finish(); });
 }
 
-/// The grid is a tile larger than the shutter and jumps back by a tile, which looks like an endless drift.
+/// The grid is a tile larger than the shutter and jumps back by a tile, which looks like an endless drift. It drifts
+/// over the slats between the rails, which a wide phone's screen shows at its sides.
 void ResultsScreen::add_drifting_tiles() {
-    const Size area{kit_.core.env.W, kShutterHeight};
-    const auto tiles = shutter_->add_container(area)->add_group({.alpha = 0.4});
+    const Size area{std::min(kit_.core.env.W, kShutterWidth - 2 * kRailWidth), kShutterHeight - kSillHeight};
+    const auto tiles = shutter_->add_container(area, {.y = -kSillHeight / 2})->add_group({.alpha = 0.4});
     for (double top = -area.height / 2 - kTilePitch.y; top < area.height / 2; top += kTilePitch.y) {
         for (double left = -area.width / 2 - kTilePitch.x; left < area.width / 2; left += kTilePitch.x) {
             tiles->add_picture(taco_building_gfx + "pvln_tortilla_wall_image.png",

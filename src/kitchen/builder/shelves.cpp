@@ -73,7 +73,7 @@ void Shelves::bringOutCustomerMeatTrays(std::vector<std::string> meats) {
 void Shelves::build_meat_trays() {
     if (meats_.empty()) return;
     const Environment& env = core_.env;
-    meat_group_ = add_group({.x = env.W, .y = DrawnCanvas(env).drawn.yMax - kMeatRise});
+    meat_group_ = add_group({.x = offstage_x(), .y = DrawnCanvas(env).drawn.yMax - kMeatRise});
     int place = 0;
     for (const std::string& id : meats_) {
         const auto tray = meat_group_->add<Tray>(core_, pantry_, catalogue().at(id));
@@ -88,10 +88,14 @@ void Shelves::build_meat_trays() {
 void Shelves::slide_meat_trays_away() {
     const Ref<Group> old = std::exchange(meat_group_, nullptr);
     retire_trays_of(*old);
-    changing_ = old->tween({.x = core_.env.W, .time = kSlide, .easing = ease::out_circ, .on_complete = [this, old] {
+    changing_ = old->tween({.x = offstage_x(), .time = kSlide, .easing = ease::out_circ, .on_complete = [this, old] {
                                 old->remove();
                                 build_meat_trays();
                             }});
+}
+
+double Shelves::offstage_x() const {
+    return content_to_local({core_.env.W, 0}).x;
 }
 
 Ref<Tray> Shelves::full_tray_at(Point point) const {

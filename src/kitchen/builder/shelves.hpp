@@ -32,6 +32,8 @@ private:
     void retire_trays_of(const Group& row);
     void build_meat_trays();
     void slide_meat_trays_away();
+    /// The screen's right edge, past which the meat trays come and go; beyond the room's own where it stands smaller.
+    double offstage_x() const;
 
     const Core& core_;
     Pantry& pantry_;
