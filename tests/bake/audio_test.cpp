@@ -107,11 +107,15 @@ TEST_F(Studio, AnMp3LoopIsCodedAsFaithfullyAcrossItsJointAsInItsMiddle) {
 }
 
 TEST_F(Studio, WhatTellsThePlayerSomethingStandsSixDecibelsOverTheMusicUnderIt) {
-    // A new player's volumes: effects at 0.75 and music at 0.5, with tunes at -18 LUFS and beds at -25 throughout,
-    // which is louder than the median 50 ms of any. The town calls its creatures at a quarter of the effects volume.
+    // A new player's volumes: effects at 0.75 and music at 0.5, with tunes at -18 LUFS, beds at -25 and hums at -27
+    // throughout, which is louder than the median 50 ms of any. On a rainy road the rain's bed and the engine's hum
+    // play under the tune. The town calls its creatures at a quarter of the effects volume, over its bed alone.
     const auto heard = [](double lufs, double volume) { return lufs + 20 * std::log10(volume); };
-    const double tune = heard(-18, 0.5);
+    const auto together = [](double a, double b, double c) {
+        return 10 * std::log10(std::pow(10, a / 10) + std::pow(10, b / 10) + std::pow(10, c / 10));
+    };
     const double bed = heard(-25, 0.5);
+    const double tune = together(heard(-18, 0.5), bed, heard(-27, 0.75));
     struct Over {
         std::string kind;
         double music;

@@ -3,6 +3,7 @@
 #include <complex>
 #include <numeric>
 #include <regex>
+#include <set>
 
 #include "bake/audio/filter.hpp"
 #include "bake/audio/mastering.hpp"
@@ -12,7 +13,8 @@
 #include "bake/workers.hpp"
 #include "decoding.hpp"
 
-// The game's own effects, baked and decoded as the game reads them, and measured as a listener would hear them.
+// The game's own effects and ambient beds, baked and decoded as the game reads them, and measured as a listener would
+// hear them.
 
 namespace pellvane::bake {
 namespace {
@@ -33,6 +35,7 @@ constexpr double most_lost_decibels = 6;
 struct Effect {
     std::string path;
     std::string kind;
+    bool loops = false;
     Channels sound;
 };
 
@@ -41,20 +44,33 @@ struct Variant {
     std::vector<double> spectrogram;
 };
 
+/// The patch books of the game: its effects, and the ambient beds among its music.
+std::vector<fs::path> sound_sources() {
+    const fs::path assets(PELLVANE_ASSETS);
+    std::vector<fs::path> sources;
+    for (const fs::path& file : list_files(assets / "_sfx")) sources.push_back(assets / "_sfx" / file);
+    sources.push_back(assets / "_music/beds.sfx");
+    return sources;
+}
+
 const std::vector<Effect>& game_effects() {
     static const std::vector<Effect> effects = [] {
         Workers workers(3);
         std::vector<Effect> baked;
-        for (const fs::path& file : list_files(fs::path(PELLVANE_ASSETS) / "_sfx")) {
-            const fs::path source = fs::path(PELLVANE_ASSETS) / "_sfx" / file;
-            std::map<std::string, std::string> kinds;
+        for (const fs::path& source : sound_sources()) {
+            const std::string folder = source.parent_path().filename().string() + "/";
+            std::map<std::string, Effect> made;
             for (const Sound& sound : read_patch_book(source).sounds) {
                 for (std::size_t variant = 0; variant < sound.paths.size(); ++variant) {
-                    kinds["_sfx/" + sound.paths[variant]] = sound.kind(variant).name;
+                    made[folder + sound.paths[variant]] = {.kind = sound.kind(variant).name,
+                                                           .loops = sound.loop_seconds.has_value()};
                 }
             }
             for (const Output& output : bake_effects(source, workers)) {
-                baked.push_back({output.path, kinds.at(output.path), decode(output.bytes)});
+                Effect& effect = made.at(output.path);
+                effect.path = output.path;
+                effect.sound = decode(output.bytes);
+                baked.push_back(std::move(effect));
             }
         }
         return baked;
@@ -176,14 +192,17 @@ TEST(GameEffects, NoTwoVariantsOfAFamilySoundAlike) {
     }
 }
 
-TEST(GameEffects, EveryVoiceCarriesOnASmallSpeaker) {
-    int voices = 0;
+TEST(GameEffects, EveryVoiceHumAndLoopCarriesOnASmallSpeaker) {
+    static const std::set<std::string> carried_kinds{"voice", "creature", "call", "hum"};
+    int voices = 0, loops = 0;
     for (const Effect& effect : game_effects()) {
-        if (effect.kind != "voice" && effect.kind != "creature" && effect.kind != "call") continue;
-        ++voices;
+        if (!effect.loops && !carried_kinds.contains(effect.kind)) continue;
+        ++(effect.loops ? loops : voices);
         EXPECT_LE(loss_on_a_small_speaker(effect.sound), most_lost_decibels) << effect.path;
     }
     EXPECT_GT(voices, 200);
+    // The engine, the shop's fans and the five beds.
+    EXPECT_GE(loops, 8);
 }
 
 }  // namespace

@@ -18,8 +18,13 @@ protected:
 };
 
 TEST_F(Options, ChangesApplyAtOnceAndAreWrittenOnClosing) {
+    // The title's engine idles at its own share of the effects volume, which setting the slider keeps.
+    constexpr double title_engine_share = 0.35;
+    const auto engine_volume = [this] { return engine().audio.volume(channels::kEngineLoop); };
     open(scene_id::title);
+    EXPECT_DOUBLE_EQ(engine_volume(), settings().volume_sfx * title_engine_share);
     escape();
+    EXPECT_DOUBLE_EQ(engine_volume(), settings().volume_sfx * title_engine_share);
     EXPECT_FALSE(shows("menu-button"));
     touch_slider("music-volume", 0.9);
     EXPECT_NEAR(music_volume(), 0.9, 0.01);
@@ -29,9 +34,10 @@ TEST_F(Options, ChangesApplyAtOnceAndAreWrittenOnClosing) {
     press("music-mute");
     EXPECT_NEAR(music_volume(), 0.2, 0.01);
     touch_slider("sound-volume", 0.1);
+    EXPECT_NEAR(engine_volume(), 0.1 * title_engine_share, 0.005);
     for (const char* name : {"sound-mute", "windowed", "less-gruesome", "full-auto"}) press(name);
     EXPECT_FALSE(engine().platform.fullscreen());
-    EXPECT_EQ(engine().audio.volume(channels::kEngineLoop), 0);
+    EXPECT_EQ(engine_volume(), 0);
     press("back");
     EXPECT_EQ(scene(), scene_id::title);
 

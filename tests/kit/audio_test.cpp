@@ -22,11 +22,22 @@ TEST_F(Listening, EveryEffectAndTrackHasItsFile) {
 TEST_F(Listening, EffectsTakeTheirVolumeFromTheSettings) {
     core.settings.volume_sfx = 0.5;
     EXPECT_EQ(audio.volume(sound.play("click", 0.5)), 0.25);
-    const int engine_loop = sound.play("truckloop");
+    // Each loop keeps its own share of the effects volume as that changes, as the title's quiet engine must.
+    const int engine_loop = sound.play("truckloop", 0.4);
+    const int fan = sound.play("shop-fan");
+    EXPECT_EQ(audio.volume(engine_loop), 0.2);
+    sound.set_volume(0.25);
+    EXPECT_EQ(audio.volume(engine_loop), 0.1);
+    EXPECT_EQ(audio.volume(fan), 0.25);
     sound.mute(true);
     EXPECT_EQ(audio.volume(engine_loop), 0);
+    EXPECT_EQ(audio.volume(fan), 0);
     sound.mute(false);
-    EXPECT_EQ(audio.volume(engine_loop), 0.5);
+    EXPECT_EQ(audio.volume(engine_loop), 0.2);
+    EXPECT_EQ(audio.volume(fan), 0.5);
+    sound.stop("truckloop");
+    sound.set_volume(1);
+    EXPECT_EQ(audio.volume(engine_loop), 0.2);
 
     core.settings.volume_sfx_mute = true;
     heard.clear();

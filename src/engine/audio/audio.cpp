@@ -104,6 +104,11 @@ bool Audio::playing(int channel) const {
     return found && found->playing();
 }
 
+bool Audio::looping(int channel) const {
+    const Channel* found = mixer_->at(channel);
+    return found && found->loops_endlessly();
+}
+
 std::string Audio::path_on(int channel) const {
     return active(channel) ? mixer_->at(channel)->sound()->path : std::string{};
 }

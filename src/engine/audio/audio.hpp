@@ -54,6 +54,8 @@ public:
     bool active(int channel) const;
     bool playing(int channel) const;
     bool paused(int channel) const { return active(channel) && !playing(channel); }
+    /// Holds a sound that repeats until it is stopped.
+    bool looping(int channel) const;
     /// The path of what is on the channel; empty when it is free.
     std::string path_on(int channel) const;
 

@@ -23,6 +23,7 @@ public:
 
     const SoundRef& sound() const { return sound_; }
     bool playing() const { return sound_ && !paused_; }
+    bool loops_endlessly() const { return sound_ && !left_; }
     double volume() const { return volume_; }
     Signal<>& completed() { return *completed_; }
 

@@ -25,7 +25,9 @@ int SoundPlayer::play(std::string_view id, double scale) {
     if (audio_.active(row->channel)) core_.engine.log.info("audio: channel already playing -- STOPPED");
     const double volume = core_.settings.volume_sfx_mute ? 0 : core_.settings.volume_sfx * scale;
     const int channel = start(id, effect, {.channel = row->channel, .loops = row->loops}, volume);
-    if (channel != 0) remember_start(*row);
+    if (channel == 0) return 0;
+    remember_start(*row);
+    if (row->loops != 0) loops_.insert_or_assign(channel, Loop{.row = row, .share = scale});
     return channel;
 }
 
@@ -63,7 +65,8 @@ void SoundPlayer::stop_sound(int channel) {
 }
 
 void SoundPlayer::set_volume(double volume) {
-    if (audio_.active(channels::kEngineLoop)) audio_.set_volume(channels::kEngineLoop, volume);
+    std::erase_if(loops_, [this](const auto& loop) { return audio_.path_on(loop.first) != loop.second.row->path(); });
+    for (const auto& [channel, loop] : loops_) audio_.set_volume(channel, volume * loop.share);
 }
 
 void SoundPlayer::mute(bool muted) {

@@ -23,7 +23,8 @@ public:
     /// From 0 to 1, for a loading indicator.
     double percent_loaded = 0;
 
-    /// Gives the channel, or 0 when nothing started. While effects are muted it still plays, silently.
+    /// Gives the channel, or 0 when nothing started. While effects are muted it still plays, silently. `scale` is the
+    /// effect's share of the effects volume, which a looping effect keeps while that volume changes.
     int play(std::string_view id, double scale = 1);
     /// The same, unless the effect has already started in this step: what a tap opens, such as a speech bubble that
     /// pops in with a click, is not heard over the tap's own click.
@@ -40,8 +41,10 @@ public:
     /// Stops a channel that `play` gave.
     void stop_sound(int channel);
 
-    /// These reach the engine loop. Every other effect takes its volume from the settings when it starts.
+    /// The effects volume has changed: each looping effect takes its share of it. Every other effect takes its volume
+    /// from the settings when it starts.
     void set_volume(double volume);
+    /// Silences the looping effects, or gives them back their share of the effects volume.
     void mute(bool muted);
 
 protected:
@@ -61,8 +64,15 @@ private:
     /// Whether the effect has started in this step.
     bool heard_now(const AudioFile& row);
 
+    /// What a looping effect on its channel plays, and its share of the effects volume.
+    struct Loop {
+        const AudioFile* row;
+        double share;
+    };
+
     Audio& audio_;
     std::map<const AudioFile*, Loaded> loaded_;
+    std::map<int, Loop> loops_;
     /// What has started in the step of that time.
     Ms step_ = Ms{-1};
     std::vector<const AudioFile*> started_in_step_;

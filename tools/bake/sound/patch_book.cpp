@@ -7,9 +7,11 @@
 namespace pellvane::bake::audio {
 namespace {
 
-/// A sound that tells the player something, over any tune.
+/// A sound that tells the player something, over any tune and the beds under it.
 SoundKind feedback(double lufs, bool is_transient = false) {
-    return {.lufs = lufs, .floor_lufs = levels::feedback_floor(levels::tune_lufs), .is_transient = is_transient};
+    return {.lufs = lufs,
+            .floor_lufs = levels::feedback_floor(levels::loudest_music_heard()),
+            .is_transient = is_transient};
 }
 
 const std::map<std::string, SoundKind> kinds{
@@ -17,7 +19,8 @@ const std::map<std::string, SoundKind> kinds{
     {"gun", feedback(-17)},
     {"creature", feedback(-17)},
     // A creature's cry that the town carries from afar, over its bed.
-    {"call", {.lufs = -17, .floor_lufs = levels::feedback_floor(levels::bed_lufs, levels::background_call_volume)}},
+    {"call",
+     {.lufs = -17, .floor_lufs = levels::feedback_floor(levels::town_bed_heard(), levels::background_call_volume)}},
     {"jingle", feedback(-17)},
     {"voice", feedback(-18)},
     {"impact", feedback(-19)},
@@ -26,7 +29,7 @@ const std::map<std::string, SoundKind> kinds{
     {"control", feedback(-23, true)},
     // The chatter of a crowd, which only fills the air.
     {"murmur", {.lufs = -22}},
-    {"hum", {.lufs = -27}},
+    {"hum", {.lufs = levels::hum_lufs}},
     {"bed", {.lufs = levels::bed_lufs, .is_bed = true}},
 };
 

@@ -57,6 +57,16 @@ Json report_music(const Audio& audio) {
     return channels;
 }
 
+/// The effect channels that play a looping sound: file and volume.
+Json report_loops(const Audio& audio) {
+    Json channels = Json::object();
+    for (int channel = channels::kMusicCount + 1; channel <= Audio::kChannels; ++channel) {
+        if (!audio.looping(channel)) continue;
+        channels[std::to_string(channel)] = {{"file", audio.path_on(channel)}, {"volume", audio.volume(channel)}};
+    }
+    return channels;
+}
+
 }  // namespace
 
 void add_report_commands(Driver& driver) {
@@ -76,6 +86,7 @@ void add_report_commands(Driver& driver) {
     driver.add_state([&driver](Json& state) {
         report_engine(driver.engine(), state);
         state["music"] = report_music(driver.engine().audio);
+        state["loops"] = report_loops(driver.engine().audio);
     });
 }
 
