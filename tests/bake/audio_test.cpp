@@ -106,6 +106,32 @@ TEST_F(Studio, AnMp3LoopIsCodedAsFaithfullyAcrossItsJointAsInItsMiddle) {
     }
 }
 
+/// How far the last 10 ms of a loop fall below the 20 ms before them, in decibels, both sides together.
+double fall_into_joint(const Channels& loop) {
+    const std::size_t length = loop.front().size();
+    const auto energy = [&](std::size_t from, std::size_t to) {
+        double sum = 0;
+        for (std::size_t i = from; i < to; ++i) {
+            float both = 0;
+            for (const Samples& side : loop) both += side[i];
+            sum += both * both;
+        }
+        return sum / static_cast<double>(to - from);
+    };
+    const std::size_t last = length - to_samples(0.01), before = last - to_samples(0.02);
+    return 10 * std::log10(energy(before, last) / energy(last, length));
+}
+
+TEST_F(Studio, ATuneThatLoopsRingsThroughItsJoint) {
+    // Notes are let go of a little early. Let go of the organ's last chord where the loop starts again, with the flute
+    // silent, and the loop would fall 8 dB in its last 10 ms: a breath at every turn.
+    const auto tune = write("_music/tune.abc",
+                            "X:1\nT:Tune\nM:2/4\nL:1/4\nQ:1/4=120\nP:ABA\n%%lead flute in=1\n"
+                            "%%riff organ cccc\n%%wav\n" +
+                                sections);
+    EXPECT_LT(fall_into_joint(decode(bake_score(tune, workers)[0])), 4);
+}
+
 TEST_F(Studio, WhatTellsThePlayerSomethingStandsSixDecibelsOverTheMusicUnderIt) {
     // A new player's volumes: effects at 0.75 and music at 0.5, with tunes at -18 LUFS, beds at -25 and hums at -27
     // throughout, which is louder than the median 50 ms of any. On a rainy road the rain's bed and the engine's hum

@@ -28,6 +28,8 @@ constexpr double latest_onset_ms = 10;
 constexpr double silence_dbfs = -60;
 /// Variants that look more alike than this in a spectrogram sound like one file played twice.
 constexpr double likest_variants = 0.97;
+/// Variants whose sounds move alike more than this, in pitch and in time, are one word or one rhythm said twice.
+constexpr double likest_movements = 0.88;
 /// A phone's small speaker passes little below this.
 constexpr double small_speaker_hz = 400;
 constexpr double most_lost_decibels = 6;
@@ -39,9 +41,13 @@ struct Effect {
     Channels sound;
 };
 
+/// Decibels in each band, frame after frame.
+using Movement = std::vector<std::vector<double>>;
+
 struct Variant {
     std::string path;
     std::vector<double> spectrogram;
+    Movement movement;
 };
 
 /// The patch books of the game: its effects, and the ambient beds among its music.
@@ -124,29 +130,73 @@ void fourier_transform(std::vector<std::complex<double>>& values) {
     }
 }
 
+Samples mono(const Channels& sound) {
+    Samples mixed(sound.front().size());
+    for (const Samples& side : sound) mix(mixed, side, 1.0 / sound.size());
+    return mixed;
+}
+
+/// The magnitude in each band of a Hann-windowed frame of `window` samples from `start`, zero beyond the end.
+std::vector<double> frame_spectrum(const Samples& mono, std::size_t start, std::size_t window, std::size_t bands) {
+    std::vector<std::complex<double>> values(window);
+    for (std::size_t i = 0; i < window && start + i < mono.size(); ++i) {
+        values[i] = mono[start + i] * (1 - std::cos(two_pi * i / window)) / 2;
+    }
+    fourier_transform(values);
+    std::vector<double> magnitudes(bands);
+    for (std::size_t band = 0; band < bands; ++band) magnitudes[band] = std::abs(values[band]);
+    return magnitudes;
+}
+
 /// Decibels in each band of a fixed number of frames spread evenly over the sound, so that a long and a short variant
 /// compare as if stretched to one length. The range below the loudest band is limited, as the ear's is.
 std::vector<double> spectrogram(const Channels& sound) {
     constexpr std::size_t window = 1024, frames = 64;
     constexpr double range_decibels = 80;
     constexpr double least_magnitude = 1e-9;
-    Samples mono(sound.front().size());
-    for (const Samples& side : sound) mix(mono, side, 1.0 / sound.size());
-    const std::size_t last_start = mono.size() > window ? mono.size() - window : 0;
+    const Samples mixed = mono(sound);
+    const std::size_t last_start = mixed.size() > window ? mixed.size() - window : 0;
     std::vector<double> decibels;
     for (std::size_t frame = 0; frame < frames; ++frame) {
-        const std::size_t start = last_start * frame / (frames - 1);
-        std::vector<std::complex<double>> values(window);
-        for (std::size_t i = 0; i < window && start + i < mono.size(); ++i) {
-            values[i] = mono[start + i] * (1 - std::cos(two_pi * i / window)) / 2;
-        }
-        fourier_transform(values);
-        for (std::size_t band = 0; band < window / 2; ++band)
-            decibels.push_back(20 * std::log10(std::abs(values[band]) + least_magnitude));
+        for (const double magnitude : frame_spectrum(mixed, last_start * frame / (frames - 1), window, window / 2))
+            decibels.push_back(20 * std::log10(magnitude + least_magnitude));
     }
     const double floor = std::ranges::max(decibels) - range_decibels;
     for (double& value : decibels) value = std::max(value, floor);
     return decibels;
+}
+
+/// How each band rises and falls: decibels frame by frame, less the band's own mean, which leaves out the timbre that
+/// every variant of a voice shares and keeps its words, its melody and its rhythm.
+Movement movement(const Channels& sound) {
+    constexpr std::size_t window = 1024, hop = 256, bands = 400;
+    constexpr double least_power = 1e-10;
+    const Samples mixed = mono(sound);
+    Movement frames;
+    for (std::size_t start = 0; start == 0 || start + window <= mixed.size(); start += hop) {
+        std::vector<double>& decibels = frames.emplace_back();
+        for (const double magnitude : frame_spectrum(mixed, start, window, bands))
+            decibels.push_back(10 * std::log10(magnitude * magnitude + least_power));
+    }
+    for (std::size_t band = 0; band < bands; ++band) {
+        double mean = 0;
+        for (const auto& frame : frames) mean += frame[band] / frames.size();
+        for (auto& frame : frames) frame[band] -= mean;
+    }
+    return frames;
+}
+
+/// A movement stretched to `length` frames, each band drawn through its own frames in straight lines.
+std::vector<double> stretched(const Movement& movement, std::size_t length) {
+    std::vector<double> values;
+    for (std::size_t frame = 0; frame < length; ++frame) {
+        const double at = length > 1 ? static_cast<double>(frame) * (movement.size() - 1) / (length - 1) : 0;
+        const auto before = static_cast<std::size_t>(at);
+        const std::size_t after = std::min(before + 1, movement.size() - 1);
+        for (std::size_t band = 0; band < movement[before].size(); ++band)
+            values.push_back(std::lerp(movement[before][band], movement[after][band], at - before));
+    }
+    return values;
 }
 
 double correlation(const std::vector<double>& a, const std::vector<double>& b) {
@@ -179,13 +229,19 @@ TEST(GameEffects, EveryOneIsHeardAtOnce) {
 TEST(GameEffects, NoTwoVariantsOfAFamilySoundAlike) {
     std::map<std::string, std::vector<Variant>> families;
     for (const Effect& effect : game_effects()) {
-        if (const auto name = family(effect.path)) families[*name].push_back({effect.path, spectrogram(effect.sound)});
+        if (const auto name = family(effect.path)) {
+            families[*name].push_back({effect.path, spectrogram(effect.sound), movement(effect.sound)});
+        }
     }
     ASSERT_GT(families.size(), 40u);
     for (const auto& [name, variants] : families) {
         for (auto one = variants.begin(); one != variants.end(); ++one) {
             for (auto other = std::next(one); other != variants.end(); ++other) {
                 EXPECT_LE(correlation(one->spectrogram, other->spectrogram), likest_variants)
+                    << one->path << ", " << other->path;
+                const std::size_t length = std::max(one->movement.size(), other->movement.size());
+                EXPECT_LE(correlation(stretched(one->movement, length), stretched(other->movement, length)),
+                          likest_movements)
                     << one->path << ", " << other->path;
             }
         }

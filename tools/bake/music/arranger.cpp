@@ -7,6 +7,9 @@ namespace {
 
 /// In beats; absorbs rounding, so that a note on a bar line belongs to the bar that it opens.
 constexpr double slack = 0.01;
+/// Notes are let go of a little early, so that the next one is heard to start. A note that ends on the end of a loop
+/// is held through it instead: the tune starts again at once, and a gap there would be heard as a breath at every
+/// turn of the loop. Its ring past the end is added to the start.
 constexpr double held_share = 0.92;
 constexpr double strum_beats = 0.015;
 constexpr double tremolo_beats = 0.25;
@@ -56,7 +59,8 @@ Notes Arranger::part(const Player& player) const {
     }
     Dice dice(std::to_string(player.instrument.program));
     for (Note& note : notes) {
-        note.length = (seconds(note.start + note.length) - seconds(note.start)) * held_share;
+        const double held = rings_through(note) ? 1 : held_share;
+        note.length = (seconds(note.start + note.length) - seconds(note.start)) * held;
         note.start = seconds(note.start);
         note.velocity += static_cast<int>(touch_variation * dice.noise());
     }
@@ -122,6 +126,10 @@ std::vector<int> Arranger::keys(char step, int floor, double beat) const {
         case 'c': return voicing;
         default: throw std::invalid_argument(std::string("unknown step '") + step + "'");
     }
+}
+
+bool Arranger::rings_through(const Note& note) const {
+    return chart_.loops && note.start + note.length > chart_.beats() - slack;
 }
 
 const Bar& Arranger::bar_at(double beat) const {

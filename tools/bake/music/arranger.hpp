@@ -18,6 +18,8 @@ private:
     Notes lead(const Player& player) const;
     void accompany(Notes& notes, const Player& player, std::size_t bar) const;
     std::vector<int> keys(char step, int floor, double beat) const;
+    /// Whether a note, timed in beats, ends where the loop starts again.
+    bool rings_through(const Note& note) const;
     const Bar& bar_at(double beat) const;
     const Chord& chord_at(double beat) const;
     double seconds(double beat) const;
