@@ -276,6 +276,8 @@ void ShopVisit::check_out_ok() {
     tutorial_.mark_completed();
     pay_shop(stores_.world, cart());
     core_.messages.send_message<msg::HudUpdate>();
+    // The question's bubble is still fading where the cash grows: the amount paid reads in front of it.
+    room_->front->insert(*cash_);
     cash_->pop();
 
     const auto offer = stores_.progress.quests.get_jocco_quest();
