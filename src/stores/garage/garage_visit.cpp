@@ -229,8 +229,7 @@ void GarageVisit::offer_truck() {
     const auto asked = room_->ask(std::move(question));
     asked->add_picture(truck.img, {.at = truck.place, .scale = truck.picture->xScale, .name = "offered-truck"})
         ->to_back();
-    const auto shown = truck.picture->shown_part();
-    asked->keep_answers_off(shown ? truck.picture->content_transform().apply(*shown) : truck.picture->content_bounds());
+    asked->keep_answers_off(truck.picture->content_bounds());
     kit_.sound.play("jocco-done");
 }
 

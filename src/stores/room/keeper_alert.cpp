@@ -12,6 +12,8 @@ constexpr double kButtonFontSize = 60;
 /// From the middle of the bubble to the left edge of the buttons, and between them.
 constexpr double kButtonsLeft = 235;
 constexpr double kButtonGap = 20;
+/// Kept between the buttons and what they rise above, whose picture's own clear margin adds to it.
+constexpr double kAboveKept = 4;
 /// The least room between the buttons' boxes and the edges of the screen; their frames reach a little beyond.
 constexpr double kEdgeMargin = 16;
 
@@ -66,8 +68,8 @@ void KeeperAlert::add_buttons(Kit& kit, Point bubble) {
 
 void KeeperAlert::keep_answers_off(const Bounds& kept) {
     const Bounds row = buttons_->content_bounds();
-    if (!row.meets({kept.xMin, kept.yMin - kButtonGap, kept.xMax, kept.yMax})) return;
-    const double rise = row.yMax + kButtonGap - kept.yMin;
+    if (!row.meets({kept.xMin, kept.yMin - kAboveKept, kept.xMax, kept.yMax})) return;
+    const double rise = row.yMax + kAboveKept - kept.yMin;
     if (row.yMin - rise >= kEdgeMargin) buttons_->y -= rise;
 }
 
