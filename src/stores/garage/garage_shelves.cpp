@@ -17,6 +17,9 @@ constexpr Point kShelfPlaces[kGarageShelves] = {{-153, -180}, {132, -180}, {132,
 constexpr Point kGunShelfPlace{383, -184};
 constexpr Point kGunPlace{375, -235};
 constexpr double kTruckDrop = 25;
+/// Kept under the truck's wheels where the canvas is too low for the floor, so that it stands on the ground of the
+/// doorway rather than on the edge of the screen.
+constexpr double kTruckFooting = 14;
 
 constexpr double kGoodSpacing = 100;
 constexpr double kSignRise = 90;
@@ -98,7 +101,7 @@ void GarageShelves::draw_truck(const std::string& truck_id) {
     truck.put_on_shelf(*room_.goods);
     truck.picture->set_position({env.W - truck.picture->width() / 2, room_.middle.y + kTruckDrop});
     // A wide phone's low canvas loses the floor: there the truck stands higher, to keep its wheels on the screen.
-    fit_upright(*truck.picture, {.bottom = env.H});
+    fit_upright(*truck.picture, {.bottom = env.H - kTruckFooting});
     truck.place = truck.picture->position();
     truck.picture->on_touch(on_release(hooks_.truck_tapped));
     draw_price_sign(truck, {env.W - kTruckSignInset.x, kTruckSignInset.y}, 2 * kSignWidth, kLargeFigures);

@@ -7,6 +7,8 @@ namespace {
 
 /// The copy of a good in the cart is about this large at rest.
 constexpr Size kCartCopy{80, 80};
+/// The last step's arrow comes down onto the back button from the right, as the corner leaves no room to its left.
+constexpr double kAtTheBackButton = 45;
 
 }  // namespace
 
@@ -27,7 +29,8 @@ void GarageTutorial::go_to(Step step) {
     // The last step's bubble goes first, so that the next one does not keep clear of it.
     shown_.discard();
     StepOptions options = layout_of(step);
-    options.locks_the_rest = true;
+    // Once the last step shows, the whole garage answers again, so its bubble keeps off the controls too.
+    options.locks_the_rest = step != farewell;
     options.text = room_.kit.strings.getindex(
         mobile_or_desktop<const char*>("#garage_tutorial_mobile", "#garage_tutorial_desktop"), step);
     shown_ = show_tutorial_step(*room_.lesson, room_.kit, options, *room_.parent());
@@ -82,7 +85,16 @@ StepOptions GarageTutorial::layout_of(Step step) const {
                     .point_at = room_.keeper_place + Point{20, 0},
                     .rotation = 70,
                     .about = room_.keeper->content_bounds()};
-        default: return {.position = centre, .persistent = false};
+        default: {
+            // It sends the player out by the back button.
+            const auto back = room_.controls->find("back");
+            if (!back) return {.position = centre, .persistent = false};
+            return {.position = centre,
+                    .point_at = back->position(),
+                    .rotation = kAtTheBackButton,
+                    .about = back->content_bounds(),
+                    .persistent = false};
+        }
     }
 }
 

@@ -226,9 +226,10 @@ void GarageVisit::offer_truck() {
     question.yes.chosen = [this] { buy_truck_yes(); };
     question.no.chosen = [this] { carry_on(); };
     // The truck as it stands, lifted above the shade: on a narrow screen it stands smaller.
-    room_->ask(std::move(question))
-        ->add_picture(truck.img, {.at = truck.place, .scale = truck.picture->xScale, .name = "offered-truck"})
+    const auto asked = room_->ask(std::move(question));
+    asked->add_picture(truck.img, {.at = truck.place, .scale = truck.picture->xScale, .name = "offered-truck"})
         ->to_back();
+    asked->keep_answers_off(truck.picture->content_bounds());
     kit_.sound.play("jocco-done");
 }
 

@@ -73,7 +73,7 @@ void keep_right_of(DisplayObject& object, const DisplayObject& measured, double 
 }
 
 void fit_upright(DisplayObject& object, Span span) {
-    object.set_scale(std::min(1.0, (span.bottom - span.top) / object.content_bounds().height()));
+    object.set_scale(object.xScale * std::min(1.0, (span.bottom - span.top) / object.content_bounds().height()));
     const Bounds stands = object.content_bounds();
     object.y += std::max(0.0, span.top - stands.yMin) - std::max(0.0, stands.yMax - span.bottom);
 }

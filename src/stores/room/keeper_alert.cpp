@@ -12,8 +12,10 @@ constexpr double kButtonFontSize = 60;
 /// From the middle of the bubble to the left edge of the buttons, and between them.
 constexpr double kButtonsLeft = 235;
 constexpr double kButtonGap = 20;
-/// The least room between the buttons and the right edge of the screen.
-constexpr double kEdgeMargin = 10;
+/// Kept between the buttons and what they rise above, whose picture's own clear margin adds to it.
+constexpr double kAboveKept = 4;
+/// The least room between the buttons' boxes and the edges of the screen; their frames reach a little beyond.
+constexpr double kEdgeMargin = 16;
 
 constexpr Color kGreen = Color::bytes(70, 160, 70);
 constexpr Color kRed = Color::bytes(200, 60, 50);
@@ -62,6 +64,13 @@ void KeeperAlert::add_buttons(Kit& kit, Point bubble) {
     const double room = kit.core.env.W - kEdgeMargin - row.xMin;
     if (row.xMax - row.xMin > room) buttons_->set_scale(room / (row.xMax - row.xMin));
     buttons_->tween({.alpha = 1, .time = kFade, .on_complete = [this] { ready_ = true; }});
+}
+
+void KeeperAlert::keep_answers_off(const Bounds& kept) {
+    const Bounds row = buttons_->content_bounds();
+    if (!row.meets({kept.xMin, kept.yMin - kAboveKept, kept.xMax, kept.yMax})) return;
+    const double rise = row.yMax + kAboveKept - kept.yMin;
+    if (row.yMin - rise >= kEdgeMargin) buttons_->y -= rise;
 }
 
 void KeeperAlert::choose(const Answer& answer) {

@@ -29,6 +29,9 @@ public:
     /// What the back key does. Like the buttons, it counts only once they have faded in.
     void decline() { choose(question_.no); }
     bool open() const { return !answered_; }
+    /// Lifts the answers above the box of what they would lie on, as the truck on offer beside the keeper, so that the
+    /// two do not read as one. Where the top of the screen leaves no room for that, they stay.
+    void keep_answers_off(const Bounds& kept);
     const std::string& text() const { return question_.text; }
 
     /// Sent before the answer's own callback.

@@ -32,9 +32,17 @@ constexpr double kSpeechReach = 120;
 /// The share of the keeper's box, each way, that his bubble leaves clear for a tap on him.
 constexpr double kKeeperMiddle = 0.5;
 
-Point middle_of_room(const Environment& env, double top_spare) {
+/// The size of the rooms' pictures.
+constexpr Size kDrawnRoom{canvas_width, 768};
+
+double scale_of_room(const Environment& env, const RoomPlan& plan) {
+    return plan.fits_width ? std::min(1.0, env.W / kDrawnRoom.width) : 1;
+}
+
+Point middle_of_room(const Environment& env, const RoomPlan& plan, double scale) {
+    if (scale < 1) return env.centre();
     const double lost_above = (canvas_height - env.H) / 2;
-    return env.centre() + Point{0, std::max(0.0, lost_above - top_spare)};
+    return env.centre() + Point{0, std::max(0.0, lost_above - plan.top_spare)};
 }
 
 double top_of_corner_buttons(const Environment& env) {
@@ -52,7 +60,8 @@ Point place_of_counter(const Environment& env, Point middle, const RoomPlan& pla
 Room::Room(Group& parent, Stores& of_stores, const RoomPlan& plan, std::optional<Scenery> town_type)
     : Group(parent),
       stores(of_stores),
-      middle(middle_of_room(core.env, plan.top_spare)),
+      scale(scale_of_room(core.env, plan)),
+      middle(middle_of_room(core.env, plan, scale)),
       counter_place(place_of_counter(core.env, middle, plan)),
       keeper(desk->add<Keeper>(kit, plan.folder, plan.keeper)),
       keeper_place(plan.keeper_x, counter_place.y - kCounterDrop + kKeeperDrop),
@@ -62,7 +71,15 @@ Room::Room(Group& parent, Stores& of_stores, const RoomPlan& plan, std::optional
       speech(front->add<Speech>(kit)),
       keeper_name_(plan.keeper),
       town_type_(town_type) {
-    wall->add_picture(plan.folder + plan.background, {.at = middle});
+    wall->add_picture(plan.folder + plan.background, {.at = middle, .scale = scale});
+    // Where the room has shrunk, its ceiling runs on to the top edge and its floor to the bottom one, as their own
+    // reflections.
+    if (scale < 1) {
+        for (const double side : {-1.0, 1.0}) {
+            wall->add_picture(plan.folder + plan.background,
+                              {.at = at({0, side * kDrawnRoom.height}), .xScale = scale, .yScale = -scale});
+        }
+    }
     package->set_scale(kPackageScale);
     keeper->set_position(keeper_place);
     speech->set_position(speech_place(plan));

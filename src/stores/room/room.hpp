@@ -25,6 +25,10 @@ struct RoomPlan {
     /// How much of the top of the screen that the room was drawn for it can lose: on a lower canvas, as a wide
     /// phone's, the room comes down so that no more of it goes, and loses its floor instead.
     double top_spare = 0;
+    /// On a canvas narrower than the room was drawn for, as a 4:3 or 5:4 screen's, all that stands in the room from its
+    /// middle shrinks to the canvas's width, so that nothing at its far side runs off the edge. The keeper at his
+    /// counter, who hangs off the left edge anyway, keeps his size.
+    bool fits_width = false;
 };
 
 /// The room of a store: its layers, the keeper at his counter with what he says and asks, the corner buttons and the
@@ -36,9 +40,13 @@ public:
     Stores& stores;
     Core& core = stores.core;
     Kit& kit = stores.kit;
+    /// How large what is placed from the middle stands: 1 but where the room shrinks to the canvas's width.
+    const double scale;
     /// The middle of the room, from which all that stands in it is placed: the middle of the screen, or lower on a
     /// canvas too low for the room.
     const Point middle;
+    /// Where a place so far from the middle of the room as drawn stands on the canvas.
+    Point at(Point from_middle) const { return middle + from_middle * scale; }
     /// Where the keeper's counter stands. On a canvas too low for the room it comes up, with him behind it, so that
     /// its name plate stays above the corner buttons.
     const Point counter_place;

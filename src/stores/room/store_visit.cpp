@@ -94,6 +94,7 @@ void StoreVisit::give_hint(Cooldown& cooldown) {
 
 void StoreVisit::add_slot_machine(const Decor& decor, Point at, Span upright) {
     slot_machine_ = stand_slot_machine(*room_->wall, kit_, decor, at);
+    slot_machine_->set_scale(room_->scale);
     fit_upright(*slot_machine_, upright);
     // On a narrow canvas the wall comes nearer the counter, which would cover the name plate.
     keep_right_of(*slot_machine_, *slot_machine_->find("slot-name"), right_of_counter());

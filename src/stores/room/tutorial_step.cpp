@@ -65,19 +65,21 @@ Ref<TutorialArrow> point_arrow(Group& step, Point at, double rotation, const Bou
 
 Ref<Group> show_tutorial_step(Group& parent, Kit& kit, const StepOptions& options, const DisplayObject& screen) {
     auto step = parent.add_group({.name = "tutorial-step"});
-    const auto bubble = kit.ui.dialog(*step, {.speechText = options.text,
-                                              .position = options.position,
-                                              .width = kBubble.width,
-                                              .height = kBubble.height,
-                                              .fontSize = 30,
-                                              .notail = true,
-                                              .persistent = options.persistent,
-                                              .onDone =
-                                                  [shown = step.get(), done = options.done] {
-                                                      if (done) done();
-                                                      shown->remove();
-                                                  },
-                                              .check_before_killing = [stays = options.persistent] { return !stays; }});
+    // The bubble hears taps in a group of its own, so that they pass by it to what lies between it and its arrow.
+    const auto bubble =
+        kit.ui.dialog(*step->add_group(), {.speechText = options.text,
+                                           .position = options.position,
+                                           .width = kBubble.width,
+                                           .height = kBubble.height,
+                                           .fontSize = 30,
+                                           .notail = true,
+                                           .persistent = options.persistent,
+                                           .onDone =
+                                               [shown = step.get(), done = options.done] {
+                                                   if (done) done();
+                                                   shown->remove();
+                                               },
+                                           .check_before_killing = [stays = options.persistent] { return !stays; }});
     bubble->name = "tutorial-bubble";
     const Bounds canvas{0, 0, kit.core.env.W, kit.core.env.H};
     // What the step is about: its arrow, and what that points at.

@@ -51,7 +51,8 @@ void ShopTutorial::go_to(Step step) {
     const Point centre = room_.core.env.centre();
     const bool from_side = points_at_cart_from_side(room_.core.env);
     const StepOptions steps[] = {
-        {.position = centre / 2, .point_at = ftue_item_ + Point{0, 30}, .rotation = 55},
+        // Below the good as it stands, which is smaller where the room has shrunk.
+        {.position = centre / 2, .point_at = ftue_item_ + Point{0, 30} * room_.scale, .rotation = 55},
         {.position = centre,
          .point_at = ftue_cart_ + (from_side ? kBesideSlot : Point{}),
          .rotation = from_side ? kFromRight : 0},

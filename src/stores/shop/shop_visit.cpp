@@ -25,7 +25,8 @@ const RoomPlan kPlan{.folder = "_gfx/shop/",
                      .counter_x = 130,
                      .speech_shift = {-75, -15},
                      .plate_bottom = 85,
-                     .top_spare = 4};  // The fan's housing is hung just below the top of the screen.
+                     .top_spare = 4,  // The fan's housing is hung just below the top of the screen.
+                     .fits_width = true};
 
 // From the middle of the room.
 constexpr Point kFanPlace{-193, -236};
@@ -93,17 +94,18 @@ void ShopVisit::keep_total_clear() {
 }
 
 void ShopVisit::furnish() {
-    const Point centre = room_->middle;
     const auto fan =
         room_->wall->add<CeilingFan>(kit_, core_.player_data.golden_fans.contains(stores_.world.location()));
-    fan->set_position(centre + kFanPlace);
-    fan_left_ = fan->x - fan->width() / 2;
+    fan->set_position(room_->at(kFanPlace));
+    fan->set_scale(room_->scale);
+    const Bounds fan_box = fan->content_bounds();
+    fan_left_ = fan_box.xMin;
     if (shop_.decor.slotmachine) {
         // On a low canvas it stands a little smaller, between the fan and the labels of the cart.
-        add_slot_machine(shop_.decor, centre + kSlotMachinePlace,
-                         {.top = fan->y + fan->height() / 2 + kFanGap, .bottom = core_.env.H - kCartLabelReach});
+        add_slot_machine(shop_.decor, room_->at(kSlotMachinePlace),
+                         {.top = fan_box.yMax + kFanGap, .bottom = core_.env.H - kCartLabelReach});
     } else {
-        hang_shop_poster(centre + kPosterPlace, fan->y + fan->height() / 2);
+        hang_shop_poster(room_->at(kPosterPlace), fan_box.yMax);
     }
     explain_on(*fan, TouchPhase::ended, 5000ms, fan->golden ? "#jocco-fan-golden" : "jocco-fan", 2500ms);
     explain_on(*cash_, TouchPhase::began, 1000ms, "#jocco-yourcash", 3500ms);
@@ -122,7 +124,7 @@ void ShopVisit::hang_shop_poster(Point at, double fan_bottom) {
     const double below = caption->content_bounds().yMax - poster.y;
     const double reach = ShopTutorial::points_at_cart_from_side(core_.env) ? kCartRowReach : kCartReach;
     const double lowest = core_.env.H - reach;
-    poster.set_scale(std::clamp((lowest - poster.y) / below, kLeastPosterScale, 1.0));
+    poster.set_scale(std::clamp((lowest - poster.y) / below, kLeastPosterScale, 1.0) * room_->scale);
     const double rise =
         std::min(caption->content_bounds().yMax - lowest, poster.content_bounds().yMin - fan_bottom - kFanGap);
     if (rise > 0) poster.y -= rise;
@@ -276,6 +278,8 @@ void ShopVisit::check_out_ok() {
     tutorial_.mark_completed();
     pay_shop(stores_.world, cart());
     core_.messages.send_message<msg::HudUpdate>();
+    // The question's bubble is still fading where the cash grows: the amount paid reads in front of it.
+    room_->front->insert(*cash_);
     cash_->pop();
 
     const auto offer = stores_.progress.quests.get_jocco_quest();
