@@ -50,7 +50,7 @@ void KeeperAlert::add_buttons(Kit& kit, Point bubble) {
                                                            .text = kit.strings.getString(answer.label),
                                                            .fontSize = kButtonFontSize,
                                                            .bcolor = color,
-                                                           .click = [this, &answer] { choose(answer); }});
+                                                           .click = [this, &answer] { click(answer); }});
         button->set_position(next + Point{button->width() / 2, 0});
         next = next + (stacked ? Point{0, button->height() + kButtonGap} : Point{button->width() + kButtonGap, 0});
     };
@@ -64,8 +64,12 @@ void KeeperAlert::add_buttons(Kit& kit, Point bubble) {
     buttons_->tween({.alpha = 1, .time = kFade, .on_complete = [this] { ready_ = true; }});
 }
 
-void KeeperAlert::choose(const Answer& answer) {
-    if (!ready_ || std::exchange(answered_, true)) return;
+void KeeperAlert::click(const Answer& chosen) {
+    if (ready_) answer(chosen);
+}
+
+void KeeperAlert::answer(const Answer& chosen) {
+    if (std::exchange(answered_, true)) return;
     buttons_->remove();
     shade_->cancel_tweens();
     shade_->tween({.alpha = 0, .time = kFade});
@@ -74,7 +78,7 @@ void KeeperAlert::choose(const Answer& answer) {
                remove();
            }});
     closing.emit();
-    if (answer.chosen) answer.chosen();
+    if (chosen.chosen) chosen.chosen();
 }
 
 }  // namespace pellvane::store

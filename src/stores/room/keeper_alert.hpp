@@ -26,8 +26,8 @@ public:
     /// The shade goes into a layer of its own, so that the keeper and his counter stay lit.
     KeeperAlert(Group& parent, Kit& kit, Group& shade_layer, Point keeper, Question question);
 
-    /// What the back key does. Like the buttons, it counts only once they have faded in.
-    void decline() { choose(question_.no); }
+    /// What the back key does, as soon as the question is up; the buttons count only once they have faded in.
+    void decline() { answer(question_.no); }
     bool open() const { return !answered_; }
     const std::string& text() const { return question_.text; }
 
@@ -36,7 +36,8 @@ public:
 
 private:
     void add_buttons(Kit& kit, Point bubble);
-    void choose(const Answer& answer);
+    void click(const Answer& chosen);
+    void answer(const Answer& chosen);
 
     Question question_;
     Owned<DisplayObject> shade_;
