@@ -52,8 +52,13 @@ job_count() {
     echo "${JOBS:-$((cores < gigabytes ? cores : gigabytes))}"
 }
 
-# build PRESET [OPTIONS...]
+# build PRESET [OPTIONS...]: configures again every time, which takes a fraction of a second, so that a folder made
+# before reads the preset as it is now and finds what has been installed since (GoogleTest, for the tests).
 build() {
-    [[ -f build/$1/build.ninja ]] || cmake --preset "$1"
+    if [[ -f build/$1/build.ninja ]]; then
+        cmake --preset "$1" >/dev/null
+    else
+        cmake --preset "$1"
+    fi
     cmake --build --preset "$1" --parallel "$(job_count)" "${@:2}"
 }

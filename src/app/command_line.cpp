@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <map>
 
 #include "engine/base/log.hpp"
@@ -80,11 +81,14 @@ public:
         option->required(!name.starts_with('-'));
     }
 
+    void add_flag(const std::string& name, const std::string& help, bool& given) {
+        app_.add_flag(name, given, help)->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+    }
+
     std::string mistake(const CLI::ParseError& error) const {
         // The parser stops at the first problem it finds, which may be a consequence of a stray word before it.
         if (!stray_words_of(app_).empty()) return stray_words();
         if (dynamic_cast<const CLI::ArgumentMismatch*>(&error)) return mismatch(error.what());
-        if (dynamic_cast<const CLI::ConversionError*>(&error)) return valued_flag(error.what());
         return error.what();
     }
 
@@ -96,13 +100,6 @@ private:
         if (option && option->count() > 1) return name + " is given more than once";
         const auto takes = takes_.find(name);
         return takes == takes_.end() ? what : takes->second;
-    }
-
-    /// A flag given a value that is not one of the parser's words for true or false: "Could not convert: --f = x".
-    static std::string valued_flag(const std::string& what) {
-        const std::size_t from = what.find("--"), to = what.find(" = ");
-        if (from == std::string::npos || to == std::string::npos || to < from) return what;
-        return what.substr(from, to - from) + " takes no value";
     }
 
     std::string stray_words() const {
@@ -117,10 +114,18 @@ private:
     std::map<std::string, std::string> takes_;
 };
 
+/// A folder, or a path where there is nothing yet, for the game to make the folder.
+ValueCheck folder() {
+    return {"DIR", "a folder", [](std::string_view text) {
+                std::error_code unknown;
+                const std::filesystem::file_status found = std::filesystem::status(text, unknown);
+                return !std::filesystem::exists(found) || std::filesystem::is_directory(found);
+            }};
+}
+
 void describe(OptionReader& reader, CLI::App& app, const ProgramInfo& info, CommandLine& line) {
-    app.set_version_flag("--version", info.name + " " PELLVANE_VERSION);
     app.allow_extras();
-    reader.add("--data-dir", {"DIR", "a folder"}, "Keep saves and settings in this folder",
+    reader.add("--data-dir", folder(), "Keep saves and settings in this folder",
                [&](auto& text) { line.data_dir = text; });
     std::vector<std::string_view> devices;
     for (const ProfileModel& model : kProfileModels) devices.push_back(model.name);
@@ -129,15 +134,35 @@ void describe(OptionReader& reader, CLI::App& app, const ProgramInfo& info, Comm
     const ValueCheck size{"WxH", fmt::format("WxH, each from {} to {}", kSmallestWindowSide, kLargestWindowSide),
                           [](std::string_view text) { return read_size(text).has_value(); }};
     reader.add("--size", size, "Play in a window of this size", [&](auto& text) { line.size = read_size(text); });
-    app.add_flag("--simulator", line.simulator, "A simulator run: no splash, and the system's pointer stays");
+    reader.add_flag("--simulator", "A simulator run: no splash, and the system's pointer stays", line.simulator);
     for (const auto& [name, help, value, check] : info.arguments) {
         reader.add(name, check, help, [value](auto& text) { *value = text; });
     }
-    for (const auto& [name, help, given] : info.flags) app.add_flag(name, *given, help);
+    for (const auto& [name, help, given] : info.flags) reader.add_flag(name, help, *given);
+    // Last, so that the version is given only once every value before it has been checked.
+    app.set_version_flag("--version", info.name + " " PELLVANE_VERSION);
+}
+
+/// Whether the word gives a flag a value, as "--simulator=1" does.
+bool gives_flag_a_value(const CLI::App& app, std::string_view word) {
+    const std::size_t equals = word.find('=');
+    if (!word.starts_with("--") || equals == std::string_view::npos) return false;
+    const CLI::Option* option = app.get_option_no_throw(std::string(word.substr(0, equals)));
+    return option && option->get_expected_max() == 0;
+}
+
+/// The parser would read "--flag=1" as the flag and "--flag=no" as its absence, but a flag takes no value at all.
+void refuse_valued_flags(const CLI::App& app, std::span<char* const> words) {
+    for (const std::string_view word : words) {
+        if (word == "--") return;
+        if (gives_flag_a_value(app, word))
+            throw CLI::ValidationError(std::string(word.substr(0, word.find('='))) + " takes no value");
+    }
 }
 
 /// Parses, and throws ExtrasError for stray words, which the parser itself would report only after other mistakes.
 void parse(CLI::App& app, int argc, char** argv) {
+    refuse_valued_flags(app, std::span(argv, static_cast<std::size_t>(argc)).subspan(1));
     app.parse(argc, argv);
     if (const auto words = stray_words_of(app); !words.empty()) throw CLI::ExtrasError(words);
 }
@@ -170,7 +195,8 @@ int run_program(int argc, char** argv, const ProgramInfo& info, const std::funct
         parse(app, argc, argv);
         return body(line);
     } catch (const CLI::ParseError& error) {
-        if (error.get_exit_code() == 0) return app.exit(error);  // --help and --version
+        // --help and --version answer a command line that is otherwise sound; a stray word makes it unsound.
+        if (error.get_exit_code() == 0 && stray_words_of(app).empty()) return app.exit(error);
         // The words are echoed escaped, as the log writes them, so that each mistake stays one harmless line.
         fmt::print(stderr, "{}: {}; see --help\n", info.name, printable(reader.mistake(error)));
         return kUsageStatus;

@@ -3,7 +3,9 @@
 namespace pellvane {
 
 unsigned char save_key() {
-    return {PELLVANE_SAVE_KEY};
+    // A key that does not fit in a byte is refused here, at compile time, by the braces.
+    constexpr unsigned char key{PELLVANE_SAVE_KEY};
+    return key;
 }
 
 std::string_view analytics_key() {

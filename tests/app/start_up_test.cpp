@@ -103,20 +103,28 @@ TEST(StartUp, APhoneHasNoCrosshairAndTapsToFire) {
     EXPECT_EQ(game.core.mouse(), Point());
 }
 
-/// Runs a program on the words and gives what it said on standard error and its status; the body must not run.
-std::pair<std::string, int> mistake_of(const ProgramInfo& info, const std::vector<std::string>& words) {
+/// Runs a program on the words and gives its status; `body` stands in for the game.
+int run_on(const ProgramInfo& info, const std::vector<std::string>& words,
+           const std::function<int(const CommandLine&)>& body) {
     std::vector<char*> argv{const_cast<char*>(info.name.c_str())};
     for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+    return run_program(static_cast<int>(argv.size()), argv.data(), info, body);
+}
+
+/// What a program said on standard error and its status; the body must not run.
+std::pair<std::string, int> mistake_of(const ProgramInfo& info, const std::vector<std::string>& words) {
     bool ran = false;
     testing::internal::CaptureStderr();
-    const int status = run_program(static_cast<int>(argv.size()), argv.data(), info,
-                                   [&ran](const CommandLine&) { return ran = true, 0; });
+    const int status = run_on(info, words, [&ran](const CommandLine&) { return ran = true, 0; });
     EXPECT_FALSE(ran);
     return {testing::internal::GetCapturedStderr(), status};
 }
 
 TEST(CommandLine, AMistakeIsOneLineThatNamesWhatIsWrongAndEndsWithStatusTwo) {
     const ProgramInfo game{"pellvane", "The game."};
+    Sandbox sandbox;
+    const std::string file = (sandbox.own_assets() / "settings.txt").string();
+    sandbox.write_asset("settings.txt", "{}");
     std::string seed, script, language;
     const ProgramInfo tool{"tool",
                            "A tool.",
@@ -133,6 +141,7 @@ TEST(CommandLine, AMistakeIsOneLineThatNamesWhatIsWrongAndEndsWithStatusTwo) {
         {game, {"--data-dir"}, "pellvane: --data-dir takes a folder; see --help\n"},
         {game, {"--data-dir", ""}, "pellvane: --data-dir takes a folder; see --help\n"},
         {game, {"--data-dir="}, "pellvane: --data-dir takes a folder; see --help\n"},
+        {game, {"--data-dir", file}, "pellvane: --data-dir takes a folder; see --help\n"},
         {game, {"--fast"}, "pellvane: there is no option --fast; see --help\n"},
         {game, {"later", "--fast=1"}, "pellvane: there is no option --fast; see --help\n"},
         {game, {"later"}, "pellvane: later was not expected; see --help\n"},
@@ -142,6 +151,13 @@ TEST(CommandLine, AMistakeIsOneLineThatNamesWhatIsWrongAndEndsWithStatusTwo) {
         {game, {"\x1b[2Jclear"}, "pellvane: \\x1b[2Jclear was not expected; see --help\n"},
         {game, {"--\x1b]0;title\x07"}, "pellvane: there is no option --\\x1b]0;title\\x07; see --help\n"},
         {game, {"--simulator=often"}, "pellvane: --simulator takes no value; see --help\n"},
+        {game, {"--simulator=1"}, "pellvane: --simulator takes no value; see --help\n"},
+        {game, {"--simulator", "--simulator"}, "pellvane: --simulator is given more than once; see --help\n"},
+        // Help and the version answer only a command line that is otherwise sound.
+        {game, {"--help", "--bogus"}, "pellvane: there is no option --bogus; see --help\n"},
+        {game, {"--version", "foo"}, "pellvane: foo was not expected; see --help\n"},
+        {game, {"--version", "--size", "12"}, "pellvane: --size takes WxH, each from 64 to 8192; see --help\n"},
+        {game, {"--help=yes"}, "pellvane: --help takes no value; see --help\n"},
         {tool, {"--bogus"}, "tool: there is no option --bogus; see --help\n"},
         {tool, {}, "tool: SCRIPT is required; see --help\n"},
         {tool, {"first", "second"}, "tool: second was not expected; see --help\n"},
@@ -151,8 +167,25 @@ TEST(CommandLine, AMistakeIsOneLineThatNamesWhatIsWrongAndEndsWithStatusTwo) {
         {tool, {"--language", "xx", "s"}, "tool: --language takes en or ga; see --help\n"},
     };
     for (const auto& [info, words, said] : cases) {
-        EXPECT_EQ(mistake_of(info, words), std::pair(said, 2));
+        EXPECT_EQ(mistake_of(info, words), std::pair(said, 2)) << testing::PrintToString(words);
     }
+}
+
+TEST(CommandLine, AFolderOrAPlaceForOneIsTakenAndTheVersionAnswersAlone) {
+    const ProgramInfo game{"pellvane", "The game."};
+    Sandbox sandbox;
+    std::filesystem::create_directories(sandbox.saves());
+    for (const std::filesystem::path& folder : {sandbox.saves(), sandbox.saves() / "new"}) {
+        CommandLine taken;
+        EXPECT_EQ(run_on(game, {"--data-dir", folder.string(), "--simulator"},
+                         [&taken](const CommandLine& line) { return taken = line, 7; }),
+                  7);
+        EXPECT_EQ(taken.data_dir, folder);
+        EXPECT_TRUE(taken.simulator);
+    }
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(run_on(game, {"--version"}, [](const CommandLine&) { return 7; }), 0);
+    EXPECT_TRUE(testing::internal::GetCapturedStdout().starts_with("pellvane "));
 }
 
 }  // namespace

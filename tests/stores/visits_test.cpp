@@ -330,9 +330,10 @@ TEST_P(EitherStore, AFilledCartIsDumpedOnlyWhenTheKeeperIsTold) {
     have({{"cash", 50}, {"scrap", 50}});
     enter(GetParam());
     pick();
-    escape();
+    escape(0ms);
     EXPECT_EQ(view().question, text("#jocco-dump"));
     escape();
+    EXPECT_EQ(view().question, "") << "the back key answers while the buttons fade in";
     EXPECT_EQ(view().cart.size(), 1u);
     tap("back");
     answer("yes", 0ms);

@@ -52,7 +52,7 @@ void KeeperAlert::add_buttons(Kit& kit, Point bubble) {
                                                            .text = kit.strings.getString(answer.label),
                                                            .fontSize = kButtonFontSize,
                                                            .bcolor = color,
-                                                           .click = [this, &answer] { choose(answer); }});
+                                                           .click = [this, &answer] { click(answer); }});
         button->set_position(next + Point{button->width() / 2, 0});
         next = next + (stacked ? Point{0, button->height() + kButtonGap} : Point{button->width() + kButtonGap, 0});
     };
@@ -73,8 +73,12 @@ void KeeperAlert::keep_answers_off(const Bounds& kept) {
     if (row.yMin - rise >= kEdgeMargin) buttons_->y -= rise;
 }
 
-void KeeperAlert::choose(const Answer& answer) {
-    if (!ready_ || std::exchange(answered_, true)) return;
+void KeeperAlert::click(const Answer& chosen) {
+    if (ready_) answer(chosen);
+}
+
+void KeeperAlert::answer(const Answer& chosen) {
+    if (std::exchange(answered_, true)) return;
     buttons_->remove();
     shade_->cancel_tweens();
     shade_->tween({.alpha = 0, .time = kFade});
@@ -83,7 +87,7 @@ void KeeperAlert::choose(const Answer& answer) {
                remove();
            }});
     closing.emit();
-    if (answer.chosen) answer.chosen();
+    if (chosen.chosen) chosen.chosen();
 }
 
 }  // namespace pellvane::store

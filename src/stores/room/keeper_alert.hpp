@@ -26,8 +26,8 @@ public:
     /// The shade goes into a layer of its own, so that the keeper and his counter stay lit.
     KeeperAlert(Group& parent, Kit& kit, Group& shade_layer, Point keeper, Question question);
 
-    /// What the back key does. Like the buttons, it counts only once they have faded in.
-    void decline() { choose(question_.no); }
+    /// What the back key does, as soon as the question is up; the buttons count only once they have faded in.
+    void decline() { answer(question_.no); }
     bool open() const { return !answered_; }
     /// Lifts the answers above the box of what they would lie on, as the truck on offer beside the keeper, so that the
     /// two do not read as one. Where the top of the screen leaves no room for that, they stay.
@@ -39,7 +39,8 @@ public:
 
 private:
     void add_buttons(Kit& kit, Point bubble);
-    void choose(const Answer& answer);
+    void click(const Answer& chosen);
+    void answer(const Answer& chosen);
 
     Question question_;
     Owned<DisplayObject> shade_;
