@@ -1,7 +1,8 @@
 #!/bin/bash
-# Starts the game on a save folder that cannot be written: one that cannot be made, a file in its place, and one on a
-# read-only file system. Each time the player is told once, in an alert that names the folder and the system's reason,
-# the log names each file and why, and the game goes on. Permission bits would not stop root, so none are used.
+# Starts the game on a save folder that cannot be written: one that cannot be made, as it would lie inside a file, and
+# one on a read-only file system (a file named as the folder itself is refused by the command line). Each time the
+# player is told once, in an alert that names the folder and the system's reason, the log names each file and why, and
+# the game goes on. Permission bits would not stop root, so none are used.
 # Usage: unwritable.sh DRIVE
 set -u
 drive=$1
@@ -41,7 +42,6 @@ SCRIPT
 }
 
 check "$place/file/saves" "Not a directory: $place/file" "$drive"
-check "$place/file" "Not a directory" "$drive"
 # The platform can take a folder for one on a read-only file system, which needs no mount and so works everywhere.
 check "$place/read-only" "Read-only file system" "$drive" --read-only-saves
 if [[ -n $(ls -A "$place/read-only") ]]; then
