@@ -5,6 +5,7 @@
 
 #include "core/display/texts.hpp"
 #include "engine/display/shapes.hpp"
+#include "kit/controls/framed_plate.hpp"
 #include "kit/controls/scroll_view.hpp"
 #include "road/stage/background.hpp"
 #include "road/stage/stage.hpp"
@@ -334,9 +335,12 @@ void LayoutCheck::add_overlaps(std::vector<LayoutFault>& faults) const {
 
 /// The plain boxes, such as the plates behind a fact or a notice; the controls among them are looked at already.
 void LayoutCheck::gather_boxes(const std::vector<Sighting>& in_play) {
+    const auto is_box = [](const DisplayObject& object) {
+        return dynamic_cast<const Rectangle*>(&object) || dynamic_cast<const FramedPlate*>(&object);
+    };
     for (const Sighting& sighting : in_play) {
         const DisplayObject& object = *sighting.object;
-        if (!dynamic_cast<const Rectangle*>(&object) || !object.shown() || hears_input(object)) continue;
+        if (!is_box(object) || !object.shown() || hears_input(object)) continue;
         if (is_surface(sighting.area, canvas_) || !plain_box(object)) continue;
         if (const auto piece = piece_of(sighting)) boxes_.push_back({sighting.object, false, {*piece}});
     }
