@@ -285,7 +285,7 @@ LayoutCheck::LayoutCheck(const Pilot& pilot)
 }
 
 /// A control is made of what it shows: itself, or what it holds, less the surfaces. A container shows its own box,
-/// whatever lies in it.
+/// whatever lies in it, and a framed plate its own whole box.
 void LayoutCheck::gather(const std::vector<Sighting>& in_play) {
     std::map<const DisplayObject*, std::size_t> controls;
     for (const Sighting& sighting : in_play) {
@@ -293,8 +293,8 @@ void LayoutCheck::gather(const std::vector<Sighting>& in_play) {
         if (!object.shown()) continue;
         if (auto text = text_part(sighting)) parts_.push_back(std::move(*text));
         if (hears_input(object)) controls[&object] = parts_.size(), parts_.push_back({sighting.object});
-        const bool clips = dynamic_cast<const Container*>(&object);
-        if ((object.as_group() && !clips) || is_surface(sighting.area, canvas_)) continue;
+        const bool one_box = dynamic_cast<const Container*>(&object) || dynamic_cast<const FramedPlate*>(&object);
+        if ((object.as_group() && !one_box) || is_surface(sighting.area, canvas_)) continue;
         const auto piece = piece_of(sighting);
         if (!piece) continue;
         for (const DisplayObject* holder = &object; holder; holder = holder->parent()) {

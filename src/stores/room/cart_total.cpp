@@ -10,7 +10,7 @@ namespace {
 constexpr Color kCovered = Color::bytes(120, 230, 90);
 constexpr Color kShort = Color::bytes(240, 70, 60);
 /// Low enough that the shop's plate, high up by the top edge, stays on the canvas.
-constexpr Size kPadding{56, 8};
+constexpr Size kPadding{56, 6};
 constexpr char kPulse[] = "pulse";
 constexpr double kPulseStretch = 1.25;
 constexpr char kSlide[] = "slide";

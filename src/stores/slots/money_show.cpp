@@ -16,7 +16,7 @@ constexpr int kMostPieces = 20;
 // From the middle of the screen that the machine was drawn for, which stands on the bottom edge of a higher one.
 constexpr Point kCoinSlot{-416, 75};
 /// Between the bet sign and the coin slot, so that the cost falls into the slot and covers neither.
-constexpr Point kCostPlace{-416, -20};
+constexpr Point kCostPlace{-416, -16};
 /// The widest cost that stays left of the reels.
 constexpr double kCostWidth = 280;
 /// The least room between the cost and the left edge of the screen.
