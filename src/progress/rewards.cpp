@@ -62,7 +62,7 @@ void spin(DisplayObject& object, Ms delay) {
 
 Ref<ShadowedText> add_caption(Group& show, const std::string& text, double font_size, double max_width) {
     const auto caption =
-        create_shadowed_text(show, {.text = text, .font = game_font, .fontSize = font_size}, {.fill = kRewardGreen});
+        create_outlined_text(show, {.text = text, .font = game_font, .fontSize = font_size}, {.fill = kRewardGreen});
     while (caption->width() > max_width && caption->size() > kSmallestFont) caption->size(caption->size() - 2);
     return caption;
 }

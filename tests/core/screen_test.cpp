@@ -243,6 +243,36 @@ TEST_F(OnScreen, SlicesPutTheirBordersOutsideTheGivenSize) {
     EXPECT_EQ(frame->tc->content_bounds(), (Bounds{-80, -180, 80, -120}));
     EXPECT_EQ(frame->mr->content_bounds(), (Bounds{80, -120, 160, 120}));
     EXPECT_EQ(frame->bl->content_bounds(), (Bounds{-160, 120, -80, 180}));
+    frame->set_inner({40, 20});
+    EXPECT_EQ(frame->tc->content_bounds(), (Bounds{-20, -70, 20, -10}));
+    EXPECT_EQ(frame->mr->content_bounds(), (Bounds{20, -10, 100, 10}));
+    EXPECT_EQ(frame->bl->content_bounds(), (Bounds{-100, 10, -20, 70}));
+}
+
+TEST_F(OnScreen, AnOutlinedTextKeepsEveryDarkCopyWithItAndGrowsItsOutlineWithItsSize) {
+    const auto outlined = create_outlined_text(root, {"$12!", game_font, 144}, {.at = Point{300, 200}, .anchorX = 0.0});
+    const auto copies = [&outlined] {
+        std::vector<const Text*> texts;
+        for (const auto& child : outlined->children()) texts.push_back(dynamic_cast<const Text*>(child.get()));
+        return texts;
+    };
+    ASSERT_EQ(copies().size(), 5U);
+    // At twice the size of a bounce text, the outline stands twice as far out.
+    EXPECT_NEAR(outlined->shadow->x, -4, kClose);
+    EXPECT_NEAR(outlined->content_bounds().xMin, outlined->text->content_bounds().xMin - 4, kClose);
+    outlined->setText("NOU ADHESIU!");
+    outlined->size(40);
+    outlined->set_anchor(0.5, 0.5);
+    outlined->setShadowColor(colors::black);
+    for (const Text* copy : copies()) {
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->text(), "NOU ADHESIU!");
+        EXPECT_EQ(copy->font_size(), 40);
+        EXPECT_EQ(copy->anchorX, 0.5);
+        if (copy != outlined->text.get()) {
+            EXPECT_EQ(copy->fill, colors::black);
+        }
+    }
 }
 
 TEST_F(OnScreen, FittedTextShrinksOnlyAsFarAsItMust) {

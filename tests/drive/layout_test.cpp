@@ -8,6 +8,7 @@
 #include "drive/complaint.hpp"
 #include "drive/driver.hpp"
 #include "engine/display/shapes.hpp"
+#include "kit/controls/framed_plate.hpp"
 #include "kit/controls/scroll_view.hpp"
 #include "support/sandbox.hpp"
 
@@ -73,7 +74,9 @@ TEST_F(Layouts, FindBoxesBehindTextsThatTheCanvasCuts) {
     plate(root, "whole", {568, 500}, true);
     plate(root, "bare-past-the-left", {100, 100}, false);
     plate(*root.add_group({.x = 568, .y = 640, .name = "score"}), "hanging", {0, -30}, true);
-    EXPECT_EQ(faults(), std::vector<std::string>{"cut past-the-right"});
+    add_framed_plate(root, {300, 80}, {.at = Point{100, 300}, .name = "framed-past-the-left"});
+    text(root, "framed-text", {180, 300}, "Scrap");
+    EXPECT_EQ(faults(), (std::vector<std::string>{"cut past-the-right", "cut framed-past-the-left"}));
 }
 
 TEST_F(Layouts, FindTextsThatOverlapTextsOrControls) {
@@ -100,6 +103,10 @@ TEST_F(Layouts, LeaveAloneWhatIsMeantToBeSo) {
     const auto panel = root.add_rect({1000, 400}, {.x = 568, .y = 400, .name = "surface"});
     panel->on_tap([](const TapEvent&) { return true; });
     text(root, "on-the-surface", {568, 500});
+    // A label across the seam of a framed plate's slices lies on the one plate.
+    const auto shade = add_framed_plate(root, {200, 100}, {.at = Point{900, 250}, .name = "shade"});
+    shade->block_input();
+    text(root, "across-its-rim", {900, 290}, "x3");
     EXPECT_EQ(faults(), std::vector<std::string>{});
 }
 

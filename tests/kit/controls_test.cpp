@@ -1,3 +1,4 @@
+#include "kit/controls/framed_plate.hpp"
 #include "kit/controls/scroll_view.hpp"
 #include "kit/controls/waving_flag.hpp"
 #include "kit/fixture.hpp"
@@ -10,6 +11,19 @@ using Controls = KitTest;
 
 const std::string kUnchecked = ui_gfx + "menubutton_checkbox_off.png";
 const std::string kChecked = ui_gfx + "menubutton_checkbox_on.png";
+
+TEST_F(Controls, AFramedPlateIsTheSizeItIsGivenRimAndAllAndAWidthTweenStretchesIt) {
+    const auto plate = add_framed_plate(root, {200, 90}, {.at = Point{400, 300}});
+    EXPECT_EQ(plate->content_bounds(), (Bounds{300, 255, 500, 345}));
+    plate->tween({.width = 120, .time = 100ms});
+    engine.advance(200ms);
+    EXPECT_EQ(plate->content_bounds(), (Bounds{340, 255, 460, 345}));
+    // Smaller than its rims, it is no smaller than they are, and still centred.
+    plate->set_size({});
+    const Bounds rims = plate->content_bounds();
+    EXPECT_GT(rims.width(), 0);
+    EXPECT_EQ(rims.centre(), (Point{400, 300}));
+}
 
 TEST_F(Controls, AMenuBarFitsItsLabelAndFiresWhenATouchEndsOnIt) {
     const auto bar = kit.widgets.button(root, orange_bar({.x = 300, .y = 300, .text = "A", .click = mark("click")}));

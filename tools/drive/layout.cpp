@@ -5,6 +5,7 @@
 
 #include "core/display/texts.hpp"
 #include "engine/display/shapes.hpp"
+#include "kit/controls/framed_plate.hpp"
 #include "kit/controls/scroll_view.hpp"
 #include "road/stage/background.hpp"
 #include "road/stage/stage.hpp"
@@ -284,7 +285,7 @@ LayoutCheck::LayoutCheck(const Pilot& pilot)
 }
 
 /// A control is made of what it shows: itself, or what it holds, less the surfaces. A container shows its own box,
-/// whatever lies in it.
+/// whatever lies in it, and a framed plate its own whole box.
 void LayoutCheck::gather(const std::vector<Sighting>& in_play) {
     std::map<const DisplayObject*, std::size_t> controls;
     for (const Sighting& sighting : in_play) {
@@ -292,8 +293,8 @@ void LayoutCheck::gather(const std::vector<Sighting>& in_play) {
         if (!object.shown()) continue;
         if (auto text = text_part(sighting)) parts_.push_back(std::move(*text));
         if (hears_input(object)) controls[&object] = parts_.size(), parts_.push_back({sighting.object});
-        const bool clips = dynamic_cast<const Container*>(&object);
-        if ((object.as_group() && !clips) || is_surface(sighting.area, canvas_)) continue;
+        const bool one_box = dynamic_cast<const Container*>(&object) || dynamic_cast<const FramedPlate*>(&object);
+        if ((object.as_group() && !one_box) || is_surface(sighting.area, canvas_)) continue;
         const auto piece = piece_of(sighting);
         if (!piece) continue;
         for (const DisplayObject* holder = &object; holder; holder = holder->parent()) {
@@ -334,9 +335,12 @@ void LayoutCheck::add_overlaps(std::vector<LayoutFault>& faults) const {
 
 /// The plain boxes, such as the plates behind a fact or a notice; the controls among them are looked at already.
 void LayoutCheck::gather_boxes(const std::vector<Sighting>& in_play) {
+    const auto is_box = [](const DisplayObject& object) {
+        return dynamic_cast<const Rectangle*>(&object) || dynamic_cast<const FramedPlate*>(&object);
+    };
     for (const Sighting& sighting : in_play) {
         const DisplayObject& object = *sighting.object;
-        if (!dynamic_cast<const Rectangle*>(&object) || !object.shown() || hears_input(object)) continue;
+        if (!is_box(object) || !object.shown() || hears_input(object)) continue;
         if (is_surface(sighting.area, canvas_) || !plain_box(object)) continue;
         if (const auto piece = piece_of(sighting)) boxes_.push_back({sighting.object, false, {*piece}});
     }

@@ -32,6 +32,9 @@ class NineSlice : public Group {
 public:
     NineSlice(Group& parent, Size inner, const NineSliceImages& images);
 
+    /// Stretches the centre to that size, and moves the edges and corners out to it.
+    void set_inner(Size inner);
+
     Ref<Picture> tl, tc, tr;
     Ref<Picture> ml, mc, mr;
     Ref<Picture> bl, bc, br;

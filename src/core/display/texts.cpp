@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/collision.hpp"
 #include "core/constants.hpp"
 #include "engine/engine.hpp"
@@ -12,6 +14,8 @@ namespace {
 
 constexpr Point kShadowOffset{-2, 2};
 constexpr Color kShadowColor = Color::grey(0.1);
+/// Up to this font size an outline is as wide as the shadow's step, and above it in proportion.
+constexpr double kOutlineSizePerStep = 72;
 
 constexpr double kFitStep = 2;
 constexpr double kSmallestFit = 8;
@@ -44,14 +48,6 @@ void keep_on_screen(DisplayObject& label, double screen_width) {
     }
 }
 
-/// Carries the shadow all the way round, so that green can be read on grass and red on blood.
-void add_outline(ShadowedText& label) {
-    for (const Point side :
-         {Point{-kShadowOffset.x, kShadowOffset.y}, -kShadowOffset, Point{kShadowOffset.x, -kShadowOffset.y}}) {
-        label.add_text(label.text->options(), {.at = side, .fill = kShadowColor})->to_back();
-    }
-}
-
 void rise_and_fade(DisplayObject& label) {
     const auto leave = [&label] { label.remove(); };
     label.tween(
@@ -62,26 +58,41 @@ void rise_and_fade(DisplayObject& label) {
 }  // namespace
 
 ShadowedText::ShadowedText(Group& parent, const TextOptions& options)
-    : Group(parent), shadow(add_text(options, {.at = kShadowOffset, .fill = kShadowColor})), text(add_text(options)) {}
+    : Group(parent), shadow(add_text(options, {.at = kShadowOffset, .fill = kShadowColor})), text(add_text(options)) {
+    dark_.push_back(shadow);
+}
+
+// A big cheer's outline is as bold for its size as a bounce text's.
+void ShadowedText::outline() {
+    const double step = std::max(1.0, text->font_size() / kOutlineSizePerStep);
+    const Point offset = kShadowOffset * step;
+    shadow->set_position(offset);
+    for (const Point side : {Point{-offset.x, offset.y}, -offset, Point{offset.x, -offset.y}}) {
+        const Ref<Text> copy = add_text(
+            text->options(),
+            {.at = text->position() + side, .anchorX = text->anchorX, .anchorY = text->anchorY, .fill = shadow->fill});
+        copy->to_back();
+        dark_.push_back(copy);
+    }
+}
 
 void ShadowedText::setText(const std::string& value) {
-    shadow->set_text(value);
-    text->set_text(value);
+    each([&value](Text& copy) { copy.set_text(value); });
 }
 
 void ShadowedText::size(double font_size) {
-    shadow->set_font_size(font_size);
-    text->set_font_size(font_size);
+    each([font_size](Text& copy) { copy.set_font_size(font_size); });
 }
 
 void ShadowedText::set_font(const std::string& path) {
-    shadow->set_font(path);
-    text->set_font(path);
+    each([&path](Text& copy) { copy.set_font(path); });
 }
 
 void ShadowedText::set_anchor(double anchor_x, double anchor_y) {
-    text->anchorX = shadow->anchorX = anchor_x;
-    text->anchorY = shadow->anchorY = anchor_y;
+    each([=](Text& copy) {
+        copy.anchorX = anchor_x;
+        copy.anchorY = anchor_y;
+    });
 }
 
 Ref<ShadowedText> create_shadowed_text(Group& parent, const TextOptions& options, Place place) {
@@ -89,6 +100,12 @@ Ref<ShadowedText> create_shadowed_text(Group& parent, const TextOptions& options
     label->setColor(std::exchange(place.fill, std::nullopt).value_or(colors::white));
     label->place(place);
     label->set_anchor(label->anchorX, label->anchorY);
+    return label;
+}
+
+Ref<ShadowedText> create_outlined_text(Group& parent, const TextOptions& options, Place place) {
+    Ref<ShadowedText> label = create_shadowed_text(parent, options, std::move(place));
+    label->outline();
     return label;
 }
 
@@ -114,10 +131,9 @@ void fit_text(Text& text, Size box) {
 }
 
 Ref<ShadowedText> BounceTexts::operator()(Point at, const std::string& text, double size) {
-    Ref<ShadowedText> label = create_shadowed_text(
+    Ref<ShadowedText> label = create_outlined_text(
         engine_.display.root(), {.text = text, .font = number_font, .fontSize = size, .align = Align::center},
         {.at = at, .fill = kBounceColor, .name = std::string(kBounceTextName)});
-    add_outline(*label);
     std::erase_if(live_, [](const Weak<ShadowedText>& other) { return !other; });
     const double screen_width = engine_.display.canvas().width;
     for (const Weak<ShadowedText>& other : live_) step_aside(*label, *other, screen_width);

@@ -16,6 +16,9 @@ public:
     const Ref<Text> shadow;
     const Ref<Text> text;
 
+    /// Carries the shadow all the way round, with three more dark copies.
+    void outline();
+
     const std::string& getText() const { return text->text(); }
     void setText(const std::string& value);
     /// The font size.
@@ -23,15 +26,29 @@ public:
     void size(double font_size);
     void set_font(const std::string& path);
     void setColor(Color color) { text->fill = color; }
-    void setShadowColor(Color color) { shadow->fill = color; }
-    /// Puts both copies at that x within the group, which leaves the shadow straight below.
-    void setX(double at_x) { text->x = shadow->x = at_x; }
-    /// Anchors both copies at the group's origin.
+    void setShadowColor(Color color) {
+        for (const Ref<Text>& copy : dark_) copy->fill = color;
+    }
+    /// Anchors every copy at the group's origin.
     void set_anchor(double anchor_x, double anchor_y);
+
+private:
+    /// Each dark copy: the shadow, and the outline's where it has one.
+    std::vector<Ref<Text>> dark_;
+    /// Applies a change to every copy.
+    template <typename Change>
+    void each(Change change) {
+        change(*text);
+        for (const Ref<Text>& copy : dark_) change(*copy);
+    }
 };
 
 /// The place's fill colours the front copy and its anchors apply to both copies; the rest is the group's.
 Ref<ShadowedText> create_shadowed_text(Group& parent, const TextOptions& options, Place place = {});
+
+/// A shadowed text whose shadow is carried all the way round it, as bounce texts and cheers have, so that it can be
+/// read over anything: green on grass, red on blood, on the reels or on the red of a machine.
+Ref<ShadowedText> create_outlined_text(Group& parent, const TextOptions& options, Place place = {});
 
 /// A text whose font size is lowered in steps of 2, to 8 at least, until it fits the options' width and height. Without
 /// a height it is one line; with one it wraps at the width.

@@ -20,6 +20,15 @@ std::string town_picture(std::string_view name) {
     return fmt::format("_gfx/town/trucks/towntruck_{}.png", name);
 }
 
+/// The marks of a body of that kind ("" for metal), in the order in which saved marks name them.
+std::vector<std::string> damage_pictures(std::string_view kind) {
+    std::vector<std::string> pictures;
+    for (int n = 1; n <= kDamagePictures; ++n) {
+        pictures.push_back(fmt::format("_gfx/road/overlays/pvln_truck_damage_{}{:02}.png", kind, n));
+    }
+    return pictures;
+}
+
 /// A truck either loses its roof or breaks in two.
 std::vector<WreckSet> wrecks_of(const std::string& art) {
     const auto piece = [&](const char* which) { return chassis_picture("deaths/" + art + which); };
@@ -49,9 +58,7 @@ TruckData common(const std::string& id) {
                                       {.amt = 0.1, .marks = 1, .burning_marks = 18},
                                       {.amt = 0, .hook = Hook::on_death}},
                     .death_data = wrecks_of("family")};
-    for (int n = 1; n <= kDamagePictures; ++n) {
-        truck.damage_decals.push_back(fmt::format("_gfx/road/overlays/pvln_truck_damage_{:02}.png", n));
-    }
+    truck.damage_decals = damage_pictures("");
     return truck;
 }
 
@@ -67,6 +74,10 @@ void typical(TruckData& truck) {
 
 void western(TruckData& truck) {
     narrow_hatch(truck);
+    // Its hatch is the painted sign, so the second place for marks is the cab's planking, under the window; and the
+    // marks split the wood rather than bare the metal.
+    truck.decal_rects[1] = {0.6, -0.19, 0.24, -0.23};
+    truck.damage_decals = damage_pictures("wood_");
     truck.road.fender = truck.town.fender = "";
     truck.default_tires = "western";
     truck.tire_locations = {{0.826, -0.183}, {0.314, -0.183}};

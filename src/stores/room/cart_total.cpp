@@ -10,7 +10,7 @@ namespace {
 constexpr Color kCovered = Color::bytes(120, 230, 90);
 constexpr Color kShort = Color::bytes(240, 70, 60);
 /// Low enough that the shop's plate, high up by the top edge, stays on the canvas.
-constexpr Size kPadding{30, 6};
+constexpr Size kPadding{56, 6};
 constexpr char kPulse[] = "pulse";
 constexpr double kPulseStretch = 1.25;
 constexpr char kSlide[] = "slide";
@@ -23,7 +23,7 @@ CartTotal::CartTotal(Group& parent, Kit& kit, Currency currency, Point resting_p
       kit_(kit),
       resting_x_(resting_place.x),
       resting_y_(resting_place.y),
-      box_(add_rounded_rect({}, 12, {.alpha = 0.5, .fill = colors::black})),
+      box_(add_framed_plate(*this, {})),
       number_(add_text({.font = number_font, .fontSize = 100})) {
     place({.x = resting_place.x, .y = kStowedY, .visible = false, .name = "cart-total"});
     if (currency == Currency::cash) dollar_ = add_text({.text = "$", .font = kit.core.env.order_font, .fontSize = 76});

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "engine/display/group.hpp"
-#include "engine/display/shapes.hpp"
 #include "engine/text/text.hpp"
+#include "kit/controls/framed_plate.hpp"
 #include "kit/kit.hpp"
 
 namespace pellvane::store {
@@ -32,7 +32,7 @@ private:
     double left_limit_ = -std::numeric_limits<double>::infinity();
     double right_limit_ = std::numeric_limits<double>::infinity();
     double fit_ = 1;  ///< Its scale, which pulses lengthwise.
-    Ref<Rectangle> box_;
+    Ref<FramedPlate> box_;
     Ref<Text> number_;
     Ref<Text> dollar_;  ///< Null for scrap.
 };

@@ -61,9 +61,8 @@ CartRow::CartRow(Group& parent, Kit& kit, double left, double above)
     const Band band = band_below(kit.core.env.H, above);
     slot_y_ = band.at(kit.core.env.H, kSlotRise);
     label_y_ = band.at(kit.core.env.H, kLabelRise);
-    shadow_ = add_rounded_rect(
-        {slot_step_, band.bottom - band.top}, 16,
-        {.x = first_x_, .y = (band.top + band.bottom) / 2, .alpha = 0, .fill = colors::black, .name = "cart-shade"});
+    shadow_ = add_framed_plate(*this, {slot_step_, band.bottom - band.top},
+                               {.x = first_x_, .y = (band.top + band.bottom) / 2, .alpha = 0, .name = "cart-shade"});
     shadow_->to_back();
     shadow_->block_input();
 }
@@ -146,7 +145,7 @@ void CartRow::update_cart_background() {
     const int slots = std::max(cart_.kinds(), 1);
     shadow_->cancel_tweens();
     shadow_->tween({.x = first_x_ + (slots - 1) * slot_step_ / 2,
-                    .alpha = cart_.empty() ? 0 : 0.5,
+                    .alpha = cart_.empty() ? 0 : 1,
                     .width = slots * slot_step_,
                     .time = kSlide,
                     .easing = ease::out_quart});

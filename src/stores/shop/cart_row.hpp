@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/display/texts.hpp"
-#include "engine/display/shapes.hpp"
+#include "kit/controls/framed_plate.hpp"
 #include "kit/kit.hpp"
 #include "stores/room/good.hpp"
 #include "stores/rules/cart.hpp"
@@ -44,7 +44,7 @@ private:
     double slot_y_;
     double label_y_;
     Cart cart_;
-    Ref<Rectangle> shadow_;
+    Ref<FramedPlate> shadow_;
     Ref<Group> copies_;
     Ref<Group> counts_;
     std::map<std::string, Ref<ShadowedText>> labels_;

@@ -16,7 +16,7 @@ constexpr int kMostPieces = 20;
 // From the middle of the screen that the machine was drawn for, which stands on the bottom edge of a higher one.
 constexpr Point kCoinSlot{-416, 75};
 /// Between the bet sign and the coin slot, so that the cost falls into the slot and covers neither.
-constexpr Point kCostPlace{-416, -20};
+constexpr Point kCostPlace{-416, -16};
 /// The widest cost that stays left of the reels.
 constexpr double kCostWidth = 280;
 /// The least room between the cost and the left edge of the screen.
@@ -54,7 +54,7 @@ void MoneyShow::show_cost(Currency currency, int cost) {
     const CabinetFit fit(core_.env);
     const Point place = on_cabinet(fit, kCostPlace);
     const auto text =
-        create_shadowed_text(*this, {.text = "- " + amount_text(currency, cost), .font = game_font, .fontSize = 60},
+        create_outlined_text(*this, {.text = "- " + amount_text(currency, cost), .font = game_font, .fontSize = 60},
                              {.at = place - Point{0, kCostDrop}, .fill = kCostRed, .name = "slot-cost"});
     // A long name for scrap shrinks rather than reach the reels, or the screen's edge where the machine stands nearer
     // it, on a narrower canvas.
@@ -70,7 +70,7 @@ void MoneyShow::show_prize(Currency currency, int prize, bool big, const Bounds&
     const auto counter = counter_of(currency);
     if (!counter) return;
     const std::string amount = amount_text(currency, prize) + (currency == Currency::cash ? "!" : "");
-    const auto text = create_shadowed_text(
+    const auto text = create_outlined_text(
         *this, {.text = amount, .font = game_font, .fontSize = 190},
         {.at = tray.centre(), .scale = 0.2, .alpha = 0, .fill = big ? kGold : kGreen, .name = "slot-prize"});
     // A long name for scrap shrinks to stay over the reels, and the text comes down far enough to show whole.

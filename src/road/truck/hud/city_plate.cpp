@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/core.hpp"
+#include "kit/controls/framed_plate.hpp"
 #include "kit/kit.hpp"
 #include "world/world.hpp"
 
@@ -74,7 +75,9 @@ void CityPlate::open_fact() {
                                            {.alpha = 0});
     text->tween({.alpha = 1, .time = kFadeTime});
     const Size size{box_width, text->height() + kFactPadding};
-    const auto box = add_backdrop(*fact_, size, {});
+    const auto box = add_framed_plate(*fact_, size, {.alpha = 0});
+    box->to_back();
+    box->tween({.alpha = 1, .time = kFadeTime});
     fact_->y = env.H - kFactClearance - size.height / 2;
 
     box->tween({.alpha = 0, .time = kBoxFadeOutTime, .delay = kFactTime});

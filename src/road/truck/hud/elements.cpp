@@ -29,6 +29,8 @@ constexpr double kGarageLabelX = 6;
 constexpr double kEdgeGap = 4;
 constexpr double kDollarGap = 6;
 constexpr double kDollarSize = 30;
+/// Between a framed number and the plate's outside, at each side and above and below.
+constexpr Size kPlateMargin{18, 4};
 
 const char* counter_icon(HudKey key) {
     return key == HudKey::cash ? "pvln_cash_hud" : key == HudKey::rockets ? "pvln_ui_rockets" : "pvln_scrap_hud";
@@ -148,7 +150,21 @@ void HudCounter::refresh(std::optional<Ms>) {
     label->setText(text);
     label->x = key_ == HudKey::scrap_gar ? kGarageLabelX : 0;
     if (sign_) place_dollar_sign();
+    if (plate_) fit_plate();
     fit_reading();
+}
+
+void HudCounter::frame_reading() {
+    plate_ = add_framed_plate(*reading_, {});
+    plate_->to_back();
+    refresh(std::nullopt);
+}
+
+void HudCounter::fit_plate() {
+    Bounds number = label->local_bounds();
+    if (sign_) number = number.united(sign_->local_bounds());
+    plate_->set_size({number.width() + 2 * kPlateMargin.width, number.height() + 2 * kPlateMargin.height});
+    plate_->set_position(number.centre());
 }
 
 // A long number would run into its neighbours in the road's row, and off the edge in a corner.

@@ -7,6 +7,7 @@
 #include "core/display/texts.hpp"
 #include "engine/display/group.hpp"
 #include "engine/display/shapes.hpp"
+#include "kit/controls/framed_plate.hpp"
 #include "road/truck/hud/hud_key.hpp"
 
 namespace pellvane {
@@ -96,14 +97,18 @@ public:
     std::optional<double> room;
 
     void refresh(std::optional<Ms> time) override;
+    /// Sets the number on a plate, for a room too busy behind it to read it on.
+    void frame_reading();
 
 private:
     void place_dollar_sign();
+    void fit_plate();
     void fit_reading();
 
     const HudKey key_;
-    Ref<Group> reading_;  ///< The number and its sign.
+    Ref<Group> reading_;  ///< The number, its sign and its plate.
     Ref<ShadowedText> sign_;
+    Ref<FramedPlate> plate_;
 };
 
 }  // namespace pellvane

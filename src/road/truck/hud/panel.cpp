@@ -153,8 +153,11 @@ void HudPanel::lay_out_city() {
 
 void HudPanel::lay_out_garage() {
     add_health();
-    const auto scrap = add_counter(HudKey::scrap_gar);
+    const auto scrap = add<HudCounter>(services_, HudKey::scrap_gar);
+    elements_[HudKey::scrap_gar] = scrap;
     scrap->set_position({top_left(*scrap).x, kGarageScrapY});
+    // The pegboard's tools hang behind the number.
+    scrap->frame_reading();
     scrap->on_touch([this](const TouchEvent& event) { return event.began() && call_mechanic(); });
 }
 
