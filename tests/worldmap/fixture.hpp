@@ -9,6 +9,7 @@ namespace pellvane::test {
 inline constexpr int kPhoenix = 2;
 inline constexpr int kTucson = 3;
 inline constexpr int kAlbuquerque = 8;
+inline constexpr int kAtlanta = 15;
 inline constexpr int kLasVegas = 41;
 
 /// A game in which every scene that the map leads to is blank. A test fails if the game logs an error.

@@ -181,6 +181,47 @@ TEST_F(Map, TheScoreStandsClearOfTheSignsAndTheButtonsInEveryCityOnADesktopAndAW
     }
 }
 
+TEST_F(Map, ACityFactLeavesTheSignsInSightInEveryCityAndElseKeepsItsPlace) {
+    const auto open_fact = [this] {
+        pilot().click_name("hud-city");
+        wait(600ms);
+        return find("city-fact")->as_group()->children().front()->content_bounds();
+    };
+    const auto area = [](const Bounds& box) { return std::max(box.width(), 0.0) * std::max(box.height(), 0.0); };
+    for (const auto& [device, screen] :
+         {std::pair{DeviceProfile::desktop, Size{1136, 640}}, std::pair{DeviceProfile::android, Size{1560, 720}},
+          std::pair{DeviceProfile::desktop, Size{1280, 1024}}}) {
+        boot_as(device, screen);
+        new_game();
+        // Irish has the longest facts, and the tallest boxes.
+        for (const std::string_view language : {"en", "ga"}) {
+            game->kit.strings.setLanguage(language);
+            for (const CityRecord& city : world().get_data()) {
+                if (city.destroyed || city.index == winnipeg_city) continue;
+                world().set_city(city.index);
+                show(scene_id::worldmap);
+                SCOPED_TRACE(testing::Message() << city.name << " in " << language << " on " << screen.width);
+                const Bounds fact = open_fact();
+                EXPECT_EQ(fact.overlap({0, 0, core().env.W, core().env.H}), fact);
+                EXPECT_FALSE(shows("alert-button-1")) << "the tap went through to a country";
+                // Where the signs crowd the map so that none leaves the room, the box takes at most a corner of one.
+                for (const SignOnShow& sign : map().signs_on_show()) {
+                    EXPECT_LT(area(fact.overlap(sign.area)), area(sign.area) / 4) << sign.city;
+                }
+            }
+        }
+    }
+    // Where no sign is in the way, the box stands where it always did: 90 above the bottom, and at a quarter of the
+    // width where the truck is not left of the middle.
+    boot_as(DeviceProfile::desktop, {1136, 640});
+    new_game();
+    world().set_city(kAtlanta);
+    show(scene_id::worldmap);
+    const Bounds fact = open_fact();
+    EXPECT_DOUBLE_EQ(fact.yMax, core().env.H - 90);
+    EXPECT_DOUBLE_EQ(fact.xMin, 0);
+}
+
 TEST_F(Map, ADraggedMapAlwaysComesBack) {
     new_game();
     const Point home = offset();

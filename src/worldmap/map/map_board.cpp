@@ -92,10 +92,18 @@ void MapBoard::adjust_map() {
 }
 
 std::vector<Bounds> MapBoard::at_home() const {
-    const Point away = home_ - position();
+    std::vector<Bounds> shown = signs_at_home();
+    if (truck_) shown.insert(shown.begin(), truck_at_home());
+    return shown;
+}
+
+Bounds MapBoard::truck_at_home() const {
+    return truck_->content_bounds().moved(home_ - position());
+}
+
+std::vector<Bounds> MapBoard::signs_at_home() const {
     std::vector<Bounds> shown;
-    if (truck_) shown.push_back(truck_->content_bounds().moved(away));
-    for (const Ref<RoadSign>& sign : signs_) shown.push_back(sign->content_bounds().moved(away));
+    for (const Ref<RoadSign>& sign : signs_) shown.push_back(sign->content_bounds().moved(home_ - position()));
     return shown;
 }
 

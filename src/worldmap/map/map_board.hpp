@@ -41,6 +41,8 @@ public:
     Point home() const { return home_; }
     /// The truck and the signs on the canvas, as they stand with the map at home.
     std::vector<Bounds> at_home() const;
+    Bounds truck_at_home() const;
+    std::vector<Bounds> signs_at_home() const;
     /// The nearest offset to that one at which the map covers the screen from side to side, where it is wide enough.
     Point within_map(Point offset) const;
 
