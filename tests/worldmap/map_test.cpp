@@ -298,6 +298,21 @@ TEST_F(Map, TheQuestMarkerFollowsTheQuestHeld) {
     EXPECT_FALSE(find("quest-marker"));
 }
 
+TEST_F(Map, AQuestMarkerByTheEdgeBringsTheMapAlongWhereTheSignsStayInView) {
+    constexpr int kDallas = 6;
+    for (const auto& [device, screen] :
+         {std::pair{DeviceProfile::desktop, Size{1136, 640}}, std::pair{DeviceProfile::ios, Size{1334, 750}}}) {
+        boot_as(device, screen);
+        new_game();
+        inv().put(std::make_shared<QuestRecord>(QuestRecord{.destination = kDallas, .kind = QuestKind::package}));
+        show(scene_id::worldmap);
+        SCOPED_TRACE(screen.width);
+        const Bounds canvas{0, 0, core().env.W, core().env.H};
+        EXPECT_EQ(find("quest-marker")->content_bounds().overlap(canvas), find("quest-marker")->content_bounds());
+        for (const SignOnShow& sign : map().signs_on_show()) EXPECT_EQ(sign.area.overlap(canvas), sign.area);
+    }
+}
+
 TEST_F(Map, ARoadHasOneSceneryAndItsBossComesUntilBeaten) {
     new_game();
     const auto between = [&](int from, int to) {
