@@ -228,6 +228,27 @@ protected:
     }
 };
 
+TEST_F(InTown, ThePumpTakesItsTapBeforeATownspersonInFrontOfIt) {
+    inv().setItemCount("gas", 0.6);
+    inv().setItemCount("cash", 100);
+    for (const town::StoreKind kind : {town::StoreKind::shop, town::StoreKind::garage, town::StoreKind::none}) {
+        build(kind);
+        come_out();
+        const Point pump = find("pump")->content_bounds().centre();
+        town::Townsperson& person = *visit().townsfolk.living().front();
+        person.stop();
+        person.set_position(pump);
+        person.startWander();
+        wait(100ms);
+        ASSERT_TRUE(person.sprite->content_bounds().covers(pump));
+        pilot().click(pump);
+        wait(700ms);
+        EXPECT_TRUE(has("alert-button-1")) << static_cast<int>(kind);
+        EXPECT_FALSE(has("speech-bubble")) << static_cast<int>(kind);
+        tap("alert-button-2");
+    }
+}
+
 TEST_F(AtThePump, OneFeeFillsTheTankCanByCan) {
     buy();
     EXPECT_EQ(count("cash"), 70);
