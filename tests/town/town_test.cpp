@@ -191,6 +191,27 @@ TEST_F(InTown, ABubbleOnShowGlidesToTheOtherSideAsTheEdgeComes) {
     EXPECT_LT(widest_step, 100);  // It once jumped the whole way, some 500, between two frames.
 }
 
+TEST_F(InTown, ABubbleComesDownUnderTheStoresSignsAndOnlyThere) {
+    record().current_customers = {"josh"};
+    come_out();
+    Townsperson& person = *visit().townsfolk.living().front();
+    // How far the bubble stands below where it is spoken.
+    const auto lowered_by = [&](int waypoint, double font_size) {
+        person.stop();
+        person.stand_on(*visit().townsfolk.waypoints.getWaypoint(waypoint));
+        person.bark("#scared_customer_barks", {.fontSize = font_size, .read_time = 20s});
+        wait(1s);
+        const DisplayObject& bubble = *find("speech-bubble");
+        for (const Bounds& sign : visit().storefront->signs()) {
+            EXPECT_FALSE(bubble.content_bounds().meets(sign)) << waypoint;
+        }
+        return bubble.y - (-person.root_offset().y - 0.3 * bubble.height());
+    };
+    // A tall bubble beside the store would reach up over its name.
+    EXPECT_GT(lowered_by(5, 80), 0);
+    EXPECT_DOUBLE_EQ(lowered_by(9, 40), 0);
+}
+
 TEST_F(InTown, TheBookHoldsUpImpatience) {
     arrive();
     tap("book");

@@ -131,6 +131,12 @@ void Storefront::relabel() {
     kind == StoreKind::shop ? write_shop_name(*name_sign_, store_name) : write_garage_name(*name_sign_, store_name);
 }
 
+std::vector<Bounds> Storefront::signs() const {
+    std::vector<Bounds> shown{price_sign->content_bounds()};
+    if (name_sign_) shown.push_back(name_sign_->content_bounds());
+    return shown;
+}
+
 void Storefront::write_price() {
     price_->remove_children();
     auto first = price_->add_text({.text = "$", .font = world_.core.env.order_font, .fontSize = 23},

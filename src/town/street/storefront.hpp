@@ -1,6 +1,8 @@
 #pragma once
 
+#include <vector>
 #include "core/environment.hpp"
+
 #include "engine/display/group.hpp"
 
 namespace pellvane {
@@ -28,6 +30,8 @@ public:
 
     /// Writes both signs afresh, in the current language.
     void relabel();
+    /// The store's name and the pump's price, on the canvas.
+    std::vector<Bounds> signs() const;
 
 private:
     void build_shop(Point at);
