@@ -1,5 +1,9 @@
 #include "world/sign_layout.hpp"
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+
 #include "world/city.hpp"
 
 namespace pellvane {
@@ -34,6 +38,33 @@ double offset_down(double truck_y, const Bounds& signs, double height) {
     return centred + std::max(0.0, kTopMargin - signs.yMin) - std::max(0.0, signs.yMax - (height - kBottomMargin));
 }
 
+/// The moves along one axis of the canvas `[0, length]`.
+struct Moves {
+    double least = -std::numeric_limits<double>::infinity();
+    double most = std::numeric_limits<double>::infinity();
+
+    /// No further than keeps [min, max] as whole on the canvas as it is.
+    void keep(double min, double max, double length) {
+        least = std::max(least, std::min(0.0, -min));
+        most = std::min(most, std::max(0.0, length - max));
+    }
+    /// No further than keeps [min, max] covering as much of the canvas as it does.
+    void keep_covering(double min, double max, double length) {
+        least = std::max(least, std::min(0.0, length - max));
+        most = std::min(most, std::max(0.0, -min));
+    }
+    /// That would bring [min, max] whole onto the canvas, `margin` in from its edges.
+    void bring(double min, double max, double length, double margin) {
+        least = std::max(least, margin - min);
+        most = std::min(most, length - margin - max);
+    }
+    /// The one nearest to none, if any.
+    std::optional<double> nearest() const {
+        if (least > most) return std::nullopt;
+        return std::clamp(0.0, least, most);
+    }
+};
+
 }  // namespace
 
 int sign_side(Point here, Point node) {
@@ -61,6 +92,22 @@ Point map_offset(Point truck, const std::vector<Point>& signs, Size canvas, cons
     // On a low phone screen, making room for the HUD must not push a sign off the bottom.
     for (const Point sign : signs) down = std::min(down, canvas.height - kSignHeight / 2 - sign.y);
     return within_map({offset_across(truck.x, extents, canvas.width, map), down}, canvas, map);
+}
+
+Point bring_into_view(Point offset, const Bounds& wanted, const std::vector<Bounds>& kept, Size canvas,
+                      const Bounds& map, double margin) {
+    Moves across, down;
+    for (const Bounds& box : kept) {
+        across.keep(box.xMin, box.xMax, canvas.width);
+        down.keep(box.yMin, box.yMax, canvas.height);
+    }
+    across.keep_covering(map.xMin + offset.x, map.xMax + offset.x, canvas.width);
+    down.keep_covering(map.yMin + offset.y, map.yMax + offset.y, canvas.height);
+    across.bring(wanted.xMin, wanted.xMax, canvas.width, margin);
+    down.bring(wanted.yMin, wanted.yMax, canvas.height, margin);
+    const std::optional<double> dx = across.nearest();
+    const std::optional<double> dy = down.nearest();
+    return dx && dy ? offset + Point{*dx, *dy} : offset;
 }
 
 Point within_map(Point offset, Size canvas, const Bounds& map) {

@@ -26,6 +26,12 @@ Bounds map_area(Size canvas, const MapFit& fit);
 /// table beyond the map's edges (`map`, as `map_area` gives it).
 Point map_offset(Point truck, const std::vector<Point>& signs, Size canvas, const Bounds& map);
 
+/// The offset nearest to `offset` at which `wanted` shows whole, `margin` in from the canvas's edges, while what is
+/// `kept` shows as whole as it did and no more of the table beyond the map's edges; `offset` itself where there is
+/// none. The boxes are on the canvas as they stand at `offset`.
+Point bring_into_view(Point offset, const Bounds& wanted, const std::vector<Bounds>& kept, Size canvas,
+                      const Bounds& map, double margin);
+
 /// The offset nearest to `offset` that shows no table beyond the map's edges.
 Point within_map(Point offset, Size canvas, const Bounds& map);
 

@@ -5,8 +5,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/motion/signal.hpp"
+#include "kit/messages/clear_place.hpp"
 #include "progress/quests.hpp"
 #include "world/city.hpp"
 
@@ -16,6 +18,17 @@ class Engine;
 struct Core;
 struct Kit;
 struct Progress;
+
+/// What the map shows, on the canvas, for a box that opens over it. The truck and the road signs are what the player
+/// taps next, and are taken where they stand once the map is at rest.
+struct MapView {
+    Bounds truck;
+    std::vector<Bounds> signs;
+    /// The other texts and controls of the map, such as the goal star, but for the painted country names.
+    Sights board;
+    /// The texts and controls over the map: the HUD, the buttons and the score.
+    Sights screen;
+};
 
 /// What the next showing of the map does: start a game, load one, or only refresh.
 enum class GameState { newgame, continue_game, playing };
@@ -94,8 +107,8 @@ public:
     GameState gamestate = GameState::newgame;
     /// The zones whose recipes have been granted.
     std::set<Zone> visited_zones;
-    /// Set by the map while it is shown: the x of its truck on the canvas. Elsewhere there is no map truck.
-    std::function<std::optional<double>()> map_truck_x;
+    /// Set by the map while it is shown. Elsewhere there is no map truck.
+    std::function<MapView()> map_view;
 
     /// The city table is another one: what was drawn of the old one, and any trip across it, must go.
     Signal<> replaced;

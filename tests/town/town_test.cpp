@@ -191,6 +191,27 @@ TEST_F(InTown, ABubbleOnShowGlidesToTheOtherSideAsTheEdgeComes) {
     EXPECT_LT(widest_step, 100);  // It once jumped the whole way, some 500, between two frames.
 }
 
+TEST_F(InTown, ABubbleComesDownUnderTheStoresSignsAndOnlyThere) {
+    record().current_customers = {"josh"};
+    come_out();
+    Townsperson& person = *visit().townsfolk.living().front();
+    // How far the bubble stands below where it is spoken.
+    const auto lowered_by = [&](int waypoint, double font_size) {
+        person.stop();
+        person.stand_on(*visit().townsfolk.waypoints.getWaypoint(waypoint));
+        person.bark("#scared_customer_barks", {.fontSize = font_size, .read_time = 20s});
+        wait(1s);
+        const DisplayObject& bubble = *find("speech-bubble");
+        for (const Bounds& sign : visit().storefront->signs()) {
+            EXPECT_FALSE(bubble.content_bounds().meets(sign)) << waypoint;
+        }
+        return bubble.y - (-person.root_offset().y - 0.3 * bubble.height());
+    };
+    // A tall bubble beside the store would reach up over its name.
+    EXPECT_GT(lowered_by(5, 80), 0);
+    EXPECT_DOUBLE_EQ(lowered_by(9, 40), 0);
+}
+
 TEST_F(InTown, TheBookHoldsUpImpatience) {
     arrive();
     tap("book");
@@ -227,6 +248,27 @@ protected:
         pilot().click_name("alert-button-1");
     }
 };
+
+TEST_F(InTown, ThePumpTakesItsTapBeforeATownspersonInFrontOfIt) {
+    inv().setItemCount("gas", 0.6);
+    inv().setItemCount("cash", 100);
+    for (const town::StoreKind kind : {town::StoreKind::shop, town::StoreKind::garage, town::StoreKind::none}) {
+        build(kind);
+        come_out();
+        const Point pump = find("pump")->content_bounds().centre();
+        town::Townsperson& person = *visit().townsfolk.living().front();
+        person.stop();
+        person.set_position(pump);
+        person.startWander();
+        wait(100ms);
+        ASSERT_TRUE(person.sprite->content_bounds().covers(pump));
+        pilot().click(pump);
+        wait(700ms);
+        EXPECT_TRUE(has("alert-button-1")) << static_cast<int>(kind);
+        EXPECT_FALSE(has("speech-bubble")) << static_cast<int>(kind);
+        tap("alert-button-2");
+    }
+}
 
 TEST_F(AtThePump, OneFeeFillsTheTankCanByCan) {
     buy();

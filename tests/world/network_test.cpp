@@ -96,6 +96,31 @@ TEST_F(Network, TheMapSlidesTheStartTowardsTheMiddleAsFarAsItsEdgeLets) {
     }
 }
 
+TEST(MapSlide, BringsABoxIntoViewOnlyAsFarAsKeepsTheRestInSight) {
+    const Size canvas{1136, 640};
+    const Bounds map{0, 0, 2272, 1280};  // At offset 0 it covers the canvas from the top left.
+    const Bounds truck{400, 300, 500, 350};
+    struct Case {
+        const char* what;
+        Bounds wanted;
+        std::vector<Bounds> kept;
+        Point offset;
+        Point slid;
+    };
+    const Case cases[] = {
+        {"cut by the right edge", {1104, 443, 1164, 499}, {truck}, {0, 0}, {-34, 0}},
+        {"cut by the bottom", {600, 620, 660, 680}, {truck}, {0, -300}, {0, -346}},
+        {"already whole", {900, 443, 960, 499}, {truck}, {0, 0}, {0, 0}},
+        {"too far for the truck", {1500, 443, 1560, 499}, {truck}, {0, 0}, {0, 0}},
+        {"past the map's edge", {1104, 443, 1164, 499}, {truck}, {-1136, 0}, {-1136, 0}},
+        {"a sign near the other edge", {1104, 443, 1164, 499}, {truck, {10, 100, 200, 160}}, {0, 0}, {0, 0}},
+    };
+    for (const Case& one : cases) {
+        const Point slid = bring_into_view(one.offset, one.wanted, one.kept, canvas, map, 6);
+        EXPECT_EQ(slid, one.slid) << one.what;
+    }
+}
+
 void expect_sound_quests(const CityTable& cities) {
     std::set<int> involved{1, 38, 50, 64};
     int quests = 0;

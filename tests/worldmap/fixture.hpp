@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
 #include "drive/pilot.hpp"
 #include "frontend/new_game.hpp"
 #include "support/booted_game.hpp"
@@ -9,6 +14,7 @@ namespace pellvane::test {
 inline constexpr int kPhoenix = 2;
 inline constexpr int kTucson = 3;
 inline constexpr int kAlbuquerque = 8;
+inline constexpr int kAtlanta = 15;
 inline constexpr int kLasVegas = 41;
 
 /// A game in which every scene that the map leads to is blank. A test fails if the game logs an error.
@@ -30,6 +36,26 @@ protected:
         EngineOptions options = sandbox.options(device);
         options.screen = screen;
         game.emplace(GameOptions{.engine = options, .open_first_scene = false});
+    }
+
+    /// On each shape, shows the map in every city that it can be shown in, in English and in Irish, whose names and
+    /// facts are the longest.
+    void in_every_city(std::initializer_list<std::pair<DeviceProfile, Size>> shapes,
+                       const std::function<void()>& look) {
+        for (const auto& [device, screen] : shapes) {
+            boot_as(device, screen);
+            new_game();
+            for (const std::string_view language : {"en", "ga"}) {
+                game->kit.strings.setLanguage(language);
+                for (const CityRecord& city : world().get_data()) {
+                    if (city.destroyed || city.index == winnipeg_city) continue;
+                    world().set_city(city.index);
+                    show(scene_id::worldmap);
+                    SCOPED_TRACE(testing::Message() << city.name << " in " << language << " on " << screen.width);
+                    look();
+                }
+            }
+        }
     }
 
     void restart_and_continue() {

@@ -159,26 +159,43 @@ TEST_F(Map, OnAWidePhoneTheMapCoversTheScreenInEveryCityAndAtTheStar) {
 }
 
 TEST_F(Map, TheScoreStandsClearOfTheSignsAndTheButtonsInEveryCityOnADesktopAndAWidePhone) {
-    for (const auto& [device, screen] :
-         {std::pair{DeviceProfile::desktop, Size{1136, 640}}, std::pair{DeviceProfile::android, Size{1560, 720}}}) {
-        boot_as(device, screen);
-        new_game();
-        // Irish names the score at the greatest length.
-        for (const std::string_view language : {"en", "ga"}) {
-            game->kit.strings.setLanguage(language);
-            for (const CityRecord& city : world().get_data()) {
-                if (city.destroyed || city.index == winnipeg_city) continue;
-                world().set_city(city.index);
-                show(scene_id::worldmap);
-                SCOPED_TRACE(testing::Message() << city.name << " in " << language << " on " << screen.width);
-                const Bounds score = find("score")->content_bounds();
-                for (const SignOnShow& sign : map().signs_on_show()) EXPECT_FALSE(score.meets(sign.area)) << sign.city;
-                for (const char* button : {"options", kTownButton}) {
-                    EXPECT_FALSE(score.meets(find(button)->content_bounds())) << button;
-                }
-            }
+    in_every_city({{DeviceProfile::desktop, {1136, 640}}, {DeviceProfile::android, {1560, 720}}}, [this] {
+        const Bounds score = find("score")->content_bounds();
+        for (const SignOnShow& sign : map().signs_on_show()) EXPECT_FALSE(score.meets(sign.area)) << sign.city;
+        for (const char* button : {"options", kTownButton}) {
+            EXPECT_FALSE(score.meets(find(button)->content_bounds())) << button;
         }
-    }
+    });
+}
+
+TEST_F(Map, ACityFactLeavesTheSignsInSightInEveryCityAndElseKeepsItsPlace) {
+    const auto open_fact = [this] {
+        pilot().click_name("hud-city");
+        wait(600ms);
+        return find("city-fact")->as_group()->children().front()->content_bounds();
+    };
+    const auto area = [](const Bounds& box) { return std::max(box.width(), 0.0) * std::max(box.height(), 0.0); };
+    const std::initializer_list<std::pair<DeviceProfile, Size>> shapes = {{DeviceProfile::desktop, {1136, 640}},
+                                                                          {DeviceProfile::android, {1560, 720}},
+                                                                          {DeviceProfile::desktop, {1280, 1024}}};
+    in_every_city(shapes, [&] {
+        const Bounds fact = open_fact();
+        EXPECT_EQ(fact.overlap({0, 0, core().env.W, core().env.H}), fact);
+        EXPECT_FALSE(shows("alert-button-1")) << "the tap went through to a country";
+        // Where the signs crowd the map so that none leaves the room, the box takes at most a corner of one.
+        for (const SignOnShow& sign : map().signs_on_show()) {
+            EXPECT_LT(area(fact.overlap(sign.area)), area(sign.area) / 4) << sign.city;
+        }
+    });
+    // Where no sign is in the way, the box stands where it always did: 90 above the bottom, and at a quarter of the
+    // width where the truck is not left of the middle.
+    boot_as(DeviceProfile::desktop, {1136, 640});
+    new_game();
+    world().set_city(kAtlanta);
+    show(scene_id::worldmap);
+    const Bounds fact = open_fact();
+    EXPECT_DOUBLE_EQ(fact.yMax, core().env.H - 90);
+    EXPECT_DOUBLE_EQ(fact.xMin, 0);
 }
 
 TEST_F(Map, ADraggedMapAlwaysComesBack) {
@@ -255,6 +272,21 @@ TEST_F(Map, TheQuestMarkerFollowsTheQuestHeld) {
     progress().quests.remove_quest();
     show(scene_id::worldmap);
     EXPECT_FALSE(find("quest-marker"));
+}
+
+TEST_F(Map, AQuestMarkerByTheEdgeBringsTheMapAlongWhereTheSignsStayInView) {
+    constexpr int kDallas = 6;
+    for (const auto& [device, screen] :
+         {std::pair{DeviceProfile::desktop, Size{1136, 640}}, std::pair{DeviceProfile::ios, Size{1334, 750}}}) {
+        boot_as(device, screen);
+        new_game();
+        inv().put(std::make_shared<QuestRecord>(QuestRecord{.destination = kDallas, .kind = QuestKind::package}));
+        show(scene_id::worldmap);
+        SCOPED_TRACE(screen.width);
+        const Bounds canvas{0, 0, core().env.W, core().env.H};
+        EXPECT_EQ(find("quest-marker")->content_bounds().overlap(canvas), find("quest-marker")->content_bounds());
+        for (const SignOnShow& sign : map().signs_on_show()) EXPECT_EQ(sign.area.overlap(canvas), sign.area);
+    }
 }
 
 TEST_F(Map, ARoadHasOneSceneryAndItsBossComesUntilBeaten) {

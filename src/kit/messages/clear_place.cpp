@@ -49,18 +49,6 @@ bool is_surface(const Bounds& box, const Bounds& canvas) {
     return box.width() >= kSurfaceShare * canvas.width() && box.height() >= kSurfaceShare * canvas.height();
 }
 
-/// The box and its shadow at full size, which it may still be popping in to, on the canvas.
-Bounds full_size_box(const BubbleBody& bubble) {
-    const Group* parent = bubble.parent();
-    const auto placed = [&bubble](const DisplayObject& part) {
-        return part.local_bounds().moved(part.position() + bubble.position());
-    };
-    const Bounds local = placed(*bubble.bubble).united(placed(*bubble.bubbleback));
-    const Point top_left = parent->local_to_content({local.xMin, local.yMin});
-    const Point bottom_right = parent->local_to_content({local.xMax, local.yMax});
-    return {top_left.x, top_left.y, bottom_right.x, bottom_right.y};
-}
-
 double area_of(const Bounds& box) {
     return std::max(box.width(), 0.0) * std::max(box.height(), 0.0);
 }
@@ -101,6 +89,17 @@ std::vector<Bounds> joined(std::span<const Bounds> one, std::span<const Bounds> 
 }
 
 }  // namespace
+
+Bounds full_size_box(const BubbleBody& bubble) {
+    const Group* parent = bubble.parent();
+    const auto placed = [&bubble](const DisplayObject& part) {
+        return part.local_bounds().moved(part.position() + bubble.position());
+    };
+    const Bounds local = placed(*bubble.bubble).united(placed(*bubble.bubbleback));
+    const Point top_left = parent->local_to_content({local.xMin, local.yMin});
+    const Point bottom_right = parent->local_to_content({local.xMax, local.yMax});
+    return {top_left.x, top_left.y, bottom_right.x, bottom_right.y};
+}
 
 Sights texts_and_controls(const DisplayObject& root, const Bounds& canvas, const DisplayObject* except) {
     return texts_and_controls(root, canvas, {except});

@@ -36,6 +36,9 @@ Sights texts_and_controls(const DisplayObject& root, const Bounds& canvas, const
 Sights texts_and_controls(const DisplayObject& root, const Bounds& canvas,
                           std::initializer_list<const DisplayObject*> except);
 
+/// The box and its shadow of a bubble at its full size, which it may still be popping in to, on the canvas.
+Bounds full_size_box(const BubbleBody& bubble);
+
 /// Moves a bubble the least that keeps it on the canvas and off what it is about (`must`), and off the texts and the
 /// controls of the screen that shows; all are boxes on the canvas. Where the screen leaves no such room, it keeps off
 /// the texts and covers as little of the controls as it can, or else covers as little of both as it can. Where even

@@ -74,7 +74,8 @@ Crowd Townsfolk::voices() const {
 
 Ref<Townsperson> Townsfolk::generate_customer(const CustomerRecord& record) {
     Group& lane = *visit_.stage.lane(1).group;
-    return figures_.emplace_back(lane.add<Townsperson>(visit_.services, record, waypoints, *visit_.speech));
+    return figures_.emplace_back(
+        lane.add<Townsperson>(visit_.services, record, waypoints, *visit_.speech, *visit_.storefront));
 }
 
 void Townsfolk::join(Townsperson& person) {

@@ -4,6 +4,7 @@
 #include "kit/kit.hpp"
 #include "kit/messages/clear_place.hpp"
 #include "town/services.hpp"
+#include "town/street/storefront.hpp"
 
 namespace pellvane::town {
 namespace {
@@ -50,13 +51,14 @@ void call_once(Callback& hook) {
 }  // namespace
 
 Townsperson::Townsperson(Group& parent, TownServices& services, const CustomerRecord& record, Waypoints& waypoints,
-                         Group& speech)
+                         Group& speech, const Storefront& store)
     : Group(parent),
       data(record),
       sprite(add_sprite(out_of_step(record.animations, services.stage.core.rnd))),
       services_(services),
       kit_(services.stage.kit),
       waypoints_(waypoints),
+      store_(store),
       bubbleGroup_(speech.add_group()),
       motion_(parent.engine()) {
     name = "townsperson-" + record.id;
@@ -222,8 +224,9 @@ void Townsperson::bark(const std::string& lines_id, BarkOptions options) {
                                                        .eat_clicks = true,
                                                        .customReadTime = options.read_time,
                                                        .onDone = std::move(options.onDone)});
-    bubble->y = -root_offset().y - 0.3 * bubble->height();
-    bubble_x_ = bubble->x;
+    spoken_y_ = -root_offset().y - 0.3 * bubble->height();
+    bubble->y = spoken_y_;
+    bubble_place_ = bubble->position();
     bubbleGroup_->to_front();
     keepBubbleOnScreen(true);
 }
@@ -232,28 +235,39 @@ void Townsperson::removeBark() {
     kit_.ui.dismiss_dialog(*bubbleGroup_);
 }
 
-// Judged by where the bubble stands, or is gliding to.
 void Townsperson::keepBubbleOnScreen(bool at_once) {
     bubbleGroup_->set_position(shiver_anchor_.value_or(position()));
     const auto bubble = Bubbles::speechBubbleGroup(*bubbleGroup_);
     if (!bubble) return;
-    const double centre = bubbleGroup_->x + bubble_x_;
-    const double half = bubble->bubble->width() / 2;
-    double side = bubble_x_;
-    // It keeps the margin from the edges that every bubble keeps.
-    if (centre + half > kit_.core.env.W - bubble_clearance) {
-        side = -(sprite->width() + kDodgedReach);
-    } else if (centre - half < bubble_clearance) {
-        side = sprite->width() + kDodgedReach;
-    }
+    const double side = side_on_screen(*bubble);
     bubble->setBubbleDirection(side > 0 ? 1 : -1);
-    if (side == std::exchange(bubble_x_, side)) return;
+    const Point place = below_the_signs(*bubble, side);
+    if (place == std::exchange(bubble_place_, place)) return;
     bubble->cancel_tweens(kDodge);
     if (at_once) {
-        bubble->x = side;
+        bubble->set_position(place);
     } else {
-        bubble->tween({.x = side, .time = kDodgeTime, .easing = ease::out_sine, .tag = kDodge});
+        bubble->tween({.x = place.x, .y = place.y, .time = kDodgeTime, .easing = ease::out_sine, .tag = kDodge});
     }
+}
+
+// Judged by where the bubble stands, or is gliding to.
+double Townsperson::side_on_screen(const SpeechBubble& bubble) const {
+    const double centre = bubbleGroup_->x + bubble_place_.x;
+    const double half = bubble.bubble->width() / 2;
+    // It keeps the margin from the edges that every bubble keeps.
+    if (centre + half > kit_.core.env.W - bubble_clearance) return -(sprite->width() + kDodgedReach);
+    if (centre - half < bubble_clearance) return sprite->width() + kDodgedReach;
+    return bubble_place_.x;
+}
+
+// The signs hang above the street, and the bubble comes down under them rather than aside, away from whoever says it.
+Point Townsperson::below_the_signs(const SpeechBubble& bubble, double side) const {
+    const Point spoken{side, spoken_y_};
+    const Bounds box = full_size_box(bubble).moved(spoken - bubble.position());
+    const Bounds column{box.xMin, box.yMin, box.xMax, kit_.core.env.H};
+    const std::optional<Point> drop = least_clearing_move(box, column, store_.signs());
+    return drop ? spoken + *drop : spoken;
 }
 
 }  // namespace pellvane::town

@@ -13,6 +13,8 @@ struct TownServices;
 
 namespace pellvane::town {
 
+class Storefront;
+
 /// Sets the pace of every walk, and how long the pauses between strolls are.
 enum class Mood { normal, restless, running };
 
@@ -31,9 +33,9 @@ public:
     /// As a count of turns or shivers: until stopped.
     static constexpr int kEndless = -1;
 
-    /// Its speech bubbles go into `speech`, clear of the depth order.
+    /// Its speech bubbles go into `speech`, clear of the depth order, and leave the store's signs in sight.
     Townsperson(Group& parent, TownServices& services, const CustomerRecord& record, Waypoints& waypoints,
-                Group& speech);
+                Group& speech, const Storefront& store);
 
     const CustomerRecord& data;
     const Ref<Sprite> sprite;
@@ -80,17 +82,24 @@ private:
     void doShiverTransition(int count, double offset);
     void beParanoid(int count);
     void onTapped();
-    /// Keeps the bubble to the side of the figure that has room for it; a bubble on show glides across.
+    /// Keeps the bubble to the side of the figure that has room for it, and below the store's signs; a bubble on show
+    /// glides there.
     void keepBubbleOnScreen(bool at_once);
+    /// The side of the figure, as the bubble's x, that keeps the bubble on the screen.
+    double side_on_screen(const SpeechBubble& bubble) const;
+    /// Where the bubble stands on that side, lowered as far as it must be to leave the signs in sight.
+    Point below_the_signs(const SpeechBubble& bubble, double side) const;
     void on_removed() override;
 
     TownServices& services_;
     Kit& kit_;
     Waypoints& waypoints_;
+    const Storefront& store_;
     const Waypoint* currWaypoint_ = nullptr;  ///< Where it stands, or is heading.
     Ref<Group> bubbleGroup_;
     std::optional<Point> shiver_anchor_;  ///< Holds the bubble steady.
-    double bubble_x_ = 0;                 ///< Where the bubble stands beside the figure, or is gliding to.
+    Point bubble_place_;                  ///< Where the bubble stands beside the figure, or is gliding to.
+    double spoken_y_ = 0;                 ///< The bubble's height over the figure, where no sign is in its way.
     Handle wander_tap_;
     Handle idle_timer_;
     Handle turn_;

@@ -20,6 +20,17 @@ constexpr double kShortfallTextSize = 32;
 /// Between the HUD's counters and a bubble below them.
 constexpr double kBelowHudGap = 6;
 
+// The townsfolk stroll in front of the pump, and it takes its own taps before them: its tap area lies in front of
+// the street, behind the bubbles.
+Ref<DisplayObject> add_tap_area(Group& layer, const DisplayObject& pump) {
+    const Bounds area = pump.content_bounds();
+    const auto tap_area = layer.add_rect(
+        {area.width(), area.height()}, {.at = layer.content_to_local(area.centre()), .visible = false, .name = "pump"});
+    tap_area->isHitTestable = true;
+    tap_area->to_back();
+    return tap_area;
+}
+
 }  // namespace
 
 int pump_price(Zone zone, int tank_size) {
@@ -27,8 +38,12 @@ int pump_price(Zone zone, int tank_size) {
     return tank_size > kSmallTank ? price + price / 3 : price;
 }
 
-GasPump::GasPump(Visit& visit) : visit_(visit), bubble_host_(visit.speech->add_group()), scope_(visit.engine) {
-    for (const Ref<DisplayObject>& part : {visit.storefront->pump, Ref<DisplayObject>(visit.storefront->price_sign)}) {
+GasPump::GasPump(Visit& visit)
+    : visit_(visit),
+      tap_area_(add_tap_area(*visit.speech, *visit.storefront->pump)),
+      bubble_host_(visit.speech->add_group()),
+      scope_(visit.engine) {
+    for (const Ref<DisplayObject>& part : {tap_area_, Ref<DisplayObject>(visit.storefront->price_sign)}) {
         scope_.listen(part->touched(), [this, &part = *part](const TouchEvent& event) { return touched(event, part); });
     }
 }

@@ -46,6 +46,7 @@ private:
     int tank_size() const;
 
     Visit& visit_;
+    const Ref<DisplayObject> tap_area_;
     Ref<Group> bubble_host_;
     Handle question_watch_;
     Handle fill_;

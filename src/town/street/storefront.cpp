@@ -61,7 +61,6 @@ Storefront::Storefront(Group& parent, World& world, int gas_price)
         case StoreKind::garage: build_garage(at); break;
         case StoreKind::none: build_lone_pump(at); break;
     }
-    pump->name = "pump";
     relabel();
     fit_to_canvas(world.core.env);
 }
@@ -97,7 +96,6 @@ void Storefront::build_garage(Point at) {
     name_sign_ = add_group({.at = at + Point{5, -45}});
     // This pump is part of the garage's picture.
     pump = add_rect({42, 86}, {.at = at + Point{113, 74}, .visible = false});
-    pump->isHitTestable = true;
 }
 
 void Storefront::add_weather(const std::string& building_stem, Point at) {
@@ -131,6 +129,12 @@ void Storefront::relabel() {
     name_sign_->remove_children();
     const std::string store_name = world_.get_buildingname(world_.location()).value_or("");
     kind == StoreKind::shop ? write_shop_name(*name_sign_, store_name) : write_garage_name(*name_sign_, store_name);
+}
+
+std::vector<Bounds> Storefront::signs() const {
+    std::vector<Bounds> shown{price_sign->content_bounds()};
+    if (name_sign_) shown.push_back(name_sign_->content_bounds());
+    return shown;
 }
 
 void Storefront::write_price() {

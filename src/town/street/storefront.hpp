@@ -1,6 +1,8 @@
 #pragma once
 
+#include <vector>
 #include "core/environment.hpp"
+
 #include "engine/display/group.hpp"
 
 namespace pellvane {
@@ -12,14 +14,15 @@ namespace pellvane::town {
 enum class StoreKind { none, shop, garage };
 
 /// The picture of the city's shop or garage under its name, with the gas pump and its price sign. Where there is no
-/// store the pump stands alone. What can be touched is named "shop" or "garage", "pump" and "gas-sign".
+/// store the pump stands alone. What can be touched is named "shop" or "garage" and "gas-sign"; the pump's own tap
+/// area lies in front of the street.
 class Storefront : public Group {
 public:
     Storefront(Group& parent, World& world, int gas_price);
 
     const StoreKind kind;
     Ref<DisplayObject> building;  ///< Null without a store.
-    Ref<DisplayObject> pump;
+    Ref<DisplayObject> pump;      ///< Where the pump stands.
     Ref<Group> price_sign;
 
     /// Where a point of the street as drawn lies on this store, which stands smaller on a low canvas.
@@ -27,6 +30,8 @@ public:
 
     /// Writes both signs afresh, in the current language.
     void relabel();
+    /// The store's name and the pump's price, on the canvas.
+    std::vector<Bounds> signs() const;
 
 private:
     void build_shop(Point at);

@@ -10,7 +10,6 @@
 #include "world/sign_layout.hpp"
 #include "world/world.hpp"
 #include "worldmap/map/countries.hpp"
-#include "worldmap/map/quest_marker.hpp"
 #include "worldmap/services.hpp"
 #include "worldmap/trip_rules.hpp"
 
@@ -24,6 +23,8 @@ constexpr Ms kTruckBobTime = 600ms;
 constexpr int kUnknownGas = 99;
 /// Between the goal star and its sign, which the star's tricks would otherwise touch.
 constexpr double kStarClearance = 6;
+/// Between the quest marker and the canvas's edges, where the map slides to show it.
+constexpr double kMarkerMargin = 6;
 
 Ref<Picture> add_surface(Group& board, const World& world) {
     const Bounds area = map_area(world.core.env.size(), world.fit());
@@ -87,15 +88,37 @@ void MapBoard::adjust_map() {
     }
     const Size canvas = world_.core.env.size();
     home_ = map_offset(here, centres, canvas, map_area(canvas, world_.fit()));
-    slider.jump_to(home_);
+    bring_marker_home();
     fitted.emit();
 }
 
+void MapBoard::bring_marker_home() {
+    if (marker_) {
+        const Size canvas = world_.core.env.size();
+        const Bounds marker = marker_->reach().moved(home_ - position());
+        home_ = bring_into_view(home_, marker, shown_at(home_), canvas, map_area(canvas, world_.fit()), kMarkerMargin);
+    }
+    slider.jump_to(home_);
+}
+
 std::vector<Bounds> MapBoard::at_home() const {
-    const Point away = home_ - position();
+    return shown_at(home_);
+}
+
+std::vector<Bounds> MapBoard::shown_at(Point offset) const {
     std::vector<Bounds> shown;
-    if (truck_) shown.push_back(truck_->content_bounds().moved(away));
-    for (const Ref<RoadSign>& sign : signs_) shown.push_back(sign->content_bounds().moved(away));
+    if (truck_) shown.push_back(truck_->content_bounds().moved(offset - position()));
+    for (const Ref<RoadSign>& sign : signs_) shown.push_back(sign->content_bounds().moved(offset - position()));
+    return shown;
+}
+
+Bounds MapBoard::truck_at_home() const {
+    return truck_->content_bounds().moved(home_ - position());
+}
+
+std::vector<Bounds> MapBoard::signs_at_home() const {
+    std::vector<Bounds> shown = at_home();
+    if (truck_) shown.erase(shown.begin());
     return shown;
 }
 
@@ -132,8 +155,9 @@ void MapBoard::create_truck() {
 void MapBoard::show_contraband(Group& screen) {
     const auto quest = world_.progress.quests.active_quest();
     if (!quest || !is_city(quest->destination)) return;
-    map_group->add<QuestMarker>(world_, *quest, *this, *screen.add_group());
+    marker_ = map_group->add<QuestMarker>(world_, *quest, *this, *screen.add_group());
     truck_->to_front();
+    bring_marker_home();
 }
 
 void MapBoard::drive(const Link& road) {

@@ -6,6 +6,7 @@
 #include "worldmap/map/goal_star.hpp"
 #include "worldmap/map/map_slider.hpp"
 #include "worldmap/map/network_view.hpp"
+#include "worldmap/map/quest_marker.hpp"
 #include "worldmap/map/road_sign.hpp"
 
 namespace pellvane {
@@ -41,6 +42,8 @@ public:
     Point home() const { return home_; }
     /// The truck and the signs on the canvas, as they stand with the map at home.
     std::vector<Bounds> at_home() const;
+    Bounds truck_at_home() const;
+    std::vector<Bounds> signs_at_home() const;
     /// The nearest offset to that one at which the map covers the screen from side to side, where it is wide enough.
     Point within_map(Point offset) const;
 
@@ -55,6 +58,11 @@ public:
 
 private:
     void adjust_map();
+    /// The truck and the signs on the canvas, as they would stand with the map at that offset.
+    std::vector<Bounds> shown_at(Point offset) const;
+    /// Slides the map's home the least that brings the quest marker whole into view, if that keeps the truck and the
+    /// signs in view.
+    void bring_marker_home();
     /// The size by which a sign stands off its node.
     Size reach_of(const RoadSign& sign) const;
     void show_contraband(Group& screen);
@@ -66,6 +74,7 @@ private:
     Ref<GoalStar> star_;
     Ref<DisplayObject> truck_;
     std::vector<Ref<RoadSign>> signs_;
+    Ref<QuestMarker> marker_;
     Point home_;
 };
 

@@ -28,7 +28,7 @@ MapVisit::MapVisit(Group& view, WorldmapServices& services, bool with_town_butto
       scope_(view.engine()) {
     board_->to_back();
     services.board = board_;
-    services.world.map_truck_x = [this] { return board_->truck().content_bounds().centre().x; };
+    services.world.map_view = [this] { return map_view(); };
     town_button_->isVisible = with_town_button;
     add_button("options", "menubutton_cog.png", BottomCorner::left, [this] { clicked_options(); });
     services.truck.hud.load(HudLayout::world, screen_.get());
@@ -43,7 +43,17 @@ MapVisit::MapVisit(Group& view, WorldmapServices& services, bool with_town_butto
 }
 
 MapVisit::~MapVisit() {
-    services_.world.map_truck_x = nullptr;
+    services_.world.map_view = nullptr;
+}
+
+MapView MapVisit::map_view() const {
+    const Environment& env = services_.core.env;
+    const Bounds canvas{0, 0, env.W, env.H};
+    return {.truck = board_->truck_at_home(),
+            .signs = board_->signs_at_home(),
+            .board =
+                texts_and_controls(*board_, canvas, {&board_->countries(), &board_->truck(), board_->sign_group.get()}),
+            .screen = texts_and_controls(*root_, canvas, board_.get())};
 }
 
 Ref<DisplayObject> MapVisit::add_button(const char* name, const char* picture, BottomCorner corner, Callback click) {

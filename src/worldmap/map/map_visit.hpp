@@ -7,6 +7,8 @@
 
 namespace pellvane {
 
+struct MapView;
+
 /// One showing of the map: the board on its table, the controls over it, and what a tap on any of them leads to.
 class MapVisit {
 public:
@@ -19,6 +21,7 @@ public:
     void resume();
 
 private:
+    MapView map_view() const;
     Ref<DisplayObject> add_button(const char* name, const char* picture, BottomCorner corner, Callback click);
     void take_back_key();
 

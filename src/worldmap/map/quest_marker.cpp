@@ -57,6 +57,11 @@ QuestMarker::QuestMarker(Group& parent, World& world, const QuestRecord& quest, 
     hop();
 }
 
+Bounds QuestMarker::reach() const {
+    const Bounds resting = content_bounds().moved({0, resting_y_ - y});
+    return {resting.xMin, resting.yMin - kHighestHop, resting.xMax, resting.yMax};
+}
+
 void QuestMarker::step_out_from_under(const MapBoard& board) {
     const auto avoid = [this](const DisplayObject& other, double other_height) {
         if (!doAABBsOverlap(content_bounds(), other.content_bounds())) return;

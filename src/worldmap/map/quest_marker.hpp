@@ -14,6 +14,9 @@ public:
     /// The terms are shown in `bubble_host`, which lies at the canvas's origin.
     QuestMarker(Group& parent, World& world, const QuestRecord& quest, const MapBoard& board, Group& bubble_host);
 
+    /// All that it covers on the canvas as it hops.
+    Bounds reach() const;
+
 private:
     void step_out_from_under(const MapBoard& board);
     void hop();

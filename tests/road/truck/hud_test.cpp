@@ -201,7 +201,7 @@ TEST_F(HudTest, ACityFactKeepsClearOfTheMapsTruckAndFadesInTime) {
     hud.kill_facts();
     EXPECT_FALSE(fact());
 
-    game.world.map_truck_x = [] { return 100.0; };
+    game.world.map_view = [] { return MapView{.truck = Bounds::around({100, 300}, {100, 50})}; };
     pilot.click_name("hud-city");
     engine.advance(11s);
     EXPECT_GT(fact()->x, core.env.XC);

@@ -5,6 +5,7 @@
 #include "core/core.hpp"
 #include "kit/controls/framed_plate.hpp"
 #include "kit/kit.hpp"
+#include "kit/messages/clear_place.hpp"
 #include "world/world.hpp"
 
 namespace pellvane {
@@ -43,9 +44,9 @@ CityPlate::CityPlate(Group& parent, World& world) : Group(parent), world_(world)
     plate_ = add_backdrop(*this, {0, kPlateHeight}, at);
     plate_->name = "hud-city";
     plate_->isHitTestable = true;
+    // Every phase of the touch is the plate's, so that none reaches the map's countries beneath it.
     plate_->on_touch([this](const TouchEvent& event) {
-        if (!event.began() || fact_.alive()) return false;
-        open_fact();
+        if (event.began() && !fact_.alive()) open_fact();
         return true;
     });
     world.core.messages.add_message<msg::LanguageUpdate>(*this, [this] { refresh(); });
@@ -64,9 +65,11 @@ void CityPlate::kill() {
 
 void CityPlate::open_fact() {
     world_.kit.sound.play("click");
+    // Taken before the fact is added, which is not one of the things that it keeps clear of.
+    const std::optional<MapView> map = world_.map_view ? std::optional(world_.map_view()) : std::nullopt;
     const Environment& env = world_.core.env;
     const double box_width = env.XC + kFactBoxOverhang;
-    fact_ = add_group({.x = fact_x(box_width), .name = "city-fact"});
+    fact_ = add_group({.x = fact_x(box_width, on_the_right(map)), .name = "city-fact"});
     const auto text = create_shadowed_text(*fact_,
                                            {.text = world_.kit.strings.getindex("#town_facts", world_.location()),
                                             .font = game_font,
@@ -79,19 +82,68 @@ void CityPlate::open_fact() {
     box->to_back();
     box->tween({.alpha = 1, .time = kFadeTime});
     fact_->y = env.H - kFactClearance - size.height / 2;
+    if (map) fact_->translate_on_canvas(clear_of(*map, fact_->content_bounds()));
 
     box->tween({.alpha = 0, .time = kBoxFadeOutTime, .delay = kFactTime});
     text->tween({.alpha = 0, .time = kFadeTime, .delay = kFactTime, .on_complete = [this] { fact_.discard(); }});
 }
 
 // On the map it keeps to the half that the truck is not in; anywhere, within the canvas.
-double CityPlate::fact_x(double box_width) const {
+bool CityPlate::on_the_right(const std::optional<MapView>& map) const {
+    return map && map->truck.centre().x < world_.core.env.XC;
+}
+
+double CityPlate::fact_x(double box_width, bool on_the_right) const {
     const Environment& env = world_.core.env;
-    const double centre = env.XC;
-    const std::optional<double> truck_x = world_.map_truck_x ? world_.map_truck_x() : std::nullopt;
-    const double x =
-        truck_x && *truck_x < centre ? 3 * centre / 2 : centre / 2 + engine().platform.device().safe_area.left;
+    const double x = on_the_right ? 3 * env.XC / 2 : env.XC / 2 + engine().platform.device().safe_area.left;
     return std::clamp(x, box_width / 2, env.W - box_width / 2);
+}
+
+namespace {
+
+std::vector<Bounds> joined(std::initializer_list<const std::vector<Bounds>*> lists) {
+    std::vector<Bounds> all;
+    for (const std::vector<Bounds>* list : lists) all.insert(all.end(), list->begin(), list->end());
+    return all;
+}
+
+}  // namespace
+
+// The signs are what the player taps next. Where the box would cover one, it goes up or down to the nearest place
+// that covers none, nor the truck or the other controls: on its own side, or else on the other. Failing that, it
+// covers as little as it can of the texts, then of the truck too, and last of the signs and the goal star, but never
+// of the HUD and the buttons. Where there is no such place it stays.
+Point CityPlate::clear_of(const MapView& view, const Bounds& box) const {
+    if (std::ranges::none_of(view.signs, [&box](const Bounds& sign) { return box.meets(sign); })) return {};
+
+    const std::vector<Bounds> truck{view.truck};
+    const std::vector<Bounds> texts = joined({&view.board.texts, &view.screen.texts});
+    const std::vector<Bounds>& screen = view.screen.controls;
+    const std::vector<Bounds> controls = joined({&view.signs, &view.board.controls, &screen});
+    struct Choice {
+        std::vector<Bounds> must, rather;
+        double gap = bubble_clearance;
+    };
+    const Choice choices[] = {
+        {joined({&controls, &truck, &texts}), {}},
+        {joined({&controls, &truck}), texts},
+        {controls, joined({&truck, &texts})},
+        {controls, joined({&truck, &texts}), 0},
+        {screen, joined({&view.signs, &view.board.controls, &truck, &texts}), 0},
+    };
+    const Environment& env = world_.core.env;
+    const bool right = on_the_right(view);
+    const double across = fact_x(box.width(), !right) - fact_x(box.width(), right);
+    for (const Choice& choice : choices) {
+        for (const double dx : {0.0, across}) {
+            const Bounds placed = box.moved({dx, 0});
+            const Bounds column{placed.xMin, choice.gap, placed.xMax, env.H - choice.gap};
+            if (const auto move = least_clearing_move(placed, column, choice.must, choice.rather, choice.gap)) {
+                return *move + Point{dx, 0};
+            }
+        }
+    }
+    return {};
 }
 
 }  // namespace pellvane

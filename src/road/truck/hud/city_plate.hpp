@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/display/texts.hpp"
 #include "engine/display/group.hpp"
 #include "engine/display/shapes.hpp"
@@ -7,6 +9,7 @@
 namespace pellvane {
 
 class World;
+struct MapView;
 
 /// The current city's name at the top of the screen. A tap shows a fact about the city for a while.
 class CityPlate : public Group {
@@ -20,8 +23,11 @@ public:
 
 private:
     void open_fact();
-    /// Where a fact box of that width stands.
-    double fact_x(double box_width) const;
+    bool on_the_right(const std::optional<MapView>& map) const;
+    /// Where a fact box of that width stands across.
+    double fact_x(double box_width, bool on_the_right) const;
+    /// How far a fact box that stands there moves on the canvas, over the map.
+    Point clear_of(const MapView& map, const Bounds& box) const;
 
     World& world_;
     Ref<Rectangle> plate_;
