@@ -230,6 +230,47 @@ TEST_F(Bubble, IsAsHighAsItIsToldUnlessItsTextNeedsMore) {
     const Ref<SpeechBubble> fitted = say();
     EXPECT_LT(fitted->bubble->height(), 145);
     EXPECT_EQ(fitted->bubble->height(), fitted->bubbleText->height() + 20);
+
+    // Wrapped narrower, it grows taller.
+    const double high = bubble->bubble->height();
+    bubble->set_text_width(120);
+    EXPECT_EQ(bubble->bubble->width(), 140);
+    EXPECT_GT(bubble->bubble->height(), high);
+    EXPECT_EQ(bubble->bubbleback->height(), bubble->bubble->height());
+}
+
+TEST_F(Bubble, TellsHowClearItCanKeepWithoutMoving) {
+    const Bounds canvas{0, 0, core.env.W, core.env.H};
+    const Bounds left{0, 0, canvas.xMax / 2, canvas.yMax}, right{canvas.xMax / 2, 0, canvas.xMax, canvas.yMax};
+    const Bounds corner{0, 0, 100, 100};
+    struct Case {
+        const char* what;
+        std::vector<Bounds> must;
+        Sights sights;
+        Clearance clearance;
+    };
+    const Case cases[] = {
+        {"nothing in the way", {corner}, {}, Clearance::clear},
+        {"controls everywhere", {}, {.controls = {left, right}}, Clearance::over_controls},
+        {"texts everywhere", {corner}, {.texts = {left, right}, .controls = {corner}}, Clearance::over_texts},
+        {"what it must clear everywhere", {left, right}, {}, Clearance::over_must},
+    };
+    const auto bubble = say();
+    engine.advance(600ms);
+    const Point place = bubble->position();
+    for (const Case& one : cases) {
+        const ClearPlace found = find_clear_place(*bubble, canvas, one.must, one.sights);
+        EXPECT_EQ(found.clearance, one.clearance) << one.what;
+        EXPECT_EQ(found.covered > 0,
+                  one.clearance == Clearance::over_controls || one.clearance == Clearance::over_texts)
+            << one.what;
+        EXPECT_EQ(bubble->position(), place) << one.what;
+    }
+    // Covering less is keeping clearer, but covering nothing of what it must not is clearer still.
+    const ClearPlace over_a_little{.clearance = Clearance::over_controls, .covered = 10};
+    EXPECT_TRUE(over_a_little.better_than({.clearance = Clearance::over_controls, .covered = 20}));
+    EXPECT_TRUE(over_a_little.better_than({.clearance = Clearance::over_texts, .covered = 1}));
+    EXPECT_FALSE(over_a_little.better_than({.clearance = Clearance::clear}));
 }
 
 TEST_F(Bubble, MayBeSparedOrDismissedWhileItPopsIn) {

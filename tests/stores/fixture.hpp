@@ -21,9 +21,9 @@ protected:
 
     void TearDown() override { EXPECT_EQ(engine().log.error_count(), 0) << ::testing::PrintToString(sandbox.lines); }
 
-    /// Starts the program again on what was saved.
-    void reload(DeviceProfile device = DeviceProfile::desktop) {
-        restart(device);
+    /// Starts the program again on what was saved, on a screen of that many pixels or the device's own.
+    void reload(DeviceProfile device = DeviceProfile::desktop, std::optional<Size> screen = {}) {
+        restart(device, screen);
         inv().read();
         settle_in();
     }

@@ -284,6 +284,39 @@ TEST_F(Garage, TheTutorialPlaysThroughWithoutScrapAndAcrossARestart) {
     EXPECT_TRUE(inv().ensure<GarageFtue>()->completed);
 }
 
+TEST_F(Garage, TheTutorialsLastBubbleLeavesTheGoodsTheirSignsAndTheMachineInSight) {
+    const std::pair<DeviceProfile, std::optional<Size>> shapes[] = {
+        {DeviceProfile::desktop, std::nullopt},
+        {DeviceProfile::android, Size{1560, 720}},
+        {DeviceProfile::desktop, Size{1024, 768}},
+    };
+    for (const auto& [device, screen] : shapes) {
+        reload(device, screen);
+        inv().ensure<Ftue>()->enabled = true;
+        *inv().ensure<GarageFtue>() = {};
+        // Without the tutorial's rocket it starts at Rovaz, in a room full of things to tap.
+        stock_garage({"toolkit", "steelshield", "panel-light", "steeltires", "meatfan", "insaneshield"}, true);
+        enter("garage");
+        ASSERT_EQ(view().tutorial_step, 5);
+        tap("keeper", 600ms);
+        ASSERT_TRUE(reads("That's all"));
+
+        const Bounds bubble = find("tutorial-bubble")->content_bounds();
+        const Size canvas = Pilot(engine()).canvas();
+        EXPECT_EQ(Bounds(0, 0, canvas.width, canvas.height).overlap(bubble), bubble)
+            << canvas.width << "x" << canvas.height;
+        int spared = 0;
+        for (const Sighting& seen : Pilot(engine()).visible()) {
+            const std::string& name = seen.object->name;
+            if (!name.starts_with("good-") && !name.starts_with("price-") && name != "slot-machine") continue;
+            ++spared;
+            EXPECT_FALSE(bubble.meets(seen.object->content_bounds()))
+                << name << " at " << canvas.width << "x" << canvas.height;
+        }
+        EXPECT_EQ(spared, 15) << "the goods, the truck, their signs and the machine";
+    }
+}
+
 /// What Jocco and Rovaz do alike.
 class EitherStore : public InStore, public ::testing::WithParamInterface<std::string> {
 protected:

@@ -34,6 +34,11 @@ void BubbleBody::update_text(std::string text) {
     fit();
 }
 
+void BubbleBody::set_text_width(double text_width) {
+    bubbleText->set_wrap_width(text_width);
+    fit();
+}
+
 void BubbleBody::setBubbleDirection(int direction) {
     tail->xScale = direction < 0 ? -1 : 1;
     fit();

@@ -16,6 +16,8 @@ public:
 
     /// Replaces the text, and fits the box and the tail to it.
     void update_text(std::string text);
+    /// Wraps the text to that width, and fits the box and the tail to it: a narrower bubble grows taller.
+    void set_text_width(double text_width);
     /// 1 has the tail at the left end, -1 at the right.
     void setBubbleDirection(int direction);
     /// Where the tail points, in the bubble's own coordinates.

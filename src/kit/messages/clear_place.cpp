@@ -60,6 +60,12 @@ double covered(const Bounds& box, std::span<const Bounds> rather) {
     return area;
 }
 
+/// How much of `rather` a box covers: 0 where it keeps clear of all of it by the gap, and otherwise more than the area
+/// that it covers, since coming within the gap of something, even covering none of it, is worse than keeping clear.
+double cover_of(const Bounds& box, const Bounds& canvas, std::span<const Bounds> rather, double gap) {
+    return fits(box, canvas, rather, gap) ? 0 : 1 + covered(box, rather);
+}
+
 void gather(const DisplayObject& object, const Bounds& canvas, std::span<const DisplayObject* const> except,
             Sights& found) {
     // Where it comes to rest: what is sliding or fading in is measured as it will stand.
@@ -129,8 +135,7 @@ std::optional<Point> least_clearing_move(const Bounds& box, const Bounds& canvas
             const Point move{dx, dy};
             const Bounds moved = box.moved(move);
             if (!fits(moved, canvas, must, gap)) continue;
-            // Coming within the gap of something, even covering none of it, is worse than keeping clear.
-            const double cover = fits(moved, canvas, rather, gap) ? 0 : 1 + covered(moved, rather);
+            const double cover = cover_of(moved, canvas, rather, gap);
             const double length = move.x * move.x + move.y * move.y;
             if (best &&
                 (cover > best_cover || (cover == best_cover && length >= best->x * best->x + best->y * best->y))) {
@@ -143,22 +148,38 @@ std::optional<Point> least_clearing_move(const Bounds& box, const Bounds& canvas
     return best;
 }
 
-void keep_clear(BubbleBody& bubble, const Bounds& canvas, std::span<const Bounds> must, const Sights& rather, Ms slide,
-                std::optional<double> reach) {
-    const Group* parent = bubble.parent();
-    if (!parent) return;
+bool ClearPlace::better_than(const ClearPlace& other) const {
+    return clearance != other.clearance ? clearance < other.clearance : covered < other.covered;
+}
+
+ClearPlace find_clear_place(const BubbleBody& bubble, const Bounds& canvas, std::span<const Bounds> must,
+                            const Sights& rather, std::optional<double> reach) {
+    if (!bubble.parent()) return {};
     const Bounds box = full_size_box(bubble);
     // A bubble that has room for it keeps a margin from the canvas's edges, as from everything else.
     Bounds inner = canvas.inset(bubble_clearance);
     if (reach) inner = inner.overlap(box.inset(-*reach));
     const Bounds& frame = box.width() <= inner.width() && box.height() <= inner.height() ? inner : canvas;
-    std::optional<Point> move = least_clearing_move(box, frame, joined(must, rather.texts), rather.controls);
-    if (!move) move = least_clearing_move(box, frame, must, joined(rather.texts, rather.controls));
-    if (!move) {
-        move = Point{onto({box.xMin, box.xMax}, {frame.xMin, frame.xMax}),
-                     onto({box.yMin, box.yMax}, {frame.yMin, frame.yMax})};
+    const std::vector<Bounds> must_and_texts = joined(must, rather.texts);
+    if (const auto move = least_clearing_move(box, frame, must_and_texts, rather.controls)) {
+        const double cover = cover_of(box.moved(*move), frame, rather.controls, bubble_clearance);
+        return {*move, cover > 0 ? Clearance::over_controls : Clearance::clear, cover};
     }
-    const Point place = parent->content_to_local(parent->local_to_content(bubble.position()) + *move);
+    const std::vector<Bounds> all_in_sight = joined(rather.texts, rather.controls);
+    if (const auto move = least_clearing_move(box, frame, must, all_in_sight)) {
+        return {*move, Clearance::over_texts, cover_of(box.moved(*move), frame, all_in_sight, bubble_clearance)};
+    }
+    const Point onto_frame{onto({box.xMin, box.xMax}, {frame.xMin, frame.xMax}),
+                           onto({box.yMin, box.yMax}, {frame.yMin, frame.yMax})};
+    return {onto_frame, Clearance::over_must};
+}
+
+void keep_clear(BubbleBody& bubble, const Bounds& canvas, std::span<const Bounds> must, const Sights& rather, Ms slide,
+                std::optional<double> reach) {
+    const Group* parent = bubble.parent();
+    if (!parent) return;
+    const Point move = find_clear_place(bubble, canvas, must, rather, reach).move;
+    const Point place = parent->content_to_local(parent->local_to_content(bubble.position()) + move);
     if (slide <= 0ms) return bubble.set_position(place);
     if (place != bubble.position()) bubble.tween({.x = place.x, .y = place.y, .time = slide, .easing = ease::out_quad});
 }

@@ -39,6 +39,29 @@ Sights texts_and_controls(const DisplayObject& root, const Bounds& canvas,
 /// The box and its shadow of a bubble at its full size, which it may still be popping in to, on the canvas.
 Bounds full_size_box(const BubbleBody& bubble);
 
+/// How well a bubble keeps clear of a screen, from best to worst.
+enum class Clearance {
+    clear,          ///< Of all that it must and had rather not cover.
+    over_controls,  ///< It covers some of the controls.
+    over_texts,     ///< And some of the texts.
+    over_must,      ///< It only comes onto the canvas.
+};
+
+/// Where `keep_clear` would move a bubble, and how well it keeps clear there.
+struct ClearPlace {
+    Point move;  ///< On the canvas.
+    Clearance clearance = Clearance::clear;
+    /// How much it still covers there of the controls, or of the texts and the controls, as its clearance says.
+    double covered = 0;
+
+    /// It keeps clearer than the other: its clearance is better, or as good and it covers less.
+    bool better_than(const ClearPlace& other) const;
+};
+
+/// Where the bubble would keep clear, as `keep_clear` below moves it, without moving it.
+ClearPlace find_clear_place(const BubbleBody& bubble, const Bounds& canvas, std::span<const Bounds> must,
+                            const Sights& rather = {}, std::optional<double> reach = std::nullopt);
+
 /// Moves a bubble the least that keeps it on the canvas and off what it is about (`must`), and off the texts and the
 /// controls of the screen that shows; all are boxes on the canvas. Where the screen leaves no such room, it keeps off
 /// the texts and covers as little of the controls as it can, or else covers as little of both as it can. Where even

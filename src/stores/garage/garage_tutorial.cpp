@@ -85,17 +85,23 @@ StepOptions GarageTutorial::layout_of(Step step) const {
                     .point_at = room_.keeper_place + Point{20, 0},
                     .rotation = 70,
                     .about = room_.keeper->content_bounds()};
-        default: {
-            // It sends the player out by the back button.
-            const auto back = room_.controls->find("back");
-            if (!back) return {.position = centre, .persistent = false};
-            return {.position = centre,
-                    .point_at = back->position(),
-                    .rotation = kAtTheBackButton,
-                    .about = back->content_bounds(),
-                    .persistent = false};
-        }
+        default: return farewell_layout();
     }
+}
+
+StepOptions GarageTutorial::farewell_layout() const {
+    // The whole garage is the player's again: whatever else the bubble must cover, it leaves the goods, their signs and
+    // the slot machine in sight.
+    std::vector<Bounds> spared = room_.kept_in_sight();
+    if (const auto machine = room_.wall->find("slot-machine")) spared.push_back(machine->resting_content_bounds());
+    StepOptions options{.position = room_.core.env.centre(), .spared = std::move(spared), .persistent = false};
+    // It sends the player out by the back button.
+    if (const auto back = room_.controls->find("back")) {
+        options.point_at = back->position();
+        options.rotation = kAtTheBackButton;
+        options.about = back->content_bounds();
+    }
+    return options;
 }
 
 }  // namespace pellvane::store

@@ -32,6 +32,7 @@ private:
     void go_to(Step step);
     void remove_tutorial_rocket();
     StepOptions layout_of(Step step) const;
+    StepOptions farewell_layout() const;
 
     Room& room_;
     GarageShelves& shelves_;

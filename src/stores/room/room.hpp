@@ -77,6 +77,10 @@ public:
     /// The question that waits for an answer, or null.
     KeeperAlert* alert() const { return alert_ && alert_->open() ? alert_.get() : nullptr; }
 
+    /// What his lines leave uncovered, as boxes on the canvas: the goods and the signs that price them, and his middle,
+    /// where a tap on him lands.
+    std::vector<Bounds> kept_in_sight() const;
+
     /// A half-size button on a desktop, counted from the bottom left corner from 0.
     Ref<Picture> add_corner_button(const std::string& picture, int place, const char* button_name, Callback pressed);
     void show_controls(bool shown);
@@ -98,8 +102,6 @@ private:
     Point speech_place(const RoomPlan& plan) const;
     /// Moves a line of his the least that keeps the goods and their signs in sight, and him within reach of a tap.
     void keep_clear_of_stock(SpeechBubble& bubble) const;
-    /// What his lines leave uncovered, as boxes on the canvas.
-    std::vector<Bounds> kept_in_sight() const;
     void show_layers();
 
     std::string keeper_name_;

@@ -10,6 +10,10 @@ namespace pellvane::store {
 namespace {
 
 constexpr Size kBubble{300, 150};
+/// Where the screen leaves no room for a bubble of the full width, it tries narrower ones, by this much and down to the
+/// narrowest, which still holds the longest word of a step at its size.
+constexpr double kNarrowing = 10;
+constexpr double kNarrowest = 125;
 constexpr Point kArrowOffset{0, -40};
 /// Kept clear round the point that the arrow shows, for what lies there.
 constexpr Size kTargetRoom{100, 100};
@@ -61,6 +65,23 @@ Ref<TutorialArrow> point_arrow(Group& step, Point at, double rotation, const Bou
     return whole;
 }
 
+/// Wraps the bubble's text at the widest width at which it keeps clear of the screen or, where none does, at the one
+/// that keeps it clearest, and moves it there.
+void fit_clear(BubbleBody& bubble, const Bounds& canvas, std::span<const Bounds> must, const Sights& sights) {
+    double best_width = kBubble.width;
+    ClearPlace best = find_clear_place(bubble, canvas, must, sights);
+    for (double width = kBubble.width - kNarrowing; width >= kNarrowest && best.clearance != Clearance::clear;
+         width -= kNarrowing) {
+        bubble.set_text_width(width);
+        const ClearPlace place = find_clear_place(bubble, canvas, must, sights);
+        if (!place.better_than(best)) continue;
+        best = place;
+        best_width = width;
+    }
+    bubble.set_text_width(best_width);
+    keep_clear(bubble, canvas, must, sights);
+}
+
 }  // namespace
 
 Ref<Group> show_tutorial_step(Group& parent, Kit& kit, const StepOptions& options, const DisplayObject& screen) {
@@ -82,17 +103,17 @@ Ref<Group> show_tutorial_step(Group& parent, Kit& kit, const StepOptions& option
                                            .check_before_killing = [stays = options.persistent] { return !stays; }});
     bubble->name = "tutorial-bubble";
     const Bounds canvas{0, 0, kit.core.env.W, kit.core.env.H};
-    // What the step is about: its arrow, and what that points at.
-    std::vector<Bounds> about;
+    // What the step is about, its arrow and what that points at, and what it spares.
+    std::vector<Bounds> must = options.spared;
     Sights sights = texts_and_controls(screen, canvas, step.get());
     if (options.point_at) {
         const auto arrow = point_arrow(*step, *options.point_at, options.rotation, canvas, sights);
-        about.push_back(arrow->reach());
-        about.push_back(Bounds::around(parent.local_to_content(*options.point_at), kTargetRoom));
+        must.push_back(arrow->reach());
+        must.push_back(Bounds::around(parent.local_to_content(*options.point_at), kTargetRoom));
     }
-    if (options.about) about.push_back(*options.about);
+    if (options.about) must.push_back(*options.about);
     if (options.locks_the_rest) sights.controls.clear();
-    keep_clear(*bubble, canvas, about, sights);
+    fit_clear(*bubble, canvas, must, sights);
     return step;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/inventory.hpp"
 #include "engine/display/group.hpp"
@@ -16,6 +17,9 @@ struct StepOptions {
     double rotation = 0;            ///< Of the arrow.
     /// On the canvas, where what the arrow shows stands, if it is larger than the room kept round the arrow's tip.
     std::optional<Bounds> about;
+    /// On the canvas, what the bubble must leave in sight besides, as the goods where the step leaves the whole room
+    /// to the player.
+    std::vector<Bounds> spared;
     bool persistent = true;  ///< Otherwise the bubble fades like any other.
     /// Nothing but what the arrow shows answers while the step waits, so the bubble may cover the other controls,
     /// and keeps off only the texts.
@@ -24,8 +28,9 @@ struct StepOptions {
 };
 
 /// The bubble and the arrow of one step of a tutorial. The bubble moves the least that keeps it on the canvas and off
-/// its arrow and the texts and controls of `screen` (or its texts alone, for a step that locks the rest). Removing the
-/// group ends the step, and so does the going of a bubble that is not persistent.
+/// its arrow, what it spares and the texts and controls of `screen` (or its texts alone, for a step that locks the
+/// rest); where the screen leaves no such room for it, it wraps its text narrower and taller. Removing the group ends
+/// the step, and so does the going of a bubble that is not persistent.
 Ref<Group> show_tutorial_step(Group& parent, Kit& kit, const StepOptions& options, const DisplayObject& screen);
 
 /// The tutorial whose progress is kept in that record is still to be played in this game.
