@@ -188,23 +188,23 @@ std::optional<JsonDocument> SaveFiles::load_table(std::string_view name, SaveSha
 }
 
 bool SaveFiles::erase(std::string_view name) {
-    keep_damaged(name);
-    return files_.remove(Folder::documents, name);
+    return keep_damaged(name) || files_.remove(Folder::documents, name);
 }
 
 std::string SaveFiles::damaged_copy(std::string_view name) {
     return std::string(name) + kDamagedEnding;
 }
 
-void SaveFiles::keep_damaged(std::string_view name) {
-    if (damaged_.erase(std::string(name)) == 0) return;
+bool SaveFiles::keep_damaged(std::string_view name) {
+    if (damaged_.erase(std::string(name)) == 0) return false;
     const std::string copy = damaged_copy(name);
-    if (files_.rename(Folder::documents, name, copy)) {
-        log_.warning(fmt::format("The damaged {} is kept as {}.", path_of(name), path_of(copy)));
-    } else {
+    if (!files_.rename(Folder::documents, name, copy)) {
         log_.error(
             fmt::format("Cannot keep the damaged {} as {}: {}", path_of(name), path_of(copy), std::strerror(errno)));
+        return false;
     }
+    log_.warning(fmt::format("The damaged {} is kept as {}.", path_of(name), path_of(copy)));
+    return true;
 }
 
 std::optional<std::string> SaveFiles::read_content(std::string_view name) {

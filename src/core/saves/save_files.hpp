@@ -90,8 +90,8 @@ private:
     std::string path_of(std::string_view name) const;
     void tell_of_failure(const std::string& name, const WriteResult& result);
     void tell_of_success(const std::string& name);
-    /// Moves the file aside once, where it was read as damaged.
-    void keep_damaged(std::string_view name);
+    /// Moves the file aside once, where it was read as damaged; gives whether it did.
+    bool keep_damaged(std::string_view name);
 
     const Files& files_;
     Log& log_;
