@@ -165,8 +165,9 @@ WriteResult Files::write(Folder folder, std::string_view name, std::string_view 
         return {std::make_error_code(std::errc::permission_denied).message(), target.value_or(fs::path(name))};
     }
     if (folder == Folder::documents) {
-        if (documents_taken_elsewhere())
+        if (documents_taken_elsewhere()) {
             return {std::make_error_code(std::errc::device_or_resource_busy).message(), *target};
+        }
         if (read_only_documents_) return {std::make_error_code(std::errc::read_only_file_system).message(), *target};
         if (const std::error_code error = make_folder(documents_)) return {folder_error(documents_, error), *target};
     }
