@@ -1,5 +1,7 @@
 #include "app/game.hpp"
 
+#include <fmt/format.h>
+
 #include "app/crosshair.hpp"
 #include "app/letterbox.hpp"
 #include "app/loading_image.hpp"
@@ -35,6 +37,12 @@ Core& with_settings(Core& core) {
 
 Game::Game(const GameOptions& options)
     : engine(for_pellvane(options.engine)), core(engine, options.switches), kit(with_settings(core)), debug(core) {
+    if (save_folder_in_use()) {
+        // Nothing is written: with a window the player reads why, and then the game stops.
+        if (!options.engine.interactive) stop_if_save_folder_in_use();
+        tell_of_folder_in_use(kit, engine.files.documents(), [this] { engine.request_exit(); });
+        return;
+    }
     add_creatures(stage.definitions);
     add_bosses(run);
     connect_layers();
@@ -52,6 +60,12 @@ Game::Game(const GameOptions& options)
 
 Game::~Game() {
     engine.shut_down();
+}
+
+void Game::stop_if_save_folder_in_use() const {
+    if (!save_folder_in_use()) return;
+    throw StartupError(
+        fmt::format("Another copy of the game is using the save folder {}.", engine.files.documents().string()));
 }
 
 /// Gives each layer what it needs of those above it.

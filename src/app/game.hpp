@@ -25,13 +25,20 @@ struct GameOptions {
 };
 
 /// The whole game: builds the layers from the bottom up, connects them, reads the saves and opens the first scene.
-/// After that, step it or run it through `engine`.
+/// After that, step it or run it through `engine`. Where another copy of the game holds the save folder, it reads the
+/// settings only and writes nothing: with a window it shows why and exits when the player has read it; without one
+/// it throws StartupError at once.
 class Game {
 public:
     /// Throws StartupError.
     explicit Game(const GameOptions& options);
     Game(const Game&) = delete;
     ~Game();
+
+    /// Another copy of the game holds the save folder.
+    bool save_folder_in_use() const { return engine.files.documents_taken_elsewhere(); }
+    /// Throws StartupError, in one line that names the folder, where it is in use.
+    void stop_if_save_folder_in_use() const;
 
     Engine engine;
     Core core;

@@ -15,6 +15,7 @@ int play(const CommandLine& line) {
     Game game({.engine = options});
     if (line.size) game.engine.platform.set_fullscreen(false);
     game.engine.run();
+    game.stop_if_save_folder_in_use();
     return 0;
 }
 

@@ -53,6 +53,9 @@ void new_game_setup(World& world, const StartTruck& truck) {
     world.progress.high_score.validate_highscore();
     world.progress.quests.init();
     give_truck(core, truck);
+    // The clock keeps its time in the statistics, which must be there from the start for a game continued before
+    // anything else has made them.
+    core.inv.ensure<Statistics>();
     start_clock(world.progress.game_timer, 0ms);
     give_supplies(core.inv, *get_truck_data(truck.id));
 

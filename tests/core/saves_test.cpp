@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "core/build_settings.hpp"
 #include "core/saves/base64.hpp"
@@ -8,6 +9,8 @@
 
 namespace pellvane::test {
 namespace {
+
+namespace fs = std::filesystem;
 
 class Saves : public BareCore {
 protected:
@@ -88,7 +91,13 @@ std::string nested(int depth) {
 }
 
 TEST(SaveContent, ADamagedFileIsExplainedInTheWordsOfTheFormItSeemsToHave) {
+    const std::string envelope = scrambled(R"({"meta":{"device_id":"x"},"data":{"cash":{"count":20}}})");
+    std::string one_byte_changed = envelope;
+    one_byte_changed[10] = static_cast<char>('#' ^ save_key());
     const std::pair<std::string, std::string> cases[] = {
+        {envelope.substr(0, envelope.size() / 2 + 1), "the scrambled save: the base64 is cut short"},
+        {one_byte_changed, "the scrambled save: character 11 (0x23) is not base64"},
+        {base64_encode(R"({"meta":{"device_id":"x"},"data":{)") + "%", "the base64 save: the base64 is cut short"},
         {scrambled("[1]"), "the file holds no record"},
         {scrambled(R"({"meta":{},"data":[]})"), "the file holds no record"},
         {scrambled(nested(100)), "nested too deeply"},
@@ -106,6 +115,32 @@ TEST(SaveContent, ADamagedFileIsExplainedInTheWordsOfTheFormItSeemsToHave) {
         }
     }
     EXPECT_EQ(decode_save("{}", SaveShape::list, true).error, "the file holds no list");
+}
+
+TEST_F(Saves, ADamagedFileIsKeptAsideOnceBeforeAnythingReplacesIt) {
+    const fs::path kept = sandbox.saves() / SaveFiles::damaged_copy(file_save_inv);
+    const std::string older = "older damage", damage = scrambled(R"({"cash":)");
+    put_file(SaveFiles::damaged_copy(file_save_inv), older);
+    put_file(file_save_inv, damage);
+    core.inv.read();
+    EXPECT_EQ(sandbox.logged("and at the next save keeps it as " + kept.string() + " and writes it anew."), 1);
+    EXPECT_EQ(file(SaveFiles::damaged_copy(file_save_inv)), older) << "reading keeps nothing yet";
+
+    core.inv.addItem("cash", 5);
+    ASSERT_TRUE(core.inv.write());
+    EXPECT_EQ(file(SaveFiles::damaged_copy(file_save_inv)), damage);
+    EXPECT_EQ(sandbox.logged("WARNING: The damaged " + (sandbox.saves() / file_save_inv).string() + " is kept as " +
+                             kept.string() + "."),
+              1);
+    ASSERT_TRUE(core.inv.write());
+    EXPECT_EQ(file(SaveFiles::damaged_copy(file_save_inv)), damage) << "a good file is not kept";
+
+    // Erasing a damaged file keeps it too.
+    put_file(file_save_inv, "[]");
+    core.inv.read();
+    EXPECT_TRUE(core.saves.erase(file_save_inv));
+    EXPECT_EQ(file(SaveFiles::damaged_copy(file_save_inv)), "[]");
+    EXPECT_EQ(engine.log.error_count(), 2);
 }
 
 TEST_F(Saves, WhatIsReadIsWhatTheNextStartReadsBack) {
@@ -189,7 +224,7 @@ TEST_F(Saves, AWriteThatFailsOrIsCutOffLeavesTheLastGoodFile) {
     const std::string good = file(file_save_settings);
 
     // The draft beside the file cannot be written, as on a full disk.
-    const std::string draft = std::string(file_save_settings) + ".new";
+    const std::string draft = fmt::format("{}.{}.new", file_save_settings, ::getpid());
     block_file(draft);
     core.settings.volume_music = 0.9;
     EXPECT_FALSE(core.profile.settings_write());
@@ -374,7 +409,7 @@ TEST_F(Saves, TheInventoryTrustsNothingInItsFileAndKeepsWhatItDoesNotKnow) {
 }
 
 TEST_F(Saves, ANumberBeyondWhatItsUseCanHoldReadsAsDamaged) {
-    // A game time beyond any clock once overflowed the statistics' hours and minutes.
+    // A game time beyond any clock once overflowed the statistics' hours and minutes; a time below 0 is wrong too.
     const std::pair<const char*, double> cases[] = {
         {"3723400.5", 3723400.5},
         {"9e15", 9e15},
@@ -391,7 +426,7 @@ TEST_F(Saves, ANumberBeyondWhatItsUseCanHoldReadsAsDamaged) {
         put_file(file_save_inv, fmt::format(fmt::runtime(kFigures), number));
         core.inv.read();
         const auto statistics = core.inv.getItem<Statistics>();
-        EXPECT_EQ(statistics->game_time, read) << number;
+        EXPECT_EQ(statistics->game_time, std::max(read, 0.0)) << number;
         EXPECT_EQ(statistics->distance_travelled, read) << number;
         EXPECT_EQ(statistics->score, 5) << number;
         EXPECT_EQ(core.inv.getItemCount("gas"), std::abs(read) <= 1e9 ? read : 0) << number;

@@ -146,6 +146,36 @@ TEST_F(Title, ContinueTakesUpTheSavedGameAfterARestart) {
     EXPECT_NEAR(core().inv.getItem<Statistics>()->game_time, 60'500, 200);
 }
 
+TEST_F(Title, TheClockOfAGameContinuedBeforeItsFirstTownRunsOnFromTheNewGame) {
+    new_game_setup(world());
+    save_a_game();
+    wait(3000ms);
+    core().inv.write();
+
+    reboot();
+    open(scene_id::title);
+    press("continue", 2500ms);
+    EXPECT_EQ(scene(), scene_id::worldmap);
+    EXPECT_GT(core().inv.getItem<Statistics>()->game_time, 3000);
+}
+
+TEST_F(Title, ASavedWorldWithoutItsTruckOffersNoContinueAndSaysWhyOnce) {
+    new_game_setup(world());
+    save_a_game();
+    std::filesystem::remove(sandbox.saves() / file_save_inv);
+
+    reboot();
+    for (int visit = 0; visit < 2; ++visit) {
+        open(scene_id::title);
+        EXPECT_FALSE(shows("continue"));
+        open(scene_id::splash);
+    }
+    EXPECT_EQ(sandbox.logged("ERROR: The saved game cannot be continued: " +
+                             (sandbox.saves() / file_save_inv).string() + " is missing or damaged"),
+              1);
+    sandbox.lines.clear();
+}
+
 TEST_F(Title, TheArrowsGoRoundTheTrucksOneChangeAtATime) {
     open_sheet();
     Ids seen;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -28,10 +29,10 @@ TEST(Folders, NamesCannotLeaveThemAndAFailedWriteKeepsTheOldFile) {
         EXPECT_FALSE(files.write(Folder::assets, "x", "x"));
         const std::string bytes("a\0\r\n", 4);
         ASSERT_TRUE(files.write(Folder::documents, "save", bytes));
-        fs::create_directory(sandbox.saves() / "save.new");
+        fs::create_directory(sandbox.saves() / ("save." + std::to_string(::getpid()) + ".new"));
         EXPECT_FALSE(files.write(Folder::documents, "save", "newer"));
         EXPECT_EQ(files.read(Folder::documents, "save"), bytes);
-        EXPECT_FALSE(files.read(Folder::documents, "save.new"));
+        EXPECT_FALSE(files.read(Folder::documents, "save." + std::to_string(::getpid()) + ".new"));
         ASSERT_TRUE(files.write(Folder::temporary, "card", ""));
         temporary = files.path(Folder::temporary, "card")->parent_path();
         EXPECT_EQ(fs::status(temporary).permissions(), fs::perms::owner_all);
@@ -45,6 +46,8 @@ TEST(Folders, AWriteSaysWhyTheDocumentsFolderCannotBeMadeAndNamesTheWholePath) {
     const fs::path in_the_way = sandbox.saves() / "file";
     const fs::path link = sandbox.saves() / "link", gone = sandbox.saves() / "unmounted" / "saves";
     fs::create_symlink(gone, link);
+    const fs::path loop = sandbox.saves() / "loop";
+    fs::create_symlink(loop, loop);
     // Where the file in the way is not the folder itself, the reason names it, as it names the missing target of a
     // link, of which the system's own words would be that the folder exists.
     const std::pair<fs::path, std::string> cases[] = {
@@ -53,6 +56,7 @@ TEST(Folders, AWriteSaysWhyTheDocumentsFolderCannotBeMadeAndNamesTheWholePath) {
         {in_the_way / "share" / "saves", "Not a directory: " + in_the_way.string()},
         {link, "No such file or directory: " + gone.string()},
         {link / "pellvane", "No such file or directory: " + gone.string()},
+        {loop, "Too many levels of symbolic links"},
     };
     for (const auto& [folder, reason] : cases) {
         const Files files(sandbox.own_assets(), folder);
@@ -64,6 +68,30 @@ TEST(Folders, AWriteSaysWhyTheDocumentsFolderCannotBeMadeAndNamesTheWholePath) {
     const Files files(sandbox.own_assets(), sandbox.saves() / "later");
     fs::remove_all(sandbox.saves() / "later");
     EXPECT_TRUE(files.write(Folder::documents, "data.pvl", "x"));
+}
+
+TEST(Folders, TheDocumentsFolderIsOneWritersAlone) {
+    Sandbox sandbox;
+    const fs::path left = sandbox.saves() / "save-inv.txt.4000000.new", kept = sandbox.saves() / "notes.new";
+    fs::create_directories(sandbox.saves());
+    for (const fs::path& file : {left, kept}) std::ofstream(file) << "x";
+    {
+        const Files holder(sandbox.own_assets(), sandbox.saves());
+        EXPECT_FALSE(holder.documents_taken_elsewhere());
+        EXPECT_FALSE(fs::exists(left)) << "a draft that a stopped writer left is cleared";
+        EXPECT_TRUE(fs::exists(kept)) << "what is not a draft stays";
+        ASSERT_TRUE(holder.write(Folder::documents, "data.pvl", "first"));
+
+        const Files second(sandbox.own_assets(), sandbox.saves());
+        EXPECT_TRUE(second.documents_taken_elsewhere());
+        EXPECT_FALSE(second.write(Folder::documents, "data.pvl", "second"));
+        EXPECT_FALSE(second.remove(Folder::documents, "data.pvl"));
+        EXPECT_FALSE(second.rename(Folder::documents, "data.pvl", "data.pvl.damaged"));
+        EXPECT_EQ(second.read(Folder::documents, "data.pvl"), "first") << "it still reads";
+    }
+    const Files after(sandbox.own_assets(), sandbox.saves());
+    EXPECT_FALSE(after.documents_taken_elsewhere());
+    EXPECT_TRUE(after.write(Folder::documents, "data.pvl", "after"));
 }
 
 /// Sets or clears an environment variable for as long as it lives.

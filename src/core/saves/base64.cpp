@@ -1,5 +1,7 @@
 #include "core/saves/base64.hpp"
 
+#include <fmt/format.h>
+
 #include <cstdint>
 
 namespace pellvane {
@@ -63,6 +65,30 @@ std::optional<std::string> base64_decode(std::string_view text) {
         if (queue.size() >= kByteBits) bytes += static_cast<char>(queue.pop(kByteBits));
     }
     return bytes;
+}
+
+}  // namespace pellvane
+
+namespace pellvane {
+
+std::string base64_fault(std::string_view text) {
+    if (text.size() % kGroupLength != 0) {
+        return fmt::format("the base64 is cut short: {} characters are not whole groups of {}", text.size(),
+                           kGroupLength);
+    }
+    const std::size_t end = text.find_last_not_of(kPadding);
+    const std::size_t padding = end == text.npos ? text.size() : text.size() - end - 1;
+    if (padding > kMaxPadding) return fmt::format("the base64 ends in {} characters of padding", padding);
+    for (std::size_t i = 0; i < text.size() - padding; ++i) {
+        if (kAlphabet.find(text[i]) == kAlphabet.npos) {
+            return fmt::format("character {} ({:#04x}) is not base64", i + 1, static_cast<unsigned char>(text[i]));
+        }
+    }
+    return {};
+}
+
+bool is_base64_character(char character) {
+    return character == kPadding || kAlphabet.find(character) != kAlphabet.npos;
 }
 
 }  // namespace pellvane

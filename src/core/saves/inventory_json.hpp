@@ -34,7 +34,7 @@ inline constexpr auto saved_fields<Statistics> = std::tuple{
     Field{"taco_cash", &Statistics::taco_cash},
     Field{"scrap_collected", &Statistics::scrap_collected},
     Field{"score", &Statistics::score},
-    Field{"game_time", &Statistics::game_time},
+    Field{"game_time", &Statistics::game_time, not_negative<double>},
     Field{"happy_customers", &Statistics::happy_customers},
     Field{"served_customers", &Statistics::served_customers},
 };

@@ -42,15 +42,25 @@ void write_json(JsonSlot json, const T& value) {
     JsonCodec<T>::write(json, value);
 }
 
-/// One member of a record and its name in the file.
+/// One member of a record and its name in the file, and what values it may take: one that the member refuses reads
+/// as a wrong value, which leaves the member as it was.
 template <class Record, class T>
 struct Field {
     const char* name;
     T Record::*member;
+    bool (*accepts)(const T&) = nullptr;
 };
 
 template <class Record, class T>
 Field(const char*, T Record::*) -> Field<Record, T>;
+template <class Record, class T>
+Field(const char*, T Record::*, bool (*)(const T&)) -> Field<Record, T>;
+
+/// For a count or a time, which is never below 0.
+template <class T>
+constexpr bool not_negative(const T& value) {
+    return value >= 0;
+}
 
 template <class Record>
 constexpr auto saved_fields = nullptr;
@@ -134,10 +144,21 @@ void erase_lost_keys(JsonSlot json, const Keyed& keyed) {
 
 }  // namespace json_detail
 
+/// The field may be of a base of the record.
+template <class Record, class Of, class T>
+void read_field(JsonView json, Record& record, const Field<Of, T>& field) {
+    if (!field.accepts) {
+        read_json(json[field.name], record.*field.member);
+        return;
+    }
+    T value = record.*field.member;
+    if (read_json(json[field.name], value) && field.accepts(value)) record.*field.member = std::move(value);
+}
+
 /// Reads the listed fields. For a `JsonCodec` that has more to do than that.
 template <class Record, class... Fields>
 bool read_fields(JsonView json, Record& record, const std::tuple<Fields...>& fields) {
-    std::apply([&](const auto&... field) { (read_json(json[field.name], record.*field.member), ...); }, fields);
+    std::apply([&](const auto&... field) { (read_field(json, record, field), ...); }, fields);
     return json.is_record();
 }
 

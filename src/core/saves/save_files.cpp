@@ -18,6 +18,9 @@ namespace pellvane {
 
 namespace {
 
+/// Beside the name of a damaged file, the name of the copy kept of it.
+constexpr char kDamagedEnding[] = ".damaged";
+
 /// The forms that a file may have, the likeliest first.
 enum class Form { scrambled, base64, plain };
 constexpr std::array kForms = {Form::scrambled, Form::base64, Form::plain};
@@ -35,25 +38,43 @@ std::optional<std::string> reading(std::string_view content, Form form) {
     return std::nullopt;
 }
 
-/// How far a reading got before it failed, so that the reason given is that of the form which the file seems to have.
-enum class Progress { undecoded, unparsed, decoded_but_unparsed, parsed };
+/// A file whose first byte opens JSON is plain. Otherwise, where most of its bytes, or of its bytes unscrambled, are of
+/// the base64 alphabet, it seems base64 or scrambled: a file damaged in a few bytes still seems what it was.
+constexpr double kBase64Share = 0.9;
 
-/// One reading of the content: the record, or how far it got and why it went no further.
+double base64_share(std::string_view text) {
+    return text.empty() ? 0 : static_cast<double>(std::ranges::count_if(text, is_base64_character)) / text.size();
+}
+
+Form seeming_form(std::string_view content) {
+    if (content.empty() || content.front() == '{' || content.front() == '[') return Form::plain;
+    if (base64_share(perform_xor(content, save_key())) >= kBase64Share) return Form::scrambled;
+    return base64_share(content) >= kBase64Share ? Form::base64 : Form::plain;
+}
+
+std::string_view form_name(Form form) {
+    switch (form) {
+        case Form::scrambled: return "the scrambled save";
+        case Form::base64: return "the base64 save";
+        case Form::plain: break;
+    }
+    return "";
+}
+
+/// One reading of the content: the record, or why there is none.
 struct Attempt {
     std::optional<JsonDocument> record;
-    Progress progress = Progress::undecoded;
     std::string error;
 };
 
 Attempt read_as(std::string_view content, Form form, SaveShape shape) {
     const auto text = reading(content, form);
-    if (!text) return {};
-    Attempt tried{.progress = form == Form::plain ? Progress::unparsed : Progress::decoded_but_unparsed};
+    if (!text) return {.error = base64_fault(form == Form::scrambled ? perform_xor(content, save_key()) : content)};
+    Attempt tried;
     // The data of an envelope lies a level below its top, but may nest as deep as a file without one, which the
     // game's next write puts into an envelope.
     const auto document = JsonDocument::parse(*text, tried.error, JsonDocument::kDeepestNesting + 1);
     if (!document) return tried;
-    tried.progress = Progress::parsed;
     const bool enveloped = !document->view()["meta"].is_missing();
     if (!enveloped && !JsonDocument::parse(*text, tried.error)) return tried;
 
@@ -73,18 +94,15 @@ Attempt read_as(std::string_view content, Form form, SaveShape shape) {
 DecodedSave decode_save(std::string_view content, SaveShape shape, bool expect_scrambled) {
     auto forms = kForms;
     if (!expect_scrambled) std::ranges::rotate(forms, forms.end() - 1);
-    Attempt best;
-    Form best_form = Form::plain;
+    const Form seeming = seeming_form(content);
+    std::string error;
     for (const Form form : forms) {
         Attempt tried = read_as(content, form, shape);
         if (tried.record) return {.record = std::move(tried.record)};
-        // Of readings that got as far, the likelier form's reason fits better.
-        if (tried.progress > best.progress || (tried.progress == best.progress && form < best_form)) {
-            best = std::move(tried);
-            best_form = form;
-        }
+        if (form == seeming)
+            error = form == Form::plain ? tried.error : fmt::format("{}: {}", form_name(form), tried.error);
     }
-    return {.error = std::move(best.error)};
+    return {.error = std::move(error)};
 }
 
 std::string perform_xor(std::string_view text, unsigned char key) {
@@ -97,6 +115,8 @@ SaveFiles::SaveFiles(const Files& files, Log& log, const Switches& switches, std
     : files_(files), log_(log), switches_(switches), device_id_(std::move(device_id)) {}
 
 bool SaveFiles::save_table(JsonView record, std::string_view name) {
+    // A copy of the game that finds its save folder in use by another writes nothing, and is stopping.
+    if (files_.documents_taken_elsewhere()) return false;
     JsonDocument envelope;
     JsonSlot meta = envelope.slot()["meta"];
     meta["device_id"].set_text(device_id_);
@@ -109,6 +129,7 @@ bool SaveFiles::save_table(JsonView record, std::string_view name) {
     if (content.size() > kLargestRecord) content = envelope.dump();
     if (switches_.encode_save_data) content = perform_xor(base64_encode(content), save_key());
 
+    keep_damaged(name);
     const WriteResult result = files_.write(Folder::documents, name, content);
     if (!result) {
         tell_of_failure(std::string(name), result);
@@ -157,15 +178,33 @@ std::optional<JsonDocument> SaveFiles::load_table(std::string_view name, SaveSha
     auto decoded = decode_save(*content, shape, switches_.encode_save_data);
     if (decoded.record) {
         unreadable_.erase(std::string(name));
+        damaged_.erase(std::string(name));
         return std::move(decoded.record);
     }
-    report_unreadable(
-        name, fmt::format("JSON Error: {}. {} is damaged", decoded.error, (files_.documents() / name).string()));
+    damaged_.insert(std::string(name));
+    report_unreadable(name, fmt::format("JSON Error: {}. {} is damaged", decoded.error, path_of(name)),
+                      path_of(damaged_copy(name)));
     return std::nullopt;
 }
 
 bool SaveFiles::erase(std::string_view name) {
-    return files_.remove(Folder::documents, name);
+    return keep_damaged(name) || files_.remove(Folder::documents, name);
+}
+
+std::string SaveFiles::damaged_copy(std::string_view name) {
+    return std::string(name) + kDamagedEnding;
+}
+
+bool SaveFiles::keep_damaged(std::string_view name) {
+    if (damaged_.erase(std::string(name)) == 0) return false;
+    const std::string copy = damaged_copy(name);
+    if (!files_.rename(Folder::documents, name, copy)) {
+        log_.error(
+            fmt::format("Cannot keep the damaged {} as {}: {}", path_of(name), path_of(copy), std::strerror(errno)));
+        return false;
+    }
+    log_.warning(fmt::format("The damaged {} is kept as {}.", path_of(name), path_of(copy)));
+    return true;
 }
 
 std::optional<std::string> SaveFiles::read_content(std::string_view name) {
@@ -176,18 +215,21 @@ std::optional<std::string> SaveFiles::read_content(std::string_view name) {
     auto content = files_.read(Folder::documents, name);
     const int cause = errno;
     if (!content) {
-        report_unreadable(
-            name, fmt::format("{}: {}. errnum: {}", (files_.documents() / name).string(), std::strerror(cause), cause));
+        report_unreadable(name, fmt::format("{}: {}. errnum: {}", path_of(name), std::strerror(cause), cause));
     }
     return content;
 }
 
-void SaveFiles::report_unreadable(std::string_view name, std::string_view what) {
+std::string SaveFiles::path_of(std::string_view name) const {
+    return (files_.documents() / name).string();
+}
+
+void SaveFiles::report_unreadable(std::string_view name, std::string_view what, std::string_view kept_as) {
     // Every failed read is an error; the first until the file is read or written well says what it means.
-    const bool news = unreadable_.insert(std::string(name)).second;
-    log_.error(
-        news ? fmt::format("{}: the game goes on without what it held, and writes it anew at the next save.", what)
-             : std::string(what));
+    if (!unreadable_.insert(std::string(name)).second) return log_.error(std::string(what));
+    const std::string keeping = kept_as.empty() ? "" : fmt::format(" keeps it as {} and", kept_as);
+    log_.error(fmt::format("{}: the game goes on without what it held, and at the next save{} writes it anew.", what,
+                           keeping));
 }
 
 }  // namespace pellvane

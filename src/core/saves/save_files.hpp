@@ -65,7 +65,7 @@ public:
 
     /// Replaces the file whole, or leaves it as it was and gives false. Each failure is an error, the first for its
     /// reason with what it means for the player, and the end of all failures is logged when the last failing file is
-    /// written again.
+    /// written again. Where another copy of the game holds the save folder, it gives false and says nothing.
     bool save_table(JsonView record, std::string_view name);
     /// Told of the first write that fails, after which progress is no longer kept. Start-up connects it to an alert.
     std::function<void(const UnwritableFolder&)> on_lost_progress;
@@ -75,16 +75,23 @@ public:
     std::optional<JsonDocument> load_table(std::string_view name, SaveShape shape = SaveShape::record);
     /// Gives whether there was such a file and it is gone.
     bool erase(std::string_view name);
+    /// The name of the copy of a file that was read as damaged, which is kept beside it before anything replaces or
+    /// erases it: whatever of it could still be read by hand is not lost. It replaces an older copy.
+    static std::string damaged_copy(std::string_view name);
 
     int reads() const { return reads_; }
     int writes() const { return writes_; }
 
 private:
     std::optional<std::string> read_content(std::string_view name);
-    /// Says what it means for the player the first time only, until the file is read or written well.
-    void report_unreadable(std::string_view name, std::string_view what);
+    /// Says what it means for the player the first time only, until the file is read or written well, and where a
+    /// damaged file will be kept.
+    void report_unreadable(std::string_view name, std::string_view what, std::string_view kept_as = {});
+    std::string path_of(std::string_view name) const;
     void tell_of_failure(const std::string& name, const WriteResult& result);
     void tell_of_success(const std::string& name);
+    /// Moves the file aside once, where it was read as damaged; gives whether it did.
+    bool keep_damaged(std::string_view name);
 
     const Files& files_;
     Log& log_;
@@ -94,6 +101,7 @@ private:
     int writes_ = 0;
     FailingWrites failing_;
     std::set<std::string> unreadable_;  ///< Found damaged or unreadable, and explained, since last read or written.
+    std::set<std::string> damaged_;     ///< Read as damaged, and not yet kept aside.
     bool lost_progress_ = false;
 };
 

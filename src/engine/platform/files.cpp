@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr char kDraftEnding[] = ".new";
+
 bool stays_inside(std::string_view name) {
     const fs::path path(name);
     return !name.empty() && name.find('\0') == name.npos && path.is_relative() &&
@@ -41,6 +43,30 @@ std::error_code write_to_disk(const fs::path& path, std::string_view bytes) {
     return ::close(file) == 0 || error ? error : last_error();
 }
 
+/// So that a rename in the folder outlasts a power cut. Some file systems cannot sync a folder, and the file itself is
+/// on disk already, so this is done as well as the system allows.
+void sync_folder(const fs::path& folder) {
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    ::fsync(handle);
+    ::close(handle);
+}
+
+/// Whether the file is a draft that some writer left, "NAME.PID.new".
+bool is_draft(const fs::path& file) {
+    const std::string name = file.filename().string();
+    if (!name.ends_with(kDraftEnding)) return false;
+    const fs::path stem = file.stem();
+    const std::string writer = stem.extension().string();
+    return writer.size() > 1 &&
+           std::all_of(writer.begin() + 1, writer.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// The draft of one writer: two copies of the game that write the same file never share a draft.
+fs::path draft_of(const fs::path& target) {
+    return fs::path(target) += "." + std::to_string(::getpid()) + kDraftEnding;
+}
+
 /// Makes the folder if it is missing; fails where it cannot be made or something else has its name.
 std::error_code make_folder(const fs::path& folder) {
     std::error_code error;
@@ -48,10 +74,19 @@ std::error_code make_folder(const fs::path& folder) {
     return fs::is_directory(folder, error) || error ? error : std::make_error_code(std::errc::not_a_directory);
 }
 
-/// Where the folder is a link to nothing, what it links to. The system would say that the folder exists.
+/// A folder that cannot be made shows in the result of the first write. A read-only one is not made either.
+const fs::path& made_unless_read_only(const fs::path& folder, bool read_only) {
+    if (!read_only) make_folder(folder);
+    return folder;
+}
+
+/// Where the folder is a link to nothing, what it links to. The system would say that the folder exists. A loop of
+/// links leads nowhere too, but the system's words for it say so.
 std::optional<fs::path> dangling_target(const fs::path& folder) {
     std::error_code error;
-    if (!fs::is_symlink(folder, error) || fs::exists(folder, error)) return std::nullopt;
+    if (!fs::is_symlink(folder, error) || fs::status(folder, error).type() != fs::file_type::not_found) {
+        return std::nullopt;
+    }
     const fs::path target = fs::read_symlink(folder, error);
     return error ? std::nullopt : std::optional((folder.parent_path() / target).lexically_normal());
 }
@@ -75,9 +110,12 @@ std::string folder_error(const fs::path& folder, const std::error_code& error) {
 }  // namespace
 
 Files::Files(fs::path assets, fs::path documents, bool read_only_documents)
-    : assets_(std::move(assets)), documents_(std::move(documents)), read_only_documents_(read_only_documents) {
-    // A folder that cannot be made shows in the result of the first write. A read-only one is not made either.
-    if (!read_only_documents_) make_folder(documents_);
+    : assets_(std::move(assets)),
+      documents_(std::move(documents)),
+      read_only_documents_(read_only_documents),
+      documents_lock_(made_unless_read_only(documents_, read_only_documents_)) {
+    // Whoever holds the folder is its only writer, so the drafts there were left by writers that were stopped.
+    if (documents_lock_.held()) remove_drafts();
 }
 
 Files::~Files() {
@@ -127,21 +165,50 @@ WriteResult Files::write(Folder folder, std::string_view name, std::string_view 
         return {std::make_error_code(std::errc::permission_denied).message(), target.value_or(fs::path(name))};
     }
     if (folder == Folder::documents) {
+        if (documents_taken_elsewhere()) {
+            return {std::make_error_code(std::errc::device_or_resource_busy).message(), *target};
+        }
         if (read_only_documents_) return {std::make_error_code(std::errc::read_only_file_system).message(), *target};
         if (const std::error_code error = make_folder(documents_)) return {folder_error(documents_, error), *target};
     }
-    const fs::path draft = fs::path(*target) += ".new";
+    const fs::path draft = draft_of(*target);
     std::error_code error = write_to_disk(draft, bytes);
     if (!error) fs::rename(draft, *target, error);
-    if (!error) return {};
+    if (!error) {
+        sync_folder(target->parent_path());
+        return {};
+    }
     ::unlink(draft.c_str());
     return {error.message(), *target};
 }
 
+bool Files::may_change(Folder folder) const {
+    return folder != Folder::assets &&
+           !(folder == Folder::documents && (read_only_documents_ || documents_taken_elsewhere()));
+}
+
+bool Files::rename(Folder folder, std::string_view from, std::string_view to) const {
+    const auto source = locate(folder, from), target = locate(folder, to);
+    if (!source || !target || !may_change(folder)) {
+        errno = EACCES;
+        return false;
+    }
+    if (::rename(source->c_str(), target->c_str()) != 0) return false;
+    sync_folder(target->parent_path());
+    return true;
+}
+
+void Files::remove_drafts() const {
+    if (!may_change(Folder::documents)) return;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(documents_, error)) {
+        if (is_draft(entry.path())) ::unlink(entry.path().c_str());
+    }
+}
+
 bool Files::remove(Folder folder, std::string_view name) const {
     const auto file = locate(folder, name);
-    const bool writable = folder != Folder::assets && !(folder == Folder::documents && read_only_documents_);
-    return file && writable && ::unlink(file->c_str()) == 0;
+    return file && may_change(folder) && ::unlink(file->c_str()) == 0;
 }
 
 }  // namespace pellvane

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/folder_lock.hpp"
+
 namespace pellvane {
 
 enum class Folder {
@@ -23,40 +25,50 @@ struct WriteResult {
 };
 
 /// The three folders that the game may touch. A name that is absolute or contains ".." names no file. Nothing here
-/// logs.
+/// logs. The documents folder is this process's alone while it lives: where another process holds it, nothing here
+/// writes to it or removes from it.
 class Files {
 public:
     /// Far more than any save or note that the game writes, which are some kilobytes.
     static constexpr std::uintmax_t kLargestDocument = std::uintmax_t{16} << 20;
 
-    /// Makes the documents folder if need be, and again before each write to it. For tests, a read-only one refuses
+    /// Makes the documents folder if need be, and again before each write to it, and takes it (`FolderLock`),
+    /// clearing the drafts that writers which were stopped mid-write left there. For tests, a read-only one refuses
     /// every write and removal as one on a read-only file system does, which a test cannot always mount.
     Files(std::filesystem::path assets, std::filesystem::path documents, bool read_only_documents = false);
     Files(const Files&) = delete;
     ~Files();
 
     const std::filesystem::path& documents() const { return documents_; }
+    /// Another process holds the documents folder, so this one must not write there.
+    bool documents_taken_elsewhere() const { return documents_lock_.taken_elsewhere(); }
     /// Nothing for a name that is refused.
     std::optional<std::filesystem::path> path(Folder folder, std::string_view name) const;
     bool exists(Folder folder, std::string_view name) const;
     /// Nothing, with the cause in errno, when the file cannot be read; a document larger than `kLargestDocument` is
     /// not read at all (EFBIG), so that a damaged one cannot take all the memory there is.
     std::optional<std::string> read(Folder folder, std::string_view name) const;
-    /// Writes beside the target, flushes to disk and renames, so a failure leaves the old file whole. Where the
+    /// Writes a draft beside the target, flushes it to disk, renames it over the target and syncs the folder, so that
+    /// a failure leaves the old file whole and a power cut loses neither. Each process has drafts of its own. Where the
     /// documents folder cannot be made, the error is the system's reason for that.
     WriteResult write(Folder folder, std::string_view name, std::string_view bytes) const;
     /// Gives whether there was such a file and it is gone.
     bool remove(Folder folder, std::string_view name) const;
+    /// Gives the file another name, replacing any file of that name; false, with the cause in errno, when it cannot.
+    bool rename(Folder folder, std::string_view from, std::string_view to) const;
 
     /// For development tools: hears of every file that is read, written or asked for by its `path`.
     std::function<void(const std::filesystem::path&)> on_open;
 
 private:
     std::optional<std::filesystem::path> locate(Folder folder, std::string_view name) const;
+    bool may_change(Folder folder) const;
+    void remove_drafts() const;
 
     std::filesystem::path assets_;
     std::filesystem::path documents_;
     bool read_only_documents_;
+    FolderLock documents_lock_;
     mutable std::filesystem::path temporary_;
 };
 

@@ -1,5 +1,7 @@
 #include "frontend/title/title_scene.hpp"
 
+#include <fmt/format.h>
+
 #include "core/core.hpp"
 #include "frontend/title/title_visit.hpp"
 #include "kit/kit.hpp"
@@ -21,9 +23,20 @@ void TitleScene::will_show(const SceneParams&) {
     services_.progress.game_timer.stop();
     services_.world.set_city(saved_city.value_or(starting_city));
     services_.kit.music.play("title");
-    const TitleVisit::Options options{.saved_game = saved_city.has_value(),
+    const TitleVisit::Options options{.saved_game = can_continue(saved_city.has_value()),
                                       .first = !std::exchange(shown_before_, true)};
     visit_ = std::make_unique<TitleVisit>(view(), services_, options);
+}
+
+bool TitleScene::can_continue(bool saved_world) {
+    if (!saved_world || services_.core.inv.getItem<CurrentTruck>()) return saved_world;
+    if (!std::exchange(told_of_lost_game_, true)) {
+        services_.core.log.error(
+            fmt::format("The saved game cannot be continued: {} is missing or damaged, and held "
+                        "the truck, its cash and its gas. A new game can be started.",
+                        (services_.engine.files.documents() / file_save_inv).string()));
+    }
+    return false;
 }
 
 void TitleScene::did_show(const SceneParams&) {

@@ -20,9 +20,13 @@ public:
     void resume() override;
 
 private:
+    /// Whether the saved game can go on: a world without its truck cannot, and the player is told once why.
+    bool can_continue(bool saved_world);
+
     Frontend& services_;
     std::unique_ptr<TitleVisit> visit_;
     bool shown_before_ = false;
+    bool told_of_lost_game_ = false;
 };
 
 }  // namespace pellvane::frontend

@@ -4,11 +4,22 @@
 
 namespace pellvane {
 
+namespace {
+
+Ref<ModalAlert> tell(Kit& kit, std::string text) {
+    return kit.message_notification.display_alert(
+        {.text = std::move(text), .buttons = {{"  " + kit.strings.getString("#ok") + "  "}}});
+}
+
+}  // namespace
+
 void tell_of_lost_progress(Kit& kit, const UnwritableFolder& unwritable) {
-    const Strings& strings = kit.strings;
-    kit.message_notification.display_alert(
-        {.text = strings.getStringWithArguments("#saves-unwritable", unwritable.folder.string(), unwritable.reason),
-         .buttons = {{"  " + strings.getString("#ok") + "  "}}});
+    tell(kit, kit.strings.getStringWithArguments("#saves-unwritable", unwritable.folder.string(), unwritable.reason));
+}
+
+void tell_of_folder_in_use(Kit& kit, const std::filesystem::path& folder, Callback closed) {
+    // The back key closes it too.
+    tell(kit, kit.strings.getStringWithArguments("#saves-in-use", folder.string()))->on_finalize(std::move(closed));
 }
 
 }  // namespace pellvane
