@@ -1,5 +1,6 @@
 #include <complex>
 
+#include "bake/audio/levels.hpp"
 #include "bake/audio/mastering.hpp"
 #include "bake/audio/sampler.hpp"
 #include "bake/music/arranger.hpp"
@@ -132,29 +133,27 @@ TEST_F(Studio, ATuneThatLoopsRingsThroughItsJoint) {
     EXPECT_LT(fall_into_joint(decode(bake_score(tune, workers)[0])), 4);
 }
 
-TEST_F(Studio, WhatTellsThePlayerSomethingStandsSixDecibelsOverTheMusicUnderIt) {
-    // A new player's volumes: effects at 0.75 and music at 0.5, with tunes at -18 LUFS, beds at -25 and hums at -27
-    // throughout, which is louder than the median 50 ms of any. On a rainy road the rain's bed and the engine's hum
-    // play under the tune. The town calls its creatures at a quarter of the effects volume, over its bed alone.
-    const auto heard = [](double lufs, double volume) { return lufs + 20 * std::log10(volume); };
-    const auto together = [](double a, double b, double c) {
-        return 10 * std::log10(std::pow(10, a / 10) + std::pow(10, b / 10) + std::pow(10, c / 10));
-    };
-    const double bed = heard(-25, 0.5);
-    const double tune = together(heard(-18, 0.5), bed, heard(-27, 0.75));
+TEST_F(Studio, WhatTellsThePlayerSomethingStandsOutOfTheMusicUnderIt) {
+    // At a new player's volumes the loudest music is a rainy road's. The town calls its creatures at a quarter of the
+    // effects volume, over its bed alone.
     struct Over {
         std::string kind;
         double music;
-        double volume;
+        double share;
     };
-    const std::vector<Over> cases{{"blast", tune, 0.75},     {"gun", tune, 0.75},   {"creature", tune, 0.75},
-                                  {"jingle", tune, 0.75},    {"voice", tune, 0.75}, {"impact", tune, 0.75},
-                                  {"machine", tune, 0.75},   {"prop", tune, 0.75},  {"control", tune, 0.75},
-                                  {"call", bed, 0.75 * 0.25}};
+    const double road = levels::rainy_road_median_lufs;
+    const std::vector<Over> cases{
+        {"blast", road, 1},    {"gun", road, 1},
+        {"creature", road, 1}, {"jingle", road, 1},
+        {"voice", road, 1},    {"impact", road, 1},
+        {"machine", road, 1},  {"prop", road, 1},
+        {"control", road, 1},  {"call", levels::town_bed_heard(), levels::background_call_volume}};
     // A steady tone has no moment louder than its level, so gain and the limiter lift it over the music cleanly.
     for (const Over& over : cases) {
         const Channels effect = decode(effects("sound a.mp3 " + over.kind + "\n  sine hz=330 len=.8 env=1>1\n")[0]);
-        EXPECT_GE(heard(loudest_glimpse(effect), over.volume) - over.music, 6) << over.kind;
+        EXPECT_GE(levels::heard_as_effect(loudest_glimpse(effect), over.share) - over.music,
+                  levels::feedback_over_music)
+            << over.kind;
         EXPECT_LT(peak(effect[0]), 0.8) << over.kind;
     }
 }

@@ -6,8 +6,10 @@
 #include <set>
 
 #include "bake/audio/filter.hpp"
+#include "bake/audio/levels.hpp"
 #include "bake/audio/mastering.hpp"
 #include "bake/files.hpp"
+#include "bake/music/score.hpp"
 #include "bake/sound/effects.hpp"
 #include "bake/sound/patch_book.hpp"
 #include "bake/workers.hpp"
@@ -29,7 +31,7 @@ constexpr double silence_dbfs = -60;
 /// Variants that look more alike than this in a spectrogram sound like one file played twice.
 constexpr double likest_variants = 0.97;
 /// Variants whose sounds move alike more than this, in pitch and in time, are one word or one rhythm said twice.
-constexpr double likest_movements = 0.88;
+constexpr double likest_movements = 0.82;
 /// A phone's small speaker passes little below this.
 constexpr double small_speaker_hz = 400;
 constexpr double most_lost_decibels = 6;
@@ -221,6 +223,71 @@ std::optional<std::string> family(const std::string& path) {
     return match.str(1);
 }
 
+const Effect& game_effect(const std::string& path) {
+    const auto found = std::ranges::find(game_effects(), path, &Effect::path);
+    if (found == game_effects().end()) throw std::out_of_range(path);
+    return *found;
+}
+
+/// What the speakers are given on a rainy road at a new player's volumes: one of the road's tunes, with the rain's
+/// bed and the engine's hum looping under it, the engine on both sides.
+Channels rainy_road(const Channels& tune) {
+    const Channels& rain = game_effect("_music/bkgd-rain.mp3").sound;
+    const Samples& engine = game_effect("_sfx/action/truckloop.wav").sound.front();
+    Channels heard(2, Samples(tune.front().size()));
+    for (std::size_t side = 0; side < heard.size(); ++side) {
+        for (std::size_t i = 0; i < heard[side].size(); ++i) {
+            heard[side][i] =
+                static_cast<float>(levels::default_music_volume * (tune[side][i] + rain[side][i % rain[side].size()]) +
+                                   levels::default_effects_volume * engine[i % engine.size()]);
+        }
+    }
+    return heard;
+}
+
+/// The median 50 ms of the loudest rainy road: rain may fall on any of the four road tunes.
+double loudest_rainy_road() {
+    Workers workers(4);
+    double loudest = -HUGE_VAL;
+    for (int tune = 1; tune <= 4; ++tune) {
+        const fs::path source = fs::path(PELLVANE_ASSETS) / "_music" / ("action-" + std::to_string(tune) + ".abc");
+        loudest = std::max(loudest, median_glimpse(rainy_road(decode(bake_score(source, workers).front().bytes))));
+    }
+    return loudest;
+}
+
+/// The median 50 ms of the loudest of the town's beds, the rain's among them, at the music volume.
+double loudest_town_bed() {
+    double loudest = -HUGE_VAL;
+    for (const Effect& effect : game_effects()) {
+        if (effect.kind == "bed") loudest = std::max(loudest, levels::heard_as_music(median_glimpse(effect.sound)));
+    }
+    return loudest;
+}
+
+TEST(GameEffects, EverySoundThatTellsThePlayerSomethingStandsOutOfTheLoudestMusic) {
+    // The baker lifts feedback over the rainy road as it supposes it to be; that must be what the speakers are given.
+    constexpr double measuring_slack = 0.25;
+    const double road = loudest_rainy_road();
+    EXPECT_LE(road, levels::rainy_road_median_lufs);
+    EXPECT_GE(road, levels::rainy_road_median_lufs - measuring_slack);
+    const double town = loudest_town_bed();
+    static const std::set<std::string> unheard_kinds{"hum", "murmur", "bed"};
+    int heard = 0;
+    for (const Effect& effect : game_effects()) {
+        if (unheard_kinds.contains(effect.kind)) continue;
+        ++heard;
+        const double loudest = loudest_glimpse(effect.sound);
+        EXPECT_GE(levels::heard_as_effect(loudest) - road, levels::feedback_over_music) << effect.path;
+        if (effect.kind == "call") {
+            EXPECT_GE(levels::heard_as_effect(loudest, levels::background_call_volume) - town,
+                      levels::feedback_over_music)
+                << effect.path;
+        }
+    }
+    EXPECT_GT(heard, 300);
+}
+
 TEST(GameEffects, EveryOneIsHeardAtOnce) {
     ASSERT_GT(game_effects().size(), 400u);
     for (const Effect& effect : game_effects()) EXPECT_LE(onset_ms(effect.sound), latest_onset_ms) << effect.path;
@@ -240,9 +307,8 @@ TEST(GameEffects, NoTwoVariantsOfAFamilySoundAlike) {
                 EXPECT_LE(correlation(one->spectrogram, other->spectrogram), likest_variants)
                     << one->path << ", " << other->path;
                 const std::size_t length = std::max(one->movement.size(), other->movement.size());
-                EXPECT_LE(correlation(stretched(one->movement, length), stretched(other->movement, length)),
-                          likest_movements)
-                    << one->path << ", " << other->path;
+                const double moved = correlation(stretched(one->movement, length), stretched(other->movement, length));
+                EXPECT_LE(moved, likest_movements) << one->path << ", " << other->path;
             }
         }
     }

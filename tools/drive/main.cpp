@@ -9,7 +9,7 @@ namespace pellvane {
 namespace {
 
 struct DriveOptions {
-    std::string seed = "1", script;
+    std::string seed = "1", script, sound_recording;
     bool read_only_saves = false;
 };
 
@@ -22,6 +22,7 @@ int drive(const CommandLine& line, const DriveOptions& asked) {
     if (options.data_dir.empty()) options.data_dir = fresh_saves.path();
     options.seed = Words(asked.seed).whole();
     options.read_only_saves = asked.read_only_saves;
+    options.sound_recording = asked.sound_recording;
     Driver({.engine = options}, std::cout).run_script(script == "-" ? std::cin : file);
     return 0;
 }
@@ -35,6 +36,10 @@ int main(int argc, char** argv) {
         "pellvane-drive",
         "Plays Pellvane offscreen from a script, as fast as it can. See docs/driver.md.",
         {{"--seed", "Of the game's random numbers (1)", &drive.seed, pellvane::whole_number()},
+         {"--record",
+          "Writes all that the game plays to this WAV file, in step with game time",
+          &drive.sound_recording,
+          {"FILE", "a file"}},
          {"SCRIPT", "A file, or - for standard input", &drive.script, {"FILE", "a file"}}},
         {{"--read-only-saves", "The save folder refuses every write, as on a read-only file system",
           &drive.read_only_saves}}};

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/audio/channel.hpp"
+#include "engine/audio/recording.hpp"
 #include "engine/base/log.hpp"
 #include "engine/platform/files.hpp"
 
@@ -30,10 +31,25 @@ struct Audio::Mixer {
     Log& log;
     std::shared_ptr<SoundDevice> device;
     std::array<Channel, kChannels> channels{};
+    std::optional<SoundRecording> recording;
 };
 
-Audio::Audio(const Files& files, Log& log, bool audible)
-    : mixer_(new Mixer{.files = files, .log = log, .device = audible ? SoundDevice::open() : nullptr}) {
+namespace {
+
+std::shared_ptr<SoundDevice> open_device(bool audible, const std::filesystem::path& recording) {
+    if (!recording.empty()) return SoundDevice::open_loopback(SoundRecording::kRate);
+    return audible ? SoundDevice::open() : nullptr;
+}
+
+}  // namespace
+
+Audio::Audio(const Files& files, Log& log, bool audible, const std::filesystem::path& recording)
+    : mixer_(new Mixer{.files = files, .log = log, .device = open_device(audible, recording)}) {
+    if (!recording.empty() && !mixer_->recording.emplace(mixer_->device, recording).ok()) {
+        log.error("Cannot record the sound to " + recording.string() + ".");
+        mixer_->recording.reset();
+        mixer_->device.reset();
+    }
     if (!mixer_->device) return;
     for (Channel& channel : mixer_->channels) channel.attach(mixer_->device);
 }
@@ -130,6 +146,7 @@ int Audio::find_free_channel(int first) const {
 
 void Audio::step() {
     for (Channel& channel : mixer_->channels) channel.step();
+    if (mixer_->recording) mixer_->recording->take(kStep);
 }
 
 void Audio::set_suspended(bool suspended) {

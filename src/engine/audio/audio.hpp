@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -26,8 +27,10 @@ class Audio {
 public:
     static constexpr int kChannels = 32;
 
-    /// With `audible` off no device is opened and nothing is decoded.
-    Audio(const Files& files, Log& log, bool audible);
+    /// With `audible` off no device is opened and nothing is decoded. A `recording` takes the place of the speakers:
+    /// a WAV file of all that is heard, written step by step as game time passes. One that cannot be made is logged
+    /// as an ERROR, and nothing is heard.
+    Audio(const Files& files, Log& log, bool audible, const std::filesystem::path& recording = {});
     ~Audio();
 
     /// Null, and logged once as an ERROR, when the file cannot be read.

@@ -2,6 +2,9 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <array>
 
 namespace pellvane {
 
@@ -11,9 +14,18 @@ namespace {
 constexpr int kStreamBuffers = 16;
 constexpr long kStreamBlockFrames = 4096;
 
+/// Left and right alike. The device would pan a mono sound as a point in front of the listener, which two speakers
+/// share at -4.5 dB each; as stereo, each speaker is given the file's own level.
+std::vector<std::int16_t> on_both_sides(const std::vector<std::int16_t>& mono) {
+    std::vector<std::int16_t> stereo(mono.size() * 2);
+    for (std::size_t i = 0; i < mono.size(); ++i) stereo[2 * i] = stereo[2 * i + 1] = mono[i];
+    return stereo;
+}
+
 void fill(ALuint buffer, const Decoder& decoder, const std::vector<std::int16_t>& samples) {
-    alBufferData(buffer, decoder.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), decoder.rate());
+    const std::vector<std::int16_t> stereo = decoder.channels() == 1 ? on_both_sides(samples) : samples;
+    alBufferData(buffer, AL_FORMAT_STEREO16, stereo.data(), static_cast<ALsizei>(stereo.size() * sizeof(std::int16_t)),
+                 decoder.rate());
 }
 
 ALint query(ALuint source, ALenum property) {
@@ -30,6 +42,27 @@ std::shared_ptr<SoundDevice> SoundDevice::open() {
     ALCcontext* context = alcCreateContext(device, nullptr);
     auto opened = std::make_shared<SoundDevice>(device, context);
     return context && alcMakeContextCurrent(context) ? opened : nullptr;
+}
+
+std::shared_ptr<SoundDevice> SoundDevice::open_loopback(int rate) {
+    if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return nullptr;
+    const auto open_device =
+        reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    ALCdevice* device = open_device(nullptr);
+    if (!device) return nullptr;
+    const std::array<ALCint, 7> format{
+        ALC_FREQUENCY, rate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, 0};
+    ALCcontext* context = alcCreateContext(device, format.data());
+    auto opened = std::make_shared<SoundDevice>(device, context);
+    return context && alcMakeContextCurrent(context) ? opened : nullptr;
+}
+
+std::vector<float> SoundDevice::render(long frames) {
+    const auto render_samples =
+        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device_, "alcRenderSamplesSOFT"));
+    std::vector<float> samples(static_cast<std::size_t>(frames) * 2);
+    render_samples(device_, samples.data(), static_cast<ALCsizei>(frames));
+    return samples;
 }
 
 SoundDevice::~SoundDevice() {
@@ -54,6 +87,8 @@ SoundBuffer::~SoundBuffer() {
 
 Voice::Voice(std::shared_ptr<SoundDevice> device) : device_(std::move(device)) {
     alGenSources(1, &source_);
+    // Every buffer is stereo: its sides go to the speakers as they are, unpanned.
+    if (alIsExtensionPresent("AL_SOFT_direct_channels")) alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
 }
 
 Voice::~Voice() {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/audio/sound.hpp"
 
@@ -12,11 +13,17 @@ namespace pellvane {
 /// The open sound device. Buffers and voices share it, so it closes after the last of them.
 class SoundDevice {
 public:
-    /// Null when there is none.
+    /// The system's speakers; null when there are none.
     static std::shared_ptr<SoundDevice> open();
+    /// A device that plays into memory at `rate` frames a second, only as far as `render` asks: what the speakers would
+    /// be given, at the game's own pace. Null where the library cannot.
+    static std::shared_ptr<SoundDevice> open_loopback(int rate);
     SoundDevice(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
     SoundDevice(const SoundDevice&) = delete;
     ~SoundDevice();
+
+    /// The next `frames` of a loopback device's output: left and right in turn, at full scale 1.
+    std::vector<float> render(long frames);
 
 private:
     ALCdevice* device_;

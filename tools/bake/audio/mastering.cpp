@@ -37,7 +37,10 @@ constexpr double closing_seconds = 0.015;
 class Meter {
 public:
     Meter(const Channels& channels, int mode)
-        : channels_(channels), state_(ebur128_init(channels.size(), sample_rate, mode)) {}
+        : channels_(channels), state_(ebur128_init(channels.size(), sample_rate, mode)) {
+        // The game plays a mono sound on both speakers at once, which is heard as twice the power of one.
+        if (channels.size() == 1) ebur128_set_channel(state_.get(), 0, EBUR128_DUAL_MONO);
+    }
 
     void listen(std::size_t frames) {
         while (frames > 0) {
@@ -285,17 +288,33 @@ double loudest_moment(const Channels& channels) {
     return loudest;
 }
 
-double loudest_glimpse(const Channels& channels) {
+namespace {
+
+/// The loudness of every 50 ms in LUFS, 5 ms apart.
+std::vector<double> glimpses(const Channels& channels) {
     constexpr double glimpse_seconds = 0.05;
     const std::size_t hop = to_samples(0.005);
     Meter meter(channels, EBUR128_MODE_M);
     meter.listen(to_samples(glimpse_seconds) - hop);
-    double loudest = -HUGE_VAL;
+    std::vector<double> loudness;
     for (std::size_t heard = 0; heard < channels.front().size(); heard += hop) {
         meter.listen(hop);
-        loudest = std::max(loudest, meter.read_latest(glimpse_seconds));
+        loudness.push_back(meter.read_latest(glimpse_seconds));
     }
-    return loudest;
+    return loudness;
+}
+
+}  // namespace
+
+double loudest_glimpse(const Channels& channels) {
+    return std::ranges::max(glimpses(channels));
+}
+
+double median_glimpse(const Channels& channels) {
+    std::vector<double> loudness = glimpses(channels);
+    const auto middle = loudness.begin() + std::ssize(loudness) / 2;
+    std::ranges::nth_element(loudness, middle);
+    return *middle;
 }
 
 void master(Channels& channels, const Mastering& mastering) {

@@ -14,6 +14,8 @@ double loudest_moment(const Channels& channels);
 
 /// The loudness of the loudest 50 ms in LUFS, which is how a click or a blow stands out of the music.
 double loudest_glimpse(const Channels& channels);
+/// The median of the loudness of every 50 ms, which is how loud music is heard under what stands out of it.
+double median_glimpse(const Channels& channels);
 
 struct Mastering {
     double lufs;

@@ -7,10 +7,10 @@
 namespace pellvane::bake::audio {
 namespace {
 
-/// A sound that tells the player something, over any tune and the beds under it.
+/// A sound that tells the player something, over any music: the loudest is a rainy road's.
 SoundKind feedback(double lufs, bool is_transient = false) {
     return {.lufs = lufs,
-            .floor_lufs = levels::feedback_floor(levels::loudest_music_heard()),
+            .floor_lufs = levels::feedback_floor(levels::rainy_road_median_lufs),
             .is_transient = is_transient};
 }
 
