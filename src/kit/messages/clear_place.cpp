@@ -88,13 +88,13 @@ void gather(const DisplayObject& object, const Bounds& canvas, std::span<const D
     }
 }
 
-std::vector<Bounds> joined(std::span<const Bounds> one, std::span<const Bounds> other) {
-    std::vector<Bounds> all(one.begin(), one.end());
-    all.insert(all.end(), other.begin(), other.end());
+}  // namespace
+
+std::vector<Bounds> joined(std::initializer_list<std::span<const Bounds>> lists) {
+    std::vector<Bounds> all;
+    for (const std::span<const Bounds> list : lists) all.insert(all.end(), list.begin(), list.end());
     return all;
 }
-
-}  // namespace
 
 Bounds full_size_box(const BubbleBody& bubble) {
     const Group* parent = bubble.parent();
@@ -160,12 +160,12 @@ ClearPlace find_clear_place(const BubbleBody& bubble, const Bounds& canvas, std:
     Bounds inner = canvas.inset(bubble_clearance);
     if (reach) inner = inner.overlap(box.inset(-*reach));
     const Bounds& frame = box.width() <= inner.width() && box.height() <= inner.height() ? inner : canvas;
-    const std::vector<Bounds> must_and_texts = joined(must, rather.texts);
+    const std::vector<Bounds> must_and_texts = joined({must, rather.texts});
     if (const auto move = least_clearing_move(box, frame, must_and_texts, rather.controls)) {
         const double cover = cover_of(box.moved(*move), frame, rather.controls, bubble_clearance);
         return {*move, cover > 0 ? Clearance::over_controls : Clearance::clear, cover};
     }
-    const std::vector<Bounds> all_in_sight = joined(rather.texts, rather.controls);
+    const std::vector<Bounds> all_in_sight = joined({rather.texts, rather.controls});
     if (const auto move = least_clearing_move(box, frame, must, all_in_sight)) {
         return {*move, Clearance::over_texts, cover_of(box.moved(*move), frame, all_in_sight, bubble_clearance)};
     }

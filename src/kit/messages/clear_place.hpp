@@ -22,6 +22,9 @@ inline constexpr double bubble_clearance = 6;
 std::optional<Point> least_clearing_move(const Bounds& box, const Bounds& canvas, std::span<const Bounds> must,
                                          std::span<const Bounds> rather = {}, double gap = bubble_clearance);
 
+/// All the boxes of those lists, in order.
+std::vector<Bounds> joined(std::initializer_list<std::span<const Bounds>> lists);
+
 /// What shows of a screen, as boxes on the canvas.
 struct Sights {
     std::vector<Bounds> texts;     ///< Other bubbles among them, as all that they will cover once they have popped in.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <vector>
-#include "core/environment.hpp"
 
+#include "core/environment.hpp"
 #include "engine/display/group.hpp"
 
 namespace pellvane {

@@ -57,9 +57,8 @@ void ScorePanel::rebuild() {
 
 void ScorePanel::stand_clear() {
     const Environment& env = kit_.core.env;
-    std::vector<Bounds> clear_of = board_.at_home();
-    const Sights screen = texts_and_controls(screen_, {0, 0, env.W, env.H});
-    clear_of.insert(clear_of.end(), screen.controls.begin(), screen.controls.end());
+    const std::vector<Bounds> clear_of =
+        joined({board_.at_home(), texts_and_controls(screen_, {0, 0, env.W, env.H}).controls});
     for (const double scale : kScales) {
         set_position({env.XC, env.H});
         xScale = yScale = scale;

@@ -162,8 +162,7 @@ void TutorialGuide::point_arrow(const Lesson& lesson) {
 std::vector<Bounds> TutorialGuide::taken_from_arrows(const Lesson& lesson) const {
     const Environment& env = services_.core.env;
     const Sights screen = texts_and_controls(screen_, {0, 0, env.W, env.H}, lesson.about);
-    std::vector<Bounds> taken = screen.controls;
-    taken.insert(taken.end(), screen.texts.begin(), screen.texts.end());
+    std::vector<Bounds> taken = joined({screen.controls, screen.texts});
     for (const Ref<RoadSign>& sign : board_.signs()) {
         if (sign.get() != lesson.about) taken.push_back(sign->content_bounds());
     }

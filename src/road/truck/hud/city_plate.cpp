@@ -99,16 +99,6 @@ double CityPlate::fact_x(double box_width, bool on_the_right) const {
     return std::clamp(x, box_width / 2, env.W - box_width / 2);
 }
 
-namespace {
-
-std::vector<Bounds> joined(std::initializer_list<const std::vector<Bounds>*> lists) {
-    std::vector<Bounds> all;
-    for (const std::vector<Bounds>* list : lists) all.insert(all.end(), list->begin(), list->end());
-    return all;
-}
-
-}  // namespace
-
 // The signs are what the player taps next. Where the box would cover one, it goes up or down to the nearest place
 // that covers none, nor the truck or the other controls: on its own side, or else on the other. Failing that, it
 // covers as little as it can of the texts, then of the truck too, and last of the signs and the goal star, but never
@@ -117,19 +107,19 @@ Point CityPlate::clear_of(const MapView& view, const Bounds& box) const {
     if (std::ranges::none_of(view.signs, [&box](const Bounds& sign) { return box.meets(sign); })) return {};
 
     const std::vector<Bounds> truck{view.truck};
-    const std::vector<Bounds> texts = joined({&view.board.texts, &view.screen.texts});
+    const std::vector<Bounds> texts = joined({view.board.texts, view.screen.texts});
     const std::vector<Bounds>& screen = view.screen.controls;
-    const std::vector<Bounds> controls = joined({&view.signs, &view.board.controls, &screen});
+    const std::vector<Bounds> controls = joined({view.signs, view.board.controls, screen});
     struct Choice {
         std::vector<Bounds> must, rather;
         double gap = bubble_clearance;
     };
     const Choice choices[] = {
-        {joined({&controls, &truck, &texts}), {}},
-        {joined({&controls, &truck}), texts},
-        {controls, joined({&truck, &texts})},
-        {controls, joined({&truck, &texts}), 0},
-        {screen, joined({&view.signs, &view.board.controls, &truck, &texts}), 0},
+        {joined({controls, truck, texts}), {}},
+        {joined({controls, truck}), texts},
+        {controls, joined({truck, texts})},
+        {controls, joined({truck, texts}), 0},
+        {screen, joined({view.signs, view.board.controls, truck, texts}), 0},
     };
     const Environment& env = world_.core.env;
     const bool right = on_the_right(view);

@@ -101,10 +101,11 @@ void HudPanel::unload() {
     remove();
 }
 
-Ref<HudElement> HudPanel::add_counter(HudKey key, std::optional<double> room) {
+Ref<HudCounter> HudPanel::add_counter(HudKey key, std::optional<double> room) {
     const auto counter = add<HudCounter>(services_, key);
     counter->room = room;
-    return elements_[key] = counter;
+    elements_[key] = counter;
+    return counter;
 }
 
 void HudPanel::add_health() {
@@ -126,7 +127,7 @@ void HudPanel::lay_out_road() {
     const auto fitted = [&](const char* part) { return truck && truck->upgrades.has(part); };
 
     add_health();
-    std::vector row{add_counter(HudKey::scrap, kRowRoom), add_counter(HudKey::cash, kRowRoom)};
+    std::vector<Ref<HudElement>> row{add_counter(HudKey::scrap, kRowRoom), add_counter(HudKey::cash, kRowRoom)};
     if (fitted(kRocketLauncher)) row.push_back(add_counter(HudKey::rockets, kRowRoom));
     if (fitted(kFlamethrower)) row.push_back(elements_[HudKey::propane] = add<PropaneButton>(services_));
     if (fitted(kSupercharger)) row.push_back(elements_[HudKey::charger] = add<ChargerButton>(services_));
@@ -153,8 +154,7 @@ void HudPanel::lay_out_city() {
 
 void HudPanel::lay_out_garage() {
     add_health();
-    const auto scrap = add<HudCounter>(services_, HudKey::scrap_gar);
-    elements_[HudKey::scrap_gar] = scrap;
+    const auto scrap = add_counter(HudKey::scrap_gar);
     scrap->set_position({top_left(*scrap).x, kGarageScrapY});
     // The pegboard's tools hang behind the number.
     scrap->frame_reading();

@@ -32,7 +32,7 @@ public:
     void unload();
 
 private:
-    Ref<HudElement> add_counter(HudKey key, std::optional<double> room = {});
+    Ref<HudCounter> add_counter(HudKey key, std::optional<double> room = {});
     void add_health();
     void add_gas();
     void lay_out_road();
