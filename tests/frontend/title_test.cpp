@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "core/unlockables.hpp"
 #include "frontend/fixture.hpp"
 #include "frontend/new_game.hpp"
@@ -159,21 +161,54 @@ TEST_F(Title, TheClockOfAGameContinuedBeforeItsFirstTownRunsOnFromTheNewGame) {
     EXPECT_GT(core().inv.getItem<Statistics>()->game_time, 3000);
 }
 
-TEST_F(Title, ASavedWorldWithoutItsTruckOffersNoContinueAndSaysWhyOnce) {
+TEST_F(Title, ASavedGameThatCannotGoOnIsToldOnceAndANewGameOffered) {
+    struct Case {
+        const char* file;
+        std::optional<std::string> content;  ///< Nothing: the file is gone.
+        const char* told;
+    };
+    const std::filesystem::path saves = sandbox.saves();
+    for (const auto& [file, content, told] :
+         {Case{file_save_inv, std::nullopt, "is missing or damaged"}, Case{file_save_inv, "{\"cut", "is damaged"},
+          Case{file_save_world, "\x01\x02", "is damaged"}}) {
+        SCOPED_TRACE(file);
+        new_game_setup(world());
+        save_a_game();
+        std::filesystem::remove(saves / file);
+        if (content) std::ofstream(saves / file) << *content;
+
+        reboot();
+        open(scene_id::title);
+        wait(600ms);
+        EXPECT_FALSE(shows("continue"));
+        ASSERT_TRUE(pilot->find_text(told));
+        EXPECT_TRUE(pilot->find_text((saves / file).string()));
+        const std::filesystem::path copy = saves / SaveFiles::damaged_copy(file);
+        EXPECT_EQ(std::filesystem::exists(copy), content.has_value());
+        if (content) {
+            EXPECT_TRUE(pilot->find_text("kept beside it as " + copy.filename().string()));
+        }
+        EXPECT_FALSE(std::filesystem::exists(saves / file_save_world)) << "the lost game is ended";
+        press("alert-button-1");
+        EXPECT_TRUE(shows("normal")) << "the new game's sheet is open";
+
+        for (int start = 0; start < 2; ++start) {
+            reboot();
+            open(scene_id::title);
+            wait(600ms);
+            EXPECT_FALSE(shows("alert"));
+            EXPECT_FALSE(shows("continue"));
+        }
+        sandbox.lines.clear();
+        std::filesystem::remove(copy);
+    }
     new_game_setup(world());
     save_a_game();
-    std::filesystem::remove(sandbox.saves() / file_save_inv);
-
     reboot();
-    for (int visit = 0; visit < 2; ++visit) {
-        open(scene_id::title);
-        EXPECT_FALSE(shows("continue"));
-        open(scene_id::splash);
-    }
-    EXPECT_EQ(sandbox.logged("ERROR: The saved game cannot be continued: " +
-                             (sandbox.saves() / file_save_inv).string() + " is missing or damaged"),
-              1);
-    sandbox.lines.clear();
+    open(scene_id::title);
+    wait(600ms);
+    EXPECT_TRUE(shows("continue"));
+    EXPECT_FALSE(shows("alert"));
 }
 
 TEST_F(Title, TheArrowsGoRoundTheTrucksOneChangeAtATime) {

@@ -34,6 +34,15 @@ fs::path make_folder() {
     return pattern;
 }
 
+/// Empties the folder and puts these in it, which begins a run.
+void put(const fs::path& folder, std::span<const SaveFileBytes> files) {
+    errors_of_run().clear();
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    fs::create_directories(folder);
+    for (const auto& [name, bytes] : files) std::ofstream(folder / name, std::ios::binary) << bytes;
+}
+
 }  // namespace
 
 Log::Sink keep_errors() {
@@ -67,16 +76,16 @@ SaveFolder::~SaveFolder() {
 }
 
 void SaveFolder::fill(std::span<const SaveFileBytes> files_to_put) {
-    errors_of_run().clear();
-    std::error_code ignored;
-    fs::remove_all(files.documents(), ignored);
-    fs::create_directories(files.documents());
-    for (const auto& [name, bytes] : files_to_put) std::ofstream(files.documents() / name, std::ios::binary) << bytes;
+    put(files.documents(), files_to_put);
 }
 
 void SaveFolder::fill(std::string_view name, std::string_view bytes) {
     const SaveFileBytes file{std::string(name), std::string(bytes)};
     fill(std::span(&file, 1));
+}
+
+void SaveFolder::fill_game_folder(std::span<const SaveFileBytes> files_to_put) {
+    put(game_folder(), files_to_put);
 }
 
 std::string SaveFolder::fresh_record(std::string_view name) {

@@ -55,6 +55,11 @@ public:
     /// Empties the folder and puts these in it, which begins a run.
     void fill(std::span<const SaveFileBytes> files);
     void fill(std::string_view name, std::string_view bytes);
+    /// The save folder of a game that a target starts. The game takes its folder for itself, so it cannot be that of
+    /// `files`, which `files` holds.
+    std::filesystem::path game_folder() const { return folder_ / "game"; }
+    /// Empties the game's folder and puts these in it, which begins a run.
+    void fill_game_folder(std::span<const SaveFileBytes> files);
 
     /// The record that the fresh folder's file holds, as compact JSON; empty when there is none.
     std::string fresh_record(std::string_view name);
@@ -119,13 +124,16 @@ bool without_errors(const Log& log, Action action) {
 /// `make` gives a fresh reader on the folder, which already holds the input.
 template <class Make>
 void check_round_trip(Make make) {
-    auto first = make();
-    static_assert(SaveReader<decltype(first)>);
-    first.read();
-    first.change();
-    if (!first.write()) return;
-    const std::string written = first.state();
-
+    std::string written;
+    {
+        // Gone before the second reads, as a game is before the next one starts on its saves.
+        auto first = make();
+        static_assert(SaveReader<decltype(first)>);
+        first.read();
+        first.change();
+        if (!first.write()) return;
+        written = first.state();
+    }
     auto second = make();
     if (!second.read()) fail("the game refuses the save that it wrote", written, "");
     expect_same("what the game wrote is not what it reads back", written, second.state());

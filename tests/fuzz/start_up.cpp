@@ -18,7 +18,7 @@ constexpr Ms kMapTime = 4000ms;
 
 EngineOptions engine_options(const SaveFolder& folder) {
     return {.asset_dir = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets",
-            .data_dir = folder.files.documents(),
+            .data_dir = folder.game_folder(),
             .simulator = true,
             .log_sink = keep_errors()};
 }
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace pellvane;
     static fuzz::SaveFolder folder;
     const auto files = fuzz::split_files(fuzz::text_of({data, size}), fuzz::kFiles);
-    folder.fill(files);
+    folder.fill_game_folder(files);
     fuzz::check_round_trip([&] { return fuzz::StartUp{folder, files, {}, {}}; });
     return 0;
 }

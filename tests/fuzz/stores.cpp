@@ -19,8 +19,7 @@ constexpr std::string_view kFiles[] = {file_save_garages, file_save_shops};
 /// The services that a store needs, once for the whole run: they keep nothing of a save.
 struct StoreServices {
     SaveFolder folder;
-    Engine engine{
-        {.asset_dir = folder.path() / "assets", .data_dir = folder.files.documents(), .log_sink = keep_errors()}};
+    Engine engine{{.asset_dir = folder.path() / "assets", .data_dir = folder.game_folder(), .log_sink = keep_errors()}};
     Core core{engine};
     Kit kit{core};
 };
@@ -83,9 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int visited = static_cast<int>(std::hash<std::string_view>()(input) % kCityCount) + 1;
     // One seed and one input give one stocking.
     services.engine.random = RandomSource(1);
-    services.folder.fill(files);
+    services.folder.fill_game_folder(files);
     fuzz::check_round_trip([&] { return fuzz::StoresReader<store::GarageStock>{services.kit, visited}; });
-    services.folder.fill(files);
+    services.folder.fill_game_folder(files);
     fuzz::check_round_trip([&] { return fuzz::StoresReader<store::ShopStock>{services.kit, visited}; });
     return 0;
 }

@@ -67,10 +67,6 @@ std::optional<std::string> base64_decode(std::string_view text) {
     return bytes;
 }
 
-}  // namespace pellvane
-
-namespace pellvane {
-
 std::string base64_fault(std::string_view text) {
     if (text.size() % kGroupLength != 0) {
         return fmt::format("the base64 is cut short: {} characters are not whole groups of {}", text.size(),

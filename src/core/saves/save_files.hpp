@@ -78,6 +78,8 @@ public:
     /// The name of the copy of a file that was read as damaged, which is kept beside it before anything replaces or
     /// erases it: whatever of it could still be read by hand is not lost. It replaces an older copy.
     static std::string damaged_copy(std::string_view name);
+    /// The file was read as damaged and has not been kept aside yet.
+    bool damaged(std::string_view name) const { return damaged_.contains(std::string(name)); }
 
     int reads() const { return reads_; }
     int writes() const { return writes_; }

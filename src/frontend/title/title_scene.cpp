@@ -19,28 +19,46 @@ TitleScene::TitleScene(Group& view, Frontend& services) : Scene(view), services_
 TitleScene::~TitleScene() = default;
 
 void TitleScene::will_show(const SceneParams&) {
-    const std::optional<int> saved_city = services_.world.saved_location();
+    std::optional<int> saved_city = services_.world.saved_location();
+    if (const char* lost = lost_file(saved_city.has_value())) {
+        // Once: where the folder cannot be changed, what is lost stays there.
+        if (!std::exchange(told_of_lost_game_, true)) lost_game_ = end_lost_game(lost);
+        saved_city.reset();
+    }
     services_.progress.game_timer.stop();
     services_.world.set_city(saved_city.value_or(starting_city));
     services_.kit.music.play("title");
-    const TitleVisit::Options options{.saved_game = can_continue(saved_city.has_value()),
+    const TitleVisit::Options options{.saved_game = saved_city.has_value(),
                                       .first = !std::exchange(shown_before_, true)};
     visit_ = std::make_unique<TitleVisit>(view(), services_, options);
 }
 
-bool TitleScene::can_continue(bool saved_world) {
-    if (!saved_world || services_.core.inv.getItem<CurrentTruck>()) return saved_world;
-    if (!std::exchange(told_of_lost_game_, true)) {
-        services_.core.log.error(
-            fmt::format("The saved game cannot be continued: {} is missing or damaged, and held "
-                        "the truck, its cash and its gas. A new game can be started.",
-                        (services_.engine.files.documents() / file_save_inv).string()));
+const char* TitleScene::lost_file(bool saved_world) const {
+    if (!saved_world)
+        return services_.engine.files.exists(Folder::documents, file_save_world) ? file_save_world : nullptr;
+    return services_.core.inv.getItem<CurrentTruck>() ? nullptr : file_save_inv;
+}
+
+std::string TitleScene::end_lost_game(const char* name) {
+    const Files& files = services_.engine.files;
+    const std::string path = (files.documents() / name).string();
+    const bool damaged = services_.core.saves.damaged(name);
+    services_.core.log.error(fmt::format(
+        "The saved game cannot be continued: {} is missing or damaged. The game is ended, and a new one offered.",
+        path));
+    // As a new game would, so that the player is told only once; a damaged file is kept aside first.
+    services_.world.gameover();
+    const std::string copy = SaveFiles::damaged_copy(name);
+    Strings& strings = services_.kit.strings;
+    if (damaged && files.exists(Folder::documents, copy)) {
+        return strings.getStringWithArguments("#saved-game-damaged", path, copy);
     }
-    return false;
+    return strings.getStringWithArguments("#saved-game-lost", path);
 }
 
 void TitleScene::did_show(const SceneParams&) {
     visit_->take_input();
+    if (lost_game_) visit_->tell_of_lost_game(*std::exchange(lost_game_, std::nullopt));
     clear_saved_stains(services_.engine);
 }
 

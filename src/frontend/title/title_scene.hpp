@@ -20,13 +20,17 @@ public:
     void resume() override;
 
 private:
-    /// Whether the saved game can go on: a world without its truck cannot, and the player is told once why.
-    bool can_continue(bool saved_world);
+    /// The save file that keeps the saved game from going on, if any: a world that is there but does not read, or,
+    /// beside a world that reads, an inventory without the truck, its cash and its gas.
+    const char* lost_file(bool saved_world) const;
+    /// Erases what is left of a game that cannot go on, and gives what to tell the player of it.
+    std::string end_lost_game(const char* name);
 
     Frontend& services_;
     std::unique_ptr<TitleVisit> visit_;
     bool shown_before_ = false;
     bool told_of_lost_game_ = false;
+    std::optional<std::string> lost_game_;  ///< Told once the title is up.
 };
 
 }  // namespace pellvane::frontend

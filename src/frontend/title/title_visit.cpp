@@ -59,6 +59,13 @@ void TitleVisit::take_input() {
     }
 }
 
+void TitleVisit::tell_of_lost_game(std::string why) {
+    Kit& kit = services_.kit;
+    front_->insert(*kit.message_notification.display_alert(
+        {.text = std::move(why),
+         .buttons = {{kit.strings.getString("#newgame"), [this] { show_newgame_options(); }}}}));
+}
+
 void TitleVisit::shoot_screen() {
     services_.kit.sound.play("titleshot");
     const auto shoot = [this] { shootbullet(services_.stage, *bullet_holes_, draw_shot_target(services_.core)); };

@@ -18,6 +18,8 @@ public:
 
     /// Enables the menu, and has the back key open the options where there is a keyboard.
     void take_input();
+    /// Says why the saved game could not be continued, and offers a new game.
+    void tell_of_lost_game(std::string why);
 
 private:
     void add_menu(Options options);
