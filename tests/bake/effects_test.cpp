@@ -15,6 +15,7 @@
 #include "bake/sound/patch_book.hpp"
 #include "bake/workers.hpp"
 #include "decoding.hpp"
+#include "workshop.hpp"
 
 // The game's own effects and ambient beds, baked and decoded as the game reads them, and measured as a listener would
 // hear them.
@@ -422,6 +423,27 @@ TEST(GameEffects, NoTwoVariantsOfAFamilySoundAlike) {
             }
         }
     }
+}
+
+using BroadLikeness = Workshop;
+
+TEST_F(BroadLikeness, HearsHitsThatDifferOnlyInBrightness) {
+    // Two bullet hits with one thud and one burst of noise, the second only higher and darker: fine bins hear two
+    // sounds, broad bands one envelope twice.
+    const auto source = write("hits.sfx", R"(patch thud
+  sine hz=170>65>50 len=.14 drive=2
+  noise lp=1800>300 len=.09 gain=.8
+sound hit-{1..2}.mp3 impact
+  thud speed=1.25|1.55
+  noise bp=2900|1800>300|500 q=5 len=.1|.09 gain=.8
+)");
+    std::vector<Variant> hits;
+    for (const Output& output : bake_effects(source, workers)) hits.emplace_back(output.path, decode(output.bytes));
+    ASSERT_EQ(hits.size(), 2u);
+    const Likeness fine(hits[0].portraits[0], hits[1].portraits[0]);
+    const Likeness broad(hits[0].portraits[1], hits[1].portraits[1]);
+    EXPECT_LE(fine.movements, likest_movements);
+    EXPECT_GT(broad.movements, likest_broad_movements);
 }
 
 TEST(GameEffects, EveryVoiceHumAndLoopCarriesOnASmallSpeaker) {
