@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <complex>
@@ -14,6 +15,7 @@
 #include "bake/sound/patch_book.hpp"
 #include "bake/workers.hpp"
 #include "decoding.hpp"
+#include "workshop.hpp"
 
 // The game's own effects and ambient beds, baked and decoded as the game reads them, and measured as a listener would
 // hear them.
@@ -32,6 +34,12 @@ constexpr double silence_dbfs = -60;
 constexpr double likest_variants = 0.97;
 /// Variants whose sounds move alike more than this, in pitch and in time, are one word or one rhythm said twice.
 constexpr double likest_movements = 0.82;
+/// The same on broad bands, which smooth away the fine partials and leave the envelope: unrelated hits stay under 0.78,
+/// and two that differ only in brightness reach 0.9 and more.
+constexpr double likest_broad_variants = 0.95;
+constexpr double likest_broad_movements = 0.9;
+/// How far below its loudest moment an envelope is followed.
+constexpr double broad_range_decibels = 60;
 /// A phone's small speaker passes little below this.
 constexpr double small_speaker_hz = 400;
 constexpr double most_lost_decibels = 6;
@@ -45,12 +53,6 @@ struct Effect {
 
 /// Decibels in each band, frame after frame.
 using Movement = std::vector<std::vector<double>>;
-
-struct Variant {
-    std::string path;
-    std::vector<double> spectrogram;
-    Movement movement;
-};
 
 /// The patch books of the game: its effects, and the ambient beds among its music.
 std::vector<fs::path> sound_sources() {
@@ -96,19 +98,35 @@ double onset_ms(const Channels& sound) {
     return HUGE_VAL;
 }
 
-/// How much quieter its loudest moment is through a speaker that passes nothing below `small_speaker_hz`.
-double loss_on_a_small_speaker(Channels sound) {
-    // Two sections with these dampings make a fourth-order high-pass that is flat above its corner.
-    constexpr std::array section_qs{0.5412, 1.3066};
-    const double loudest = loudest_moment(sound);
-    for (Samples& side : sound) {
-        for (const double q : section_qs) {
-            Filter filter(Filter::Pass::high, small_speaker_hz, q);
-            for (float& sample : side) sample = static_cast<float>(filter(sample));
-        }
+/// The power of the whole sound, every side together, in decibels.
+double whole_decibels(const Channels& sound) {
+    double power = 0;
+    for (const Samples& side : sound) {
+        for (const float sample : side) power += static_cast<double>(sample) * sample;
     }
-    return loudest - loudest_moment(sound);
+    return 10 * std::log10(power);
 }
+
+/// How much quieter a sound is through a speaker that passes nothing below `small_speaker_hz`: its loudest moment,
+/// which is how it stands out, and the whole of it, which is every word and grunt of it, not only the loudest.
+struct SmallSpeakerLoss {
+    double loudest;
+    double whole;
+
+    explicit SmallSpeakerLoss(Channels sound) {
+        // Two sections with these dampings make a fourth-order high-pass that is flat above its corner.
+        constexpr std::array section_qs{0.5412, 1.3066};
+        const double loudest_before = loudest_moment(sound), whole_before = whole_decibels(sound);
+        for (Samples& side : sound) {
+            for (const double q : section_qs) {
+                Filter filter(Filter::Pass::high, small_speaker_hz, q);
+                for (float& sample : side) sample = static_cast<float>(filter(sample));
+            }
+        }
+        loudest = loudest_before - loudest_moment(sound);
+        whole = whole_before - whole_decibels(sound);
+    }
+};
 
 /// The discrete Fourier transform, in place. The size is a power of two.
 void fourier_transform(std::vector<std::complex<double>>& values) {
@@ -138,30 +156,73 @@ Samples mono(const Channels& sound) {
     return mixed;
 }
 
-/// The magnitude in each band of a Hann-windowed frame of `window` samples from `start`, zero beyond the end.
-std::vector<double> frame_spectrum(const Samples& mono, std::size_t start, std::size_t window, std::size_t bands) {
+/// The magnitude in each bin of a Hann-windowed frame of `window` samples from `start`, zero beyond the end.
+std::vector<double> frame_spectrum(const Samples& mono, std::size_t start, std::size_t window) {
     std::vector<std::complex<double>> values(window);
     for (std::size_t i = 0; i < window && start + i < mono.size(); ++i) {
         values[i] = mono[start + i] * (1 - std::cos(two_pi * i / window)) / 2;
     }
     fourier_transform(values);
-    std::vector<double> magnitudes(bands);
-    for (std::size_t band = 0; band < bands; ++band) magnitudes[band] = std::abs(values[band]);
+    std::vector<double> magnitudes(window / 2);
+    for (std::size_t bin = 0; bin < magnitudes.size(); ++bin) magnitudes[bin] = std::abs(values[bin]);
     return magnitudes;
 }
 
+constexpr std::size_t analysis_window = 1024;
+
+/// The bins of a frame's spectrum that make up each band, from first to last. Fine bands are single bins, which tell
+/// words and melodies apart; broad bands are each a like step wider than the last, as the ear groups what it hears, so
+/// that two hits that differ only in where their noise is centred still show as one envelope.
+struct Bands {
+    std::vector<std::size_t> edges;
+
+    static Bands fine(std::size_t count) {
+        Bands bands;
+        for (std::size_t bin = 0; bin <= count; ++bin) bands.edges.push_back(bin);
+        return bands;
+    }
+
+    static Bands broad() {
+        constexpr std::size_t count = 24, lowest_bin = 2, highest_bin = 400;
+        Bands bands{{lowest_bin}};
+        for (std::size_t band = 1; band <= count; ++band) {
+            const double edge =
+                lowest_bin * std::pow(static_cast<double>(highest_bin) / lowest_bin, static_cast<double>(band) / count);
+            bands.edges.push_back(std::max(bands.edges.back() + 1, static_cast<std::size_t>(std::lround(edge))));
+        }
+        return bands;
+    }
+
+    std::size_t size() const { return edges.size() - 1; }
+
+    /// The power in each band, in decibels.
+    std::vector<double> decibels(const std::vector<double>& magnitudes) const {
+        constexpr double least_power = 1e-10;
+        std::vector<double> levels;
+        for (std::size_t band = 0; band < size(); ++band) {
+            double power = 0;
+            for (std::size_t bin = edges[band]; bin < edges[band + 1]; ++bin)
+                power += magnitudes[bin] * magnitudes[bin];
+            levels.push_back(10 * std::log10(power + least_power));
+        }
+        return levels;
+    }
+};
+
+const Bands fine_bands = Bands::fine(analysis_window / 2);
+const Bands fine_movement_bands = Bands::fine(400);
+const Bands broad_bands = Bands::broad();
+
 /// Decibels in each band of a fixed number of frames spread evenly over the sound, so that a long and a short variant
 /// compare as if stretched to one length. The range below the loudest band is limited, as the ear's is.
-std::vector<double> spectrogram(const Channels& sound) {
-    constexpr std::size_t window = 1024, frames = 64;
+std::vector<double> spectrogram(const Samples& mono, const Bands& bands) {
+    constexpr std::size_t frames = 64;
     constexpr double range_decibels = 80;
-    constexpr double least_magnitude = 1e-9;
-    const Samples mixed = mono(sound);
-    const std::size_t last_start = mixed.size() > window ? mixed.size() - window : 0;
+    const std::size_t last_start = mono.size() > analysis_window ? mono.size() - analysis_window : 0;
     std::vector<double> decibels;
     for (std::size_t frame = 0; frame < frames; ++frame) {
-        for (const double magnitude : frame_spectrum(mixed, last_start * frame / (frames - 1), window, window / 2))
-            decibels.push_back(20 * std::log10(magnitude + least_magnitude));
+        const std::size_t start = last_start * frame / (frames - 1);
+        std::ranges::copy(bands.decibels(frame_spectrum(mono, start, analysis_window)), std::back_inserter(decibels));
     }
     const double floor = std::ranges::max(decibels) - range_decibels;
     for (double& value : decibels) value = std::max(value, floor);
@@ -169,18 +230,20 @@ std::vector<double> spectrogram(const Channels& sound) {
 }
 
 /// How each band rises and falls: decibels frame by frame, less the band's own mean, which leaves out the timbre that
-/// every variant of a voice shares and keeps its words, its melody and its rhythm.
-Movement movement(const Channels& sound) {
-    constexpr std::size_t window = 1024, hop = 256, bands = 400;
-    constexpr double least_power = 1e-10;
-    const Samples mixed = mono(sound);
+/// every variant of a voice shares and keeps its words, its melody and its rhythm. On broad bands it is the envelope of
+/// each part of the spectrum: its attack, its body and its tail. Whatever lies more than `range_decibels` below the
+/// loudest moment is heard as silence, so that the last of a tail fading out does not count for more than its body.
+Movement movement(const Samples& mono, const Bands& bands, double range_decibels) {
+    constexpr std::size_t hop = 256;
     Movement frames;
-    for (std::size_t start = 0; start == 0 || start + window <= mixed.size(); start += hop) {
-        std::vector<double>& decibels = frames.emplace_back();
-        for (const double magnitude : frame_spectrum(mixed, start, window, bands))
-            decibels.push_back(10 * std::log10(magnitude * magnitude + least_power));
+    for (std::size_t start = 0; start == 0 || start + analysis_window <= mono.size(); start += hop)
+        frames.push_back(bands.decibels(frame_spectrum(mono, start, analysis_window)));
+    double loudest = -HUGE_VAL;
+    for (const auto& frame : frames) loudest = std::max(loudest, std::ranges::max(frame));
+    for (auto& frame : frames) {
+        for (double& decibels : frame) decibels = std::max(decibels, loudest - range_decibels);
     }
-    for (std::size_t band = 0; band < bands; ++band) {
+    for (std::size_t band = 0; band < bands.size(); ++band) {
         double mean = 0;
         for (const auto& frame : frames) mean += frame[band] / frames.size();
         for (auto& frame : frames) frame[band] -= mean;
@@ -214,6 +277,55 @@ double correlation(const std::vector<double>& a, const std::vector<double>& b) {
     }
     return both / std::sqrt(only_a * only_b);
 }
+
+/// One way of hearing a sound, through its bands, and how alike two variants may be heard through it.
+struct Hearing {
+    std::string_view name;
+    const Bands& spectrum_bands;
+    const Bands& movement_bands;
+    double movement_range_decibels;
+    double likest_spectra;
+    double likest_movements;
+};
+
+/// What a variant looks like through one hearing.
+struct Portrait {
+    std::vector<double> spectrogram;
+    Movement movement;
+
+    Portrait(const Samples& mono, const Hearing& hearing)
+        : spectrogram(bake::spectrogram(mono, hearing.spectrum_bands)),
+          movement(bake::movement(mono, hearing.movement_bands, hearing.movement_range_decibels)) {}
+};
+
+struct Likeness {
+    double spectra;
+    double movements;
+
+    Likeness(const Portrait& one, const Portrait& other)
+        : spectra(correlation(one.spectrogram, other.spectrogram)), movements([&] {
+              const std::size_t length = std::max(one.movement.size(), other.movement.size());
+              return correlation(stretched(one.movement, length), stretched(other.movement, length));
+          }()) {}
+};
+
+/// Each bin on its own tells words and melodies apart; broad bands show the envelope that two hits share when they
+/// differ only in brightness, and the spectrum that two bursts share when they differ only in their fine partials.
+const std::array hearings{
+    Hearing{"fine bins", fine_bands, fine_movement_bands, HUGE_VAL, likest_variants, likest_movements},
+    Hearing{"broad bands", broad_bands, broad_bands, broad_range_decibels, likest_broad_variants,
+            likest_broad_movements},
+};
+
+struct Variant {
+    std::string path;
+    std::vector<Portrait> portraits;
+
+    Variant(std::string path, const Channels& sound) : path(std::move(path)) {
+        const Samples mixed = mono(sound);
+        for (const Hearing& hearing : hearings) portraits.emplace_back(mixed, hearing);
+    }
+};
 
 /// "_sfx/town/grumpy-4.mp3" belongs to the family "_sfx/town/grumpy", and "_sfx/title/m60_burst.mp3" to none.
 std::optional<std::string> family(const std::string& path) {
@@ -296,22 +408,42 @@ TEST(GameEffects, EveryOneIsHeardAtOnce) {
 TEST(GameEffects, NoTwoVariantsOfAFamilySoundAlike) {
     std::map<std::string, std::vector<Variant>> families;
     for (const Effect& effect : game_effects()) {
-        if (const auto name = family(effect.path)) {
-            families[*name].push_back({effect.path, spectrogram(effect.sound), movement(effect.sound)});
-        }
+        if (const auto name = family(effect.path)) families[*name].emplace_back(effect.path, effect.sound);
     }
     ASSERT_GT(families.size(), 40u);
     for (const auto& [name, variants] : families) {
         for (auto one = variants.begin(); one != variants.end(); ++one) {
             for (auto other = std::next(one); other != variants.end(); ++other) {
-                EXPECT_LE(correlation(one->spectrogram, other->spectrogram), likest_variants)
-                    << one->path << ", " << other->path;
-                const std::size_t length = std::max(one->movement.size(), other->movement.size());
-                const double moved = correlation(stretched(one->movement, length), stretched(other->movement, length));
-                EXPECT_LE(moved, likest_movements) << one->path << ", " << other->path;
+                for (std::size_t view = 0; view < hearings.size(); ++view) {
+                    const Likeness likeness(one->portraits[view], other->portraits[view]);
+                    const auto pair = fmt::format("{}, {} on {}", one->path, other->path, hearings[view].name);
+                    EXPECT_LE(likeness.spectra, hearings[view].likest_spectra) << pair;
+                    EXPECT_LE(likeness.movements, hearings[view].likest_movements) << pair;
+                }
             }
         }
     }
+}
+
+using BroadLikeness = Workshop;
+
+TEST_F(BroadLikeness, HearsHitsThatDifferOnlyInBrightness) {
+    // Two bullet hits with one thud and one burst of noise, the second only higher and darker: fine bins hear two
+    // sounds, broad bands one envelope twice.
+    const auto source = write("hits.sfx", R"(patch thud
+  sine hz=170>65>50 len=.14 drive=2
+  noise lp=1800>300 len=.09 gain=.8
+sound hit-{1..2}.mp3 impact
+  thud speed=1.25|1.55
+  noise bp=2900|1800>300|500 q=5 len=.1|.09 gain=.8
+)");
+    std::vector<Variant> hits;
+    for (const Output& output : bake_effects(source, workers)) hits.emplace_back(output.path, decode(output.bytes));
+    ASSERT_EQ(hits.size(), 2u);
+    const Likeness fine(hits[0].portraits[0], hits[1].portraits[0]);
+    const Likeness broad(hits[0].portraits[1], hits[1].portraits[1]);
+    EXPECT_LE(fine.movements, likest_movements);
+    EXPECT_GT(broad.movements, likest_broad_movements);
 }
 
 TEST(GameEffects, EveryVoiceHumAndLoopCarriesOnASmallSpeaker) {
@@ -320,7 +452,9 @@ TEST(GameEffects, EveryVoiceHumAndLoopCarriesOnASmallSpeaker) {
     for (const Effect& effect : game_effects()) {
         if (!effect.loops && !carried_kinds.contains(effect.kind)) continue;
         ++(effect.loops ? loops : voices);
-        EXPECT_LE(loss_on_a_small_speaker(effect.sound), most_lost_decibels) << effect.path;
+        const SmallSpeakerLoss loss(effect.sound);
+        EXPECT_LE(loss.loudest, most_lost_decibels) << effect.path;
+        EXPECT_LE(loss.whole, most_lost_decibels) << effect.path;
     }
     EXPECT_GT(voices, 200);
     // The engine, the shop's fans and the five beds.
