@@ -49,6 +49,9 @@ struct Environment {
     /// less than `fit_tolerance`, as a 16:9 phone's 639 units are of the design's 640, counts as high enough.
     double fit_scale(double height) const { return height > H + fit_tolerance ? H / height : 1; }
     static constexpr double fit_tolerance = 2;
+    /// Higher than the design's canvas, as a 4:3 or 5:4 screen's, which shows more above and below a screen than
+    /// the design does.
+    bool taller_than_drawn() const { return H > canvas_height + fit_tolerance; }
 
     /// Moves an x coordinate inwards, clear of a notch, on the phones that have one.
     double ADJUST_IPHONEX(double x) const;

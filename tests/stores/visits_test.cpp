@@ -341,6 +341,28 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Stores, EitherStore, ::testing::Values("shop", "garage"),
                          [](const auto& store) { return store.param; });
 
+TEST_P(EitherStore, TheRoomAloneReachesTheScreensEdgesOnEveryShape) {
+    // The tall desktop shapes and the tablet show more above and below than 16:9, the phones less.
+    const std::pair<DeviceProfile, Size> shapes[] = {
+        {DeviceProfile::desktop, {1136, 640}},  {DeviceProfile::desktop, {1024, 768}},
+        {DeviceProfile::desktop, {1280, 1024}}, {DeviceProfile::tablet, {2048, 1536}},
+        {DeviceProfile::android, {1560, 720}},  {DeviceProfile::ios, {2436, 1125}},
+    };
+    for (const auto& [device, screen] : shapes) {
+        reload(device, screen);
+        enter(GetParam());
+        const Size canvas = Pilot(engine()).canvas();
+        // Not a reflection of its ceiling or floor: the picture of the room itself, the right way up.
+        const bool covered = std::ranges::any_of(Pilot(engine()).visible(), [&](const Sighting& seen) {
+            const auto* picture = dynamic_cast<const Picture*>(seen.object.get());
+            if (!picture || picture->path().find("_bg") == std::string::npos || picture->yScale < 0) return false;
+            const Bounds room = picture->content_bounds();
+            return room.xMin <= 0 && room.yMin <= 0 && room.xMax >= canvas.width && room.yMax >= canvas.height;
+        });
+        EXPECT_TRUE(covered) << screen.width << "x" << screen.height;
+    }
+}
+
 TEST_P(EitherStore, TheSameGoodsStandOnTheSameShelvesAfterARestart) {
     const auto shelves = [this] {
         enter(GetParam());

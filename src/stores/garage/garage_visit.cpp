@@ -15,6 +15,7 @@ namespace {
 
 const RoomPlan kPlan{.folder = "_gfx/garage/",
                      .background = "pvln_garage_bg.png",
+                     .tall_background = "pvln_garage_bg_tall.png",
                      .counter = "pvln_garage_counter.png",
                      .keeper = "rovaz",
                      .keeper_x = 85,

@@ -32,11 +32,11 @@ constexpr double kSpeechReach = 120;
 /// The share of the keeper's box, each way, that his bubble leaves clear for a tap on him.
 constexpr double kKeeperMiddle = 0.5;
 
-/// The size of the rooms' pictures.
-constexpr Size kDrawnRoom{canvas_width, 768};
+/// The width of the rooms' pictures.
+constexpr double kDrawnRoomWidth = canvas_width;
 
 double scale_of_room(const Environment& env, const RoomPlan& plan) {
-    return plan.fits_width ? std::min(1.0, env.W / kDrawnRoom.width) : 1;
+    return plan.fits_width ? std::min(1.0, env.W / kDrawnRoomWidth) : 1;
 }
 
 Point middle_of_room(const Environment& env, const RoomPlan& plan, double scale) {
@@ -71,18 +71,22 @@ Room::Room(Group& parent, Stores& of_stores, const RoomPlan& plan, std::optional
       speech(front->add<Speech>(kit)),
       keeper_name_(plan.keeper),
       town_type_(town_type) {
-    wall->add_picture(plan.folder + plan.background, {.at = middle, .scale = scale});
-    // Where the room has shrunk, its ceiling runs on to the top edge and its floor to the bottom one, as their own
-    // reflections.
-    if (scale < 1) {
-        for (const double side : {-1.0, 1.0}) {
-            wall->add_picture(plan.folder + plan.background,
-                              {.at = at({0, side * kDrawnRoom.height}), .xScale = scale, .yScale = -scale});
-        }
-    }
+    hang_background(plan);
     package->set_scale(kPackageScale);
     keeper->set_position(keeper_place);
     speech->set_position(speech_place(plan));
+}
+
+void Room::hang_background(const RoomPlan& plan) {
+    const std::string path = plan.folder + (core.env.taller_than_drawn() ? plan.tall_background : plan.background);
+    const double height = wall->add_picture(path, {.at = middle, .scale = scale})->height();
+    // On a canvas narrower still than the tall room was drawn for, its ceiling runs on to the top edge and its floor to
+    // the bottom one, as their own reflections.
+    if (scale < 1) {
+        for (const double side : {-1.0, 1.0}) {
+            wall->add_picture(path, {.at = at({0, side * height}), .xScale = scale, .yScale = -scale});
+        }
+    }
 }
 
 Point Room::speech_place(const RoomPlan& plan) const {

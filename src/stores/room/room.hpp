@@ -16,6 +16,8 @@ namespace pellvane::store {
 struct RoomPlan {
     std::string folder;  ///< Of its pictures.
     std::string background;
+    /// The same room drawn higher, with more of its ceiling and floor, for a canvas higher than the design's.
+    std::string tall_background;
     std::string counter;
     std::string keeper;  ///< Starts the names of his frames and the ids of his lines.
     double keeper_x = 0;
@@ -99,6 +101,7 @@ public:
     void see_off(Rescue rescue = Rescue::none);
 
 private:
+    void hang_background(const RoomPlan& plan);
     Point speech_place(const RoomPlan& plan) const;
     /// Moves a line of his the least that keeps the goods and their signs in sight, and him within reach of a tap.
     void keep_clear_of_stock(SpeechBubble& bubble) const;

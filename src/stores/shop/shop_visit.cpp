@@ -19,6 +19,7 @@ namespace {
 
 const RoomPlan kPlan{.folder = "_gfx/shop/",
                      .background = "pvln_shop_bg.png",
+                     .tall_background = "pvln_shop_bg_tall.png",
                      .counter = "pvln_shop_counter.png",
                      .keeper = "jocco",
                      .keeper_x = 120,
