@@ -459,6 +459,25 @@ TEST_F(TruckTest, AWreckIsItsPiecesAndTheyOutliveTheTruck) {
     EXPECT_TRUE(piece.alive());
 }
 
+// The truck rides at the screen's left edge, so a wreck whose pieces went backwards would leave the screen.
+TEST_F(TruckTest, TheWesternsWreckStaysOnTheScreenWhicheverWayItBreaks) {
+    saved->type = "truck-western";
+    std::set<std::string> ways;
+    for (int wreck = 0; wreck < 20 && ways.size() < 2; ++wreck) {
+        inv.setItemCount("health", 1500);
+        set_out();
+        truck->take_damage(DamageAmount::max(), "#test");
+        engine.advance(2s);
+        ways.insert(truck->wreck.pieces().front()->path());
+        for (const auto& piece : truck->wreck.pieces()) {
+            const Bounds box = piece->content_bounds();
+            EXPECT_GE(box.xMin, 0) << piece->path();
+            EXPECT_LE(box.xMax, core.env.W) << piece->path();
+        }
+    }
+    EXPECT_EQ(ways.size(), 2u) << "it loses its roof or breaks in two";
+}
+
 TEST_F(TruckTest, RemovalInTheThickOfThingsLeavesNothingBehind) {
     engine.step();
     const auto bodies = engine.physics.body_count();
