@@ -181,7 +181,11 @@ TEST_F(TruckTest, ALaneChangeGlidesAndSkidsAndASecondReplacesIt) {
     EXPECT_TRUE(truck->shift_lane(-1, [] { ADD_FAILURE(); }));
     EXPECT_EQ(truck->current_lane, 4);
     engine.advance(200ms);
-    EXPECT_TRUE(shows("simpleskid_up"));
+    // Both tyres mark the road, as the back one's marks are soon carried off the screen's edge.
+    const auto marks = spots_of("simpleskid_up");
+    const double between_wheels = (truck->wheels.front().x + truck->wheels.back().x) / 2;
+    EXPECT_TRUE(std::ranges::any_of(marks, [&](Point mark) { return mark.x > between_wheels; }));
+    EXPECT_TRUE(std::ranges::any_of(marks, [&](Point mark) { return mark.x < between_wheels; }));
     EXPECT_TRUE(truck->shift_lane_down());
     engine.advance(450ms);
     EXPECT_NE(truck->y, stage->lane(5).y);
