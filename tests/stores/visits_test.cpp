@@ -284,11 +284,12 @@ TEST_F(Garage, TheTutorialPlaysThroughWithoutScrapAndAcrossARestart) {
     EXPECT_TRUE(inv().ensure<GarageFtue>()->completed);
 }
 
-TEST_F(Garage, TheTutorialsLastBubbleLeavesTheGoodsTheirSignsAndTheMachineInSight) {
+TEST_F(Garage, TheTutorialsLastBubbleIsWideAndLeavesTheGoodsTheCounterAndTheMachineInSight) {
     const std::pair<DeviceProfile, std::optional<Size>> shapes[] = {
         {DeviceProfile::desktop, std::nullopt},
         {DeviceProfile::android, Size{1560, 720}},
         {DeviceProfile::desktop, Size{1024, 768}},
+        {DeviceProfile::tablet, Size{2048, 1536}},
     };
     for (const auto& [device, screen] : shapes) {
         reload(device, screen);
@@ -301,19 +302,25 @@ TEST_F(Garage, TheTutorialsLastBubbleLeavesTheGoodsTheirSignsAndTheMachineInSigh
         tap("keeper", 600ms);
         ASSERT_TRUE(reads("That's all"));
 
-        const Bounds bubble = find("tutorial-bubble")->content_bounds();
         const Size canvas = Pilot(engine()).canvas();
-        EXPECT_EQ(Bounds(0, 0, canvas.width, canvas.height).overlap(bubble), bubble)
-            << canvas.width << "x" << canvas.height;
+        const std::string shape = std::to_string(int(canvas.width)) + "x" + std::to_string(int(canvas.height));
+        const Bounds bubble = find("tutorial-bubble")->content_bounds();
+        EXPECT_EQ(Bounds(0, 0, canvas.width, canvas.height).overlap(bubble), bubble) << shape;
+        EXPECT_GT(bubble.width(), bubble.height()) << shape;
         int spared = 0;
         for (const Sighting& seen : Pilot(engine()).visible()) {
             const std::string& name = seen.object->name;
-            if (!name.starts_with("good-") && !name.starts_with("price-") && name != "slot-machine") continue;
+            Bounds kept = seen.object->content_bounds();
+            // A tap on the machine lands in its middle, on its reels.
+            if (name == "slot-machine") kept = Bounds::around(kept.centre(), {100, 100});
+            if (!name.starts_with("good-") && !name.starts_with("price-") && name != "slot-machine" &&
+                name != "counter") {
+                continue;
+            }
             ++spared;
-            EXPECT_FALSE(bubble.meets(seen.object->content_bounds()))
-                << name << " at " << canvas.width << "x" << canvas.height;
+            EXPECT_FALSE(bubble.meets(kept)) << name << " at " << shape;
         }
-        EXPECT_EQ(spared, 15) << "the goods, the truck, their signs and the machine";
+        EXPECT_EQ(spared, 16) << "the goods, the truck, their signs, the machine and the counter";
     }
 }
 

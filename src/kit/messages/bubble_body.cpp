@@ -39,6 +39,11 @@ void BubbleBody::set_text_width(double text_width) {
     fit();
 }
 
+void BubbleBody::set_least_height(double least_height) {
+    least_height_ = least_height;
+    fit();
+}
+
 void BubbleBody::setBubbleDirection(int direction) {
     tail->xScale = direction < 0 ? -1 : 1;
     fit();

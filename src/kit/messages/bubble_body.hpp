@@ -18,6 +18,8 @@ public:
     void update_text(std::string text);
     /// Wraps the text to that width, and fits the box and the tail to it: a narrower bubble grows taller.
     void set_text_width(double text_width);
+    /// The least height of the text that the box is fitted to: 0 fits it to the text alone.
+    void set_least_height(double least_height);
     /// 1 has the tail at the left end, -1 at the right.
     void setBubbleDirection(int direction);
     /// Where the tail points, in the bubble's own coordinates.
@@ -36,7 +38,7 @@ protected:
 private:
     void fit();
 
-    const double least_height_;
+    double least_height_;
 };
 
 }  // namespace pellvane

@@ -7,6 +7,7 @@
 
 namespace pellvane {
 
+class Sprite;
 class Stage;
 class Truck;
 
@@ -18,7 +19,7 @@ struct SkidOptions {
     std::string image = kSkidMark;
 };
 
-/// Stamps tyre marks on the road behind a truck's rear wheel.
+/// Stamps tyre marks on the road behind a truck's wheels.
 class TruckSkid {
 public:
     explicit TruckSkid(Truck& truck) : truck_(truck) {}
@@ -30,6 +31,7 @@ public:
 
 private:
     void stamp(const SkidOptions& options);
+    void stamp_behind(Stage& stage, const Sprite& wheel, const SkidOptions& options);
 
     Truck& truck_;
     Handle timer_;

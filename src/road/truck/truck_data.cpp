@@ -11,6 +11,8 @@ using Hook = ThresholdEvent::Hook;
 
 constexpr char kChassisFolder[] = "_gfx/road/truck-chassis/";
 constexpr int kDamagePictures = 7;
+/// Where the western's back half, which stays when it breaks in two, has its picture's centre.
+constexpr Point kWesternBackCentre{96, 0};
 
 std::string chassis_picture(std::string_view name) {
     return fmt::format("{}{}.png", kChassisFolder, name);
@@ -81,9 +83,12 @@ void western(TruckData& truck) {
     truck.road.fender = truck.town.fender = "";
     truck.default_tires = "western";
     truck.tire_locations = {{0.826, -0.183}, {0.314, -0.183}};
+    // The wagon's back stays where it stood, and the cab breaks off and grinds forward along the road: the truck
+    // rides at the screen's left edge, so that a cab thrown backwards would leave the screen.
     WreckSet& halves = truck.death_data[1];
     halves[0].vector = {};
-    halves[1].vector = {-300, -50};
+    halves[0].offset = kWesternBackCentre;
+    halves[1].vector = {300, -50};
     halves[1].friction = 1;
 }
 

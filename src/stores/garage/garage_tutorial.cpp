@@ -7,8 +7,13 @@ namespace {
 
 /// The copy of a good in the cart is about this large at rest.
 constexpr Size kCartCopy{80, 80};
-/// The last step's arrow comes down onto the back button from the right, as the corner leaves no room to its left.
-constexpr double kAtTheBackButton = 45;
+/// The last step's arrow comes onto the back button from the right, along the foot of the counter and clear of the
+/// keeper's name plate above the button; where that runs off the screen, down from the right, as the corner leaves no
+/// room to its left.
+constexpr double kAlongTheCounter = 90;
+constexpr double kDownOntoTheBackButton = 45;
+/// The middle of the slot machine, where a tap on it lands: its reels and its name.
+constexpr Size kMachineMiddle{100, 100};
 
 }  // namespace
 
@@ -90,16 +95,22 @@ StepOptions GarageTutorial::layout_of(Step step) const {
 }
 
 StepOptions GarageTutorial::farewell_layout() const {
-    // The whole garage is the player's again: whatever else the bubble must cover, it leaves the goods, their signs and
-    // the slot machine in sight.
+    // The whole garage is the player's again: whatever else the bubble must cover, it leaves the goods, their signs,
+    // the counter with the keeper's name and the middle of the slot machine in sight.
     std::vector<Bounds> spared = room_.kept_in_sight();
-    if (const auto machine = room_.wall->find("slot-machine")) spared.push_back(machine->resting_content_bounds());
+    spared.push_back(room_.counter->resting_content_bounds());
+    if (const auto machine = room_.wall->find("slot-machine")) {
+        spared.push_back(Bounds::around(machine->resting_content_bounds().centre(), kMachineMiddle));
+    }
     StepOptions options{.position = room_.core.env.centre(), .spared = std::move(spared), .persistent = false};
     // It sends the player out by the back button.
     if (const auto back = room_.controls->find("back")) {
-        options.point_at = back->position();
-        options.rotation = kAtTheBackButton;
-        options.about = back->content_bounds();
+        const Bounds button = back->content_bounds();
+        options.point_at = room_.lesson->content_to_local({button.xMax, button.centre().y});
+        options.rotation = kAlongTheCounter;
+        options.other_rotations = {kDownOntoTheBackButton};
+        options.tip_on_point = true;
+        options.about = button;
     }
     return options;
 }

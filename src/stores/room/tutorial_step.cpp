@@ -10,10 +10,12 @@ namespace pellvane::store {
 namespace {
 
 constexpr Size kBubble{300, 150};
-/// Where the screen leaves no room for a bubble of the full width, it tries narrower ones, by this much and down to the
-/// narrowest, which still holds the longest word of a step at its size.
-constexpr double kNarrowing = 10;
+/// Where the screen leaves no room for a bubble of the full width, it tries other widths, by this much either way and
+/// nearest first: wider ones up to the widest, and narrower ones down to the narrowest, which still holds the longest
+/// word of a step at its size, while the bubble stands no taller than it is wide. Each fits its box to its text.
+constexpr double kWidthStep = 10;
 constexpr double kNarrowest = 125;
+constexpr double kWidest = 600;
 constexpr Point kArrowOffset{0, -40};
 /// Kept clear round the point that the arrow shows, for what lies there.
 constexpr Size kTargetRoom{100, 100};
@@ -32,20 +34,28 @@ bool clear_of(const Bounds& reach, Point target, const Sights& sights) {
     return true;
 }
 
+std::vector<double> other_rotations(const StepOptions& options) {
+    if (!options.other_rotations.empty()) return options.other_rotations;
+    const double rotation = options.rotation;
+    return {-rotation, 180 - rotation, rotation - 180};
+}
+
 /// An arrow that would run off the canvas, as one that shows the last good on a shelf at the screen's edge from beyond
 /// it, comes from the other side, or from below, instead: from where it shows whole and, if it can, covers nothing
 /// else of the screen.
-Ref<TutorialArrow> point_arrow(Group& step, Point at, double rotation, const Bounds& canvas, const Sights& sights) {
+Ref<TutorialArrow> point_arrow(Group& step, const StepOptions& options, const Bounds& canvas, const Sights& sights) {
     // The tip is raised to stand on what it shows from above; from below, it stands on the point itself.
-    const auto aim = [&](double turn) {
-        const bool from_below = std::abs(turn) > 90;
-        return create_tutorial_arrow(step, at, {.rotation = turn, .offset = from_below ? Point{} : kArrowOffset});
+    const Point at = *options.point_at;
+    const auto aim = [&](double turn, bool on_point = false) {
+        const bool raised = !on_point && std::abs(turn) <= 90;
+        return create_tutorial_arrow(step, at, {.rotation = turn, .offset = raised ? kArrowOffset : Point{}});
     };
-    auto arrow = aim(rotation);
+    const double rotation = options.rotation;
+    auto arrow = aim(rotation, options.tip_on_point);
     if (whole_on(arrow->reach(), canvas)) return arrow;
     const Point target = step.local_to_content(at);
     Ref<TutorialArrow> whole;
-    for (const double turn : {-rotation, 180 - rotation, rotation - 180}) {
+    for (const double turn : other_rotations(options)) {
         if (turn == rotation) continue;
         auto tried = aim(turn);
         const bool shows = whole_on(tried->reach(), canvas);
@@ -65,20 +75,46 @@ Ref<TutorialArrow> point_arrow(Group& step, Point at, double rotation, const Bou
     return whole;
 }
 
-/// Wraps the bubble's text at the widest width at which it keeps clear of the screen or, where none does, at the one
-/// that keeps it clearest, and moves it there.
+/// The widths to try after the full one, nearest first: one wider, one narrower, two wider and so on.
+std::vector<double> other_widths() {
+    std::vector<double> widths;
+    for (double by = kWidthStep; kBubble.width + by <= kWidest || kBubble.width - by >= kNarrowest; by += kWidthStep) {
+        if (kBubble.width + by <= kWidest) widths.push_back(kBubble.width + by);
+        if (kBubble.width - by >= kNarrowest) widths.push_back(kBubble.width - by);
+    }
+    return widths;
+}
+
+bool stands_tall(const BubbleBody& bubble) {
+    return bubble.bubble->height() > bubble.bubble->width();
+}
+
+struct Wrap {
+    double width = kBubble.width;
+    double least_height = kBubble.height;
+};
+
+void wrap(BubbleBody& bubble, Wrap at) {
+    bubble.set_least_height(at.least_height);
+    bubble.set_text_width(at.width);
+}
+
+/// Wraps the bubble's text at the full width if it keeps clear of the screen there, or else at the nearest width at
+/// which it does or, where none does, at the one that keeps it clearest, and moves it there.
 void fit_clear(BubbleBody& bubble, const Bounds& canvas, std::span<const Bounds> must, const Sights& sights) {
-    double best_width = kBubble.width;
+    Wrap best_wrap;
     ClearPlace best = find_clear_place(bubble, canvas, must, sights);
-    for (double width = kBubble.width - kNarrowing; width >= kNarrowest && best.clearance != Clearance::clear;
-         width -= kNarrowing) {
-        bubble.set_text_width(width);
+    for (const double width : other_widths()) {
+        if (best.clearance == Clearance::clear) break;
+        const Wrap tried{.width = width, .least_height = 0};
+        wrap(bubble, tried);
+        if (stands_tall(bubble)) continue;
         const ClearPlace place = find_clear_place(bubble, canvas, must, sights);
         if (!place.better_than(best)) continue;
         best = place;
-        best_width = width;
+        best_wrap = tried;
     }
-    bubble.set_text_width(best_width);
+    wrap(bubble, best_wrap);
     keep_clear(bubble, canvas, must, sights);
 }
 
@@ -107,7 +143,7 @@ Ref<Group> show_tutorial_step(Group& parent, Kit& kit, const StepOptions& option
     std::vector<Bounds> must = options.spared;
     Sights sights = texts_and_controls(screen, canvas, step.get());
     if (options.point_at) {
-        const auto arrow = point_arrow(*step, *options.point_at, options.rotation, canvas, sights);
+        const auto arrow = point_arrow(*step, options, canvas, sights);
         must.push_back(arrow->reach());
         must.push_back(Bounds::around(parent.local_to_content(*options.point_at), kTargetRoom));
     }

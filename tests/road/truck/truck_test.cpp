@@ -181,7 +181,11 @@ TEST_F(TruckTest, ALaneChangeGlidesAndSkidsAndASecondReplacesIt) {
     EXPECT_TRUE(truck->shift_lane(-1, [] { ADD_FAILURE(); }));
     EXPECT_EQ(truck->current_lane, 4);
     engine.advance(200ms);
-    EXPECT_TRUE(shows("simpleskid_up"));
+    // Both tyres mark the road, as the back one's marks are soon carried off the screen's edge.
+    const auto marks = spots_of("simpleskid_up");
+    const double between_wheels = (truck->wheels.front().x + truck->wheels.back().x) / 2;
+    EXPECT_TRUE(std::ranges::any_of(marks, [&](Point mark) { return mark.x > between_wheels; }));
+    EXPECT_TRUE(std::ranges::any_of(marks, [&](Point mark) { return mark.x < between_wheels; }));
     EXPECT_TRUE(truck->shift_lane_down());
     engine.advance(450ms);
     EXPECT_NE(truck->y, stage->lane(5).y);
@@ -457,6 +461,25 @@ TEST_F(TruckTest, AWreckIsItsPiecesAndTheyOutliveTheTruck) {
     truck.discard();
     engine.advance(2s);
     EXPECT_TRUE(piece.alive());
+}
+
+// The truck rides at the screen's left edge, so a wreck whose pieces went backwards would leave the screen.
+TEST_F(TruckTest, TheWesternsWreckStaysOnTheScreenWhicheverWayItBreaks) {
+    saved->type = "truck-western";
+    std::set<std::string> ways;
+    for (int wreck = 0; wreck < 20 && ways.size() < 2; ++wreck) {
+        inv.setItemCount("health", 1500);
+        set_out();
+        truck->take_damage(DamageAmount::max(), "#test");
+        engine.advance(2s);
+        ways.insert(truck->wreck.pieces().front()->path());
+        for (const auto& piece : truck->wreck.pieces()) {
+            const Bounds box = piece->content_bounds();
+            EXPECT_GE(box.xMin, 0) << piece->path();
+            EXPECT_LE(box.xMax, core.env.W) << piece->path();
+        }
+    }
+    EXPECT_EQ(ways.size(), 2u) << "it loses its roof or breaks in two";
 }
 
 TEST_F(TruckTest, RemovalInTheThickOfThingsLeavesNothingBehind) {
