@@ -195,7 +195,7 @@ std::optional<std::string> Files::documents_refused() const {
     if (const std::error_code error = make_folder(documents_)) return folder_error(documents_, error);
     if (documents_lock_.hold()) return std::nullopt;
     if (documents_taken_elsewhere()) return words(std::errc::device_or_resource_busy);
-    return documents_lock_.failure() + ": " + (documents_ / FolderLock::kFileName).string();
+    return documents_lock_.failure();
 }
 
 /// The documents folder is not made for a removal or a rename: there is nothing in a missing one.

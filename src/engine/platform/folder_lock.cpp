@@ -21,7 +21,11 @@ constexpr mode_t kLockMode = 0644;
 int open_lock_file(const std::filesystem::path& file, bool writable) {
     const int handle = writable ? ::open(file.c_str(), O_RDWR | O_CREAT | kOpenFlags, kLockMode) : -1;
     if (handle >= 0 || (writable && errno != EACCES && errno != EROFS)) return handle;
-    return ::open(file.c_str(), O_RDONLY | kOpenFlags);
+    // Where there is no lock file to share, the reason is why none could be made.
+    const int cannot_make = writable ? errno : EROFS;
+    const int shared = ::open(file.c_str(), O_RDONLY | kOpenFlags);
+    if (shared < 0 && errno == ENOENT) errno = cannot_make;
+    return shared;
 }
 
 bool is_plain_file(int handle) {
@@ -40,13 +44,15 @@ FolderLock::~FolderLock() {
 }
 
 void FolderLock::take() {
-    const int handle = open_lock_file(folder_ / kFileName, writable_);
+    const std::filesystem::path file = folder_ / kFileName;
+    const int handle = open_lock_file(file, writable_);
+    // Where something else has the lock file's name, the words say what.
     if (handle < 0) {
-        failure_ = std::strerror(errno);
+        failure_ = errno == ELOOP ? std::strerror(errno) + (": " + file.string()) : std::strerror(errno);
         return;
     }
     if (!is_plain_file(handle)) {
-        failure_ = std::strerror(EINVAL);
+        failure_ = std::strerror(EINVAL) + (": " + file.string());
     } else if (::flock(handle, LOCK_EX | LOCK_NB) == 0) {
         handle_ = handle;
         failure_.clear();

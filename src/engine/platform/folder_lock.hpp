@@ -24,7 +24,8 @@ public:
     bool held() const { return handle_ >= 0; }
     /// Another process holds the folder. Once it has, this one never takes it again.
     bool taken_elsewhere() const { return taken_elsewhere_; }
-    /// Where the folder is neither held here nor elsewhere, the system's words for why it could not be taken.
+    /// Where the folder is neither held here nor elsewhere, the system's words for why it could not be taken, and the
+    /// lock file's path where something else has its name.
     const std::string& failure() const { return failure_; }
 
     /// Whether the folder is still held here. A folder that was deleted and made again, or whose lock file was
