@@ -56,10 +56,13 @@ std::string listed(std::span<const std::string> words, std::string_view joint) {
     return text;
 }
 
-/// What the parser did not take, but for "--", which only ends the options.
+/// What the parser did not take, but for "--", which only ends the options. An empty one is named, as it shows nothing.
 std::vector<std::string> stray_words_of(const CLI::App& app) {
     std::vector<std::string> words = app.remaining();
     std::erase(words, "--");
+    for (std::string& word : words) {
+        if (word.empty()) word = "an empty argument";
+    }
     return words;
 }
 

@@ -22,7 +22,7 @@ std::optional<WorldSave> read_saved(Core& core, const MapFit& fit) {
     const auto document = core.saves.load_table(file_save_world);
     if (!document) return std::nullopt;
     auto save = read_world_save(document->view(), fit);
-    if (!save) core.log.warning("world: the saved world does not hang together");
+    if (!save) core.saves.mark_damaged(file_save_world, "does not hang together");
     return save;
 }
 

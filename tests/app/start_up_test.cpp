@@ -148,6 +148,7 @@ TEST(CommandLine, AMistakeIsOneLineThatNamesWhatIsWrongAndEndsWithStatusTwo) {
         {game, {"a", "b", "c"}, "pellvane: a, b and c were not expected; see --help\n"},
         {game, {"--", "later"}, "pellvane: later was not expected; see --help\n"},
         {game, {"two\nlines"}, "pellvane: two\\x0alines was not expected; see --help\n"},
+        {game, {""}, "pellvane: an empty argument was not expected; see --help\n"},
         {game, {"\x1b[2Jclear"}, "pellvane: \\x1b[2Jclear was not expected; see --help\n"},
         {game, {"--\x1b]0;title\x07"}, "pellvane: there is no option --\\x1b]0;title\\x07; see --help\n"},
         {game, {"--simulator=often"}, "pellvane: --simulator takes no value; see --help\n"},

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <fstream>
+
 #include "core/build_settings.hpp"
 #include "core/saves/base64.hpp"
 #include "core/saves/version_check.hpp"
@@ -141,6 +143,90 @@ TEST_F(Saves, ADamagedFileIsKeptAsideOnceBeforeAnythingReplacesIt) {
     EXPECT_TRUE(core.saves.erase(file_save_inv));
     EXPECT_EQ(file(SaveFiles::damaged_copy(file_save_inv)), "[]");
     EXPECT_EQ(engine.log.error_count(), 2);
+}
+
+TEST_F(Saves, NothingInTheWayOfTheDamagedCopyCostsTheDamagedFile) {
+    const std::string copy = SaveFiles::damaged_copy(file_save_inv), damage = "{\"cut";
+    const fs::path outside = sandbox.saves().parent_path() / "outside.txt";
+    std::ofstream(outside) << "the player's own";
+    const auto keep_damage = [&] {
+        put_file(file_save_inv, damage);
+        core.inv.read();
+        return core.inv.write();
+    };
+    // A link in place of the copy is replaced, and what it named is untouched.
+    fs::create_symlink(outside, sandbox.saves() / copy);
+    ASSERT_TRUE(keep_damage());
+    EXPECT_EQ(file(copy), damage);
+    EXPECT_FALSE(fs::is_symlink(sandbox.saves() / copy));
+    std::string kept_outside;
+    std::getline(std::ifstream(outside), kept_outside);
+    EXPECT_EQ(kept_outside, "the player's own");
+
+    // Folders in the way of the copy send it to the next free name.
+    fs::remove(sandbox.saves() / copy);
+    block_file(copy);
+    block_file(copy + "-2");
+    ASSERT_TRUE(keep_damage());
+    EXPECT_EQ(file(copy + "-3"), damage);
+    EXPECT_EQ(core.saves.kept_copy(file_save_inv), copy + "-3");
+
+    // Where every name is taken, the damaged file stays as it is, neither written over nor erased.
+    fs::remove(sandbox.saves() / (copy + "-3"));
+    for (int other = 3; other <= 9; ++other) block_file(fmt::format("{}-{}", copy, other));
+    put_file(file_save_inv, damage);
+    core.inv.read();
+    EXPECT_FALSE(core.inv.write());
+    EXPECT_FALSE(core.saves.erase(file_save_inv));
+    EXPECT_EQ(file(file_save_inv), damage);
+    EXPECT_EQ(sandbox.logged("ERROR: Cannot write " + (sandbox.saves() / file_save_inv).string() +
+                             ": the damaged file is left as it is"),
+              1);
+}
+
+TEST_F(Saves, AFileThatCannotBeReadIsKeptAsideAsADamagedOneIs) {
+    // Too large to be read, as one of another user's or of mode 000 is for the player: a high score, an unlock and
+    // the cities visited must not be written over unseen.
+    const std::string unreadable(Files::kLargestDocument + 1, 'x');
+    put_file(file_player_data, unreadable);
+    start_up();
+    EXPECT_EQ(fs::file_size(sandbox.saves() / SaveFiles::damaged_copy(file_player_data)), unreadable.size());
+    EXPECT_TRUE(core.player_data.owns("flamethrower")) << "the player data is made anew";
+    EXPECT_EQ(sandbox.logged("File too large. errnum: 27: the game goes on without what it held, and at the next save "
+                             "keeps it as " +
+                             (sandbox.saves() / SaveFiles::damaged_copy(file_player_data)).string()),
+              1);
+}
+
+TEST_F(Saves, AFileThatFailedIsWrittenAgainOnceSavesCanBe) {
+    // The settings fail at the start, as on a full disk, and do not change after.
+    const std::string settings_draft = fmt::format("{}.{}.new", file_save_settings, ::getpid());
+    block_file(settings_draft);
+    core.settings.volume_music = 0.3;
+    EXPECT_FALSE(core.profile.settings_write());
+    fs::remove_all(sandbox.saves() / settings_draft);
+    EXPECT_TRUE(core.inv.write());
+    core.settings.volume_music = 0.9;
+    core.profile.settings_read();
+    EXPECT_EQ(core.settings.volume_music, 0.3);
+    EXPECT_EQ(sandbox.logged("WARNING: Saves can be written in " + sandbox.saves().string() + " again"), 1);
+
+    // An erased file is not brought back.
+    block_file(settings_draft);
+    EXPECT_FALSE(core.profile.settings_write());
+    core.saves.erase(file_save_settings);
+    fs::remove_all(sandbox.saves() / settings_draft);
+    EXPECT_TRUE(core.inv.write());
+    EXPECT_FALSE(engine.files.exists(Folder::documents, file_save_settings));
+}
+
+TEST_F(Saves, ACountThatPlayCannotMakeReadsAsNone) {
+    put_file(file_save_inv,
+             R"({"cash":{"count":-5000000},"gas":{"count":-3},"scrap":{"count":0},"rockets":{"count":2.5}})");
+    core.inv.read();
+    for (const auto& [item, count] : {std::pair{"cash", 0.0}, {"gas", 0.0}, {"scrap", 0.0}, {"rockets", 2.5}}) {
+        EXPECT_EQ(core.inv.getItemCount(item), count) << item;
+    }
 }
 
 TEST_F(Saves, WhatIsReadIsWhatTheNextStartReadsBack) {

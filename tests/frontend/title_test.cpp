@@ -170,7 +170,10 @@ TEST_F(Title, ASavedGameThatCannotGoOnIsToldOnceAndANewGameOffered) {
     const std::filesystem::path saves = sandbox.saves();
     for (const auto& [file, content, told] :
          {Case{file_save_inv, std::nullopt, "is missing or damaged"}, Case{file_save_inv, "{\"cut", "is damaged"},
-          Case{file_save_world, "\x01\x02", "is damaged"}}) {
+          Case{file_save_world, "\x01\x02", "is damaged"}, Case{file_save_world, std::nullopt, "is missing or damaged"},
+          // A world that reads but names no city of the map, and an inventory too large to be read at all.
+          Case{file_save_world, R"({"curloc":9999,"zones":{},"cities":[]})", "is damaged"},
+          Case{file_save_inv, std::string(Files::kLargestDocument + 1, ' '), "is damaged"}}) {
         SCOPED_TRACE(file);
         new_game_setup(world());
         save_a_game();
@@ -189,6 +192,7 @@ TEST_F(Title, ASavedGameThatCannotGoOnIsToldOnceAndANewGameOffered) {
             EXPECT_TRUE(pilot->find_text("kept beside it as " + copy.filename().string()));
         }
         EXPECT_FALSE(std::filesystem::exists(saves / file_save_world)) << "the lost game is ended";
+        EXPECT_FALSE(std::filesystem::exists(saves / file_save_inv));
         press("alert-button-1");
         EXPECT_TRUE(shows("normal")) << "the new game's sheet is open";
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -68,6 +71,9 @@ TEST(Folders, AWriteSaysWhyTheDocumentsFolderCannotBeMadeAndNamesTheWholePath) {
     const Files files(sandbox.own_assets(), sandbox.saves() / "later");
     fs::remove_all(sandbox.saves() / "later");
     EXPECT_TRUE(files.write(Folder::documents, "data.pvl", "x"));
+    // A folder in place of the file is the file's fault, not the folder's.
+    fs::create_directories(sandbox.saves() / "later" / "save-inv.txt");
+    EXPECT_TRUE(files.write(Folder::documents, "save-inv.txt", "x").file_at_fault);
 }
 
 TEST(Folders, TheDocumentsFolderIsOneWritersAlone) {
@@ -92,6 +98,107 @@ TEST(Folders, TheDocumentsFolderIsOneWritersAlone) {
     const Files after(sandbox.own_assets(), sandbox.saves());
     EXPECT_FALSE(after.documents_taken_elsewhere());
     EXPECT_TRUE(after.write(Folder::documents, "data.pvl", "after"));
+}
+
+std::string draft_name(const std::string& name) {
+    return name + "." + std::to_string(::getpid()) + ".new";
+}
+
+std::string content_of(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(Folders, NothingIsWrittenThroughALinkPlantedWhileTheGameRuns) {
+    Sandbox sandbox;
+    const fs::path outside = sandbox.own_assets() / "outside.txt";
+    fs::create_directories(outside.parent_path());
+    std::ofstream(outside) << "the player's own";
+    Engine engine(sandbox.options());
+    engine.files.write(Folder::temporary, "card.jpg", "picture");
+    const fs::path photos = sandbox.saves() / "photos";
+    fs::create_directories(photos);
+    // A draft, the file itself, the next free name of a photo, each a link to the outside file.
+    for (const fs::path& planted :
+         {sandbox.saves() / draft_name("save-inv.txt"), sandbox.saves() / "save-inv.txt", photos / "card.jpg"}) {
+        fs::create_symlink(outside, planted);
+    }
+    EXPECT_TRUE(engine.files.write(Folder::documents, "save-inv.txt", "scrambled"));
+    EXPECT_TRUE(engine.platform.save_to_photo_library(*engine.files.path(Folder::temporary, "card.jpg")));
+    EXPECT_EQ(content_of(outside), "the player's own");
+    EXPECT_EQ(content_of(sandbox.saves() / "save-inv.txt"), "scrambled");
+    EXPECT_FALSE(fs::is_symlink(sandbox.saves() / "save-inv.txt"));
+    EXPECT_EQ(content_of(photos / "card-2.jpg"), "picture");
+
+    // A lock file that is a link takes nothing, and then nothing is written.
+    const fs::path other = sandbox.saves() / "other";
+    fs::create_directories(other);
+    fs::create_symlink(outside, other / FolderLock::kFileName);
+    const Files files(sandbox.own_assets(), other);
+    EXPECT_FALSE(files.documents_taken_elsewhere());
+    EXPECT_EQ(files.write(Folder::documents, "data.pvl", "x").error,
+              "Too many levels of symbolic links: " + (other / FolderLock::kFileName).string());
+    EXPECT_FALSE(fs::exists(other / "data.pvl"));
+    EXPECT_EQ(content_of(outside), "the player's own");
+}
+
+TEST(Folders, AFolderDeletedWhileTheGameRunsIsTakenAgainOrLeftToWhoeverTookIt) {
+    Sandbox sandbox;
+    const Files first(sandbox.own_assets(), sandbox.saves());
+    ASSERT_TRUE(first.write(Folder::documents, "data.pvl", "first"));
+    fs::remove_all(sandbox.saves());
+    ASSERT_TRUE(first.write(Folder::documents, "data.pvl", "again"));
+    {
+        const Files second(sandbox.own_assets(), sandbox.saves());
+        EXPECT_TRUE(second.documents_taken_elsewhere()) << "the folder made again is the first copy's";
+    }
+
+    // Where another copy comes first to the folder made again, the first writes there no more.
+    fs::remove_all(sandbox.saves());
+    const Files second(sandbox.own_assets(), sandbox.saves());
+    ASSERT_TRUE(second.write(Folder::documents, "data.pvl", "second"));
+    const WriteResult refused = first.write(Folder::documents, "data.pvl", "first");
+    EXPECT_EQ(refused.error, "Device or resource busy");
+    EXPECT_TRUE(first.documents_taken_elsewhere());
+    EXPECT_FALSE(first.remove(Folder::documents, "data.pvl"));
+    EXPECT_EQ(content_of(sandbox.saves() / "data.pvl"), "second");
+    EXPECT_TRUE(second.write(Folder::documents, "data.pvl", "still second's"));
+}
+
+/// Runs `check` in a child process as a user other than the folder's owner: as root the one without a name, otherwise
+/// the same user, who is then barred from reading the folder as another would be. Gives the child's exit status.
+int as_another_user(const fs::path& folder, const std::function<int()>& check) {
+    constexpr uid_t kNobody = 65534;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::getuid() == 0 ? ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0 : ::chmod(folder.c_str(), 0333) != 0) {
+            ::_exit(100);
+        }
+        ::_exit(check());
+    }
+    int status = -1;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(Folders, AFolderThatCanBeWrittenButNotReadIsLockedAllTheSame) {
+    Sandbox sandbox;
+    const fs::path shared = sandbox.saves() / "shared";
+    fs::create_directories(shared);
+    // The others may pass through and write, but not list; the sandbox above is the owner's alone.
+    for (const fs::path& folder : {sandbox.saves().parent_path(), sandbox.saves()}) ::chmod(folder.c_str(), 0711);
+    ::chmod(shared.c_str(), 0733);
+    const Files holder(sandbox.own_assets(), shared);
+    ASSERT_TRUE(holder.write(Folder::documents, "data.pvl", "the holder's"));
+    const int status = as_another_user(shared, [&] {
+        const Files second(sandbox.own_assets(), shared);
+        const bool refused = second.documents_taken_elsewhere() && !second.write(Folder::documents, "data.pvl", "x") &&
+                             !second.remove(Folder::documents, "data.pvl");
+        return refused ? 0 : 1;
+    });
+    ::chmod(shared.c_str(), 0755);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(content_of(shared / "data.pvl"), "the holder's");
 }
 
 /// Sets or clears an environment variable for as long as it lives.

@@ -28,8 +28,14 @@ TEST_F(Texts, BreakPathsAtTheirSeparatorsAndWordsAfterTheirHyphens) {
     const struct {
         const char* text;
         int wrap, first_line;
-    } cases[]{{"/tmp/cli-s/x", 9, 4}, {"C:\\a-b\\c", 6, 6},    {"a tex-mex b", 6, 6},
-              {"a anar-hi. b", 8, 1}, {"and/or-sox xx", 8, 7}, {"/abcdefghij", 4, 4}};
+    } cases[]{{"/tmp/cli-s/x", 9, 4},
+              {"C:\\a-b\\c", 6, 6},
+              {"a tex-mex b", 6, 6},
+              {"a anar-hi. b", 8, 1},
+              {"and/or-sox xx", 8, 7},
+              {"/abcdefghij", 4, 4},
+              // A path that fits a line is not broken.
+              {"a /tmp/hx/x b", 10, 1}};
     for (const auto& [text, wrap, first_line] : cases) {
         label->set_text(text);
         label->set_wrap_width(wrap * cell);

@@ -37,7 +37,15 @@ void QaKeys::save_screenshot() {
     const Size screen = engine.platform.device().screen;
     const auto name = fmt::format("{:.0f}x{:.0f}_{:.0f}.png", screen.width, screen.height, engine.now().count());
     const bool cursor_was_shown = core_.cursor_obj && std::exchange(core_.cursor_obj->isVisible, false);
-    if (const auto file = engine.files.path(Folder::documents, name)) engine.capture_screen(*file);
+    // Taken where only this process looks, and then written as a save is, in the folder that this copy holds.
+    const auto taken = engine.files.path(Folder::temporary, name);
+    if (taken && engine.capture_screen(*taken)) {
+        const auto bytes = engine.files.read(Folder::temporary, name);
+        const WriteResult written = engine.files.write(Folder::documents, name, bytes.value_or(""));
+        if (!bytes || !written)
+            core_.log.error(fmt::format("Cannot write {}: {}", written.file.string(), written.error));
+        engine.files.remove(Folder::temporary, name);
+    }
     if (cursor_was_shown) core_.cursor_obj->isVisible = true;
 }
 

@@ -52,8 +52,11 @@ void write_item(JsonSlot entry, const Item& item) {
 }
 
 void read_item(JsonView entry, Item& item) {
-    // Counts keep their fractions, but must be small enough to be used as whole numbers.
-    if (entry["count"].whole()) read_json(entry["count"], item.count);
+    // Counts keep their fractions, but must be small enough to be used as whole numbers; and every spender checks
+    // first, so play never makes one below 0.
+    if (double count = 0; entry["count"].whole() && read_json(entry["count"], count) && not_negative(count)) {
+        item.count = count;
+    }
     if (is_unique(item)) item.count = 1;
     const JsonView data = entry["data"];
     read_json(data["discovered"], item.discovered);

@@ -20,6 +20,13 @@ namespace {
 
 /// Beside the name of a damaged file, the name of the copy kept of it.
 constexpr char kDamagedEnding[] = ".damaged";
+/// How many other names a damaged copy tries where something is in the way of the first.
+constexpr int kOtherCopyNames = 8;
+
+/// Where the rename failed for what has the copy's name, another name may do.
+bool copy_name_in_the_way(int error) {
+    return error == EISDIR || error == ENOTEMPTY || error == EEXIST || error == ENOTDIR;
+}
 
 /// The forms that a file may have, the likeliest first.
 enum class Form { scrambled, base64, plain };
@@ -129,24 +136,59 @@ bool SaveFiles::save_table(JsonView record, std::string_view name) {
     if (content.size() > kLargestRecord) content = envelope.dump();
     if (switches_.encode_save_data) content = perform_xor(base64_encode(content), save_key());
 
-    keep_damaged(name);
-    const WriteResult result = files_.write(Folder::documents, name, content);
-    if (!result) {
-        tell_of_failure(std::string(name), result);
+    const std::string file(name);
+    if (keep_damaged(name) == Keeping::left) {
+        tell_of_failure(file, {.error = "the damaged file is left as it is, since it cannot be kept aside",
+                               .file = files_.documents() / name,
+                               .file_at_fault = true});
         return false;
     }
-    tell_of_success(std::string(name));
-    unreadable_.erase(std::string(name));
+    if (!write_content(file, content)) return false;
+    write_pending();
+    return true;
+}
+
+bool SaveFiles::write_content(const std::string& name, const std::string& content, bool retry) {
+    const WriteResult result = files_.write(Folder::documents, name, content);
+    if (!result) {
+        if (!files_.documents_taken_elsewhere()) pending_[name] = content;
+        tell_of_failure(name, result, retry);
+        return false;
+    }
+    pending_.erase(name);
+    tell_of_success(name);
+    unreadable_.erase(name);
     ++writes_;
     return true;
 }
 
-void SaveFiles::tell_of_failure(const std::string& name, const WriteResult& result) {
+/// Files that failed are written once saves can be written again, so that a file that changes seldom, such as the
+/// settings, is not left out of date until its next change.
+void SaveFiles::write_pending() {
+    const auto pending = std::exchange(pending_, {});
+    for (const auto& [name, content] : pending) write_content(name, content, true);
+}
+
+void SaveFiles::tell_of_failure(const std::string& name, const WriteResult& result, bool retry) {
+    if (files_.documents_taken_elsewhere()) {
+        pending_.clear();
+        log_.error(fmt::format("Another copy of the game has taken the save folder {}: nothing more is written there.",
+                               files_.documents().string()));
+        if (!std::exchange(lost_progress_, true) && on_lost_progress) {
+            on_lost_progress({.folder = files_.documents(), .reason = result.error, .taken_elsewhere = true});
+        }
+        return;
+    }
     // Every failed write is an error; the first for its reason also says what it means for the player.
-    const bool news = failing_.failed(name, result.error) == FailingWrites::News::trouble;
+    const FailingWrites::News news_of_it = failing_.failed(name, result.error);
+    if (retry && news_of_it == FailingWrites::News::none) return;
+    const bool news = news_of_it == FailingWrites::News::trouble;
     log_.error(fmt::format("Cannot write {}: {}{}", result.file.string(), result.error,
                            news ? ". Progress will not be kept until it can be written." : ""));
-    if (!std::exchange(lost_progress_, true) && on_lost_progress) on_lost_progress({files_.documents(), result.error});
+    if (!std::exchange(lost_progress_, true) && on_lost_progress) {
+        on_lost_progress(
+            {.folder = files_.documents(), .reason = result.error, .file = result.file_at_fault ? result.file : ""});
+    }
 }
 
 void SaveFiles::tell_of_success(const std::string& name) {
@@ -188,23 +230,48 @@ std::optional<JsonDocument> SaveFiles::load_table(std::string_view name, SaveSha
 }
 
 bool SaveFiles::erase(std::string_view name) {
-    return keep_damaged(name) || files_.remove(Folder::documents, name);
+    pending_.erase(std::string(name));
+    switch (keep_damaged(name)) {
+        case Keeping::kept: return true;
+        case Keeping::left: return false;
+        case Keeping::nothing: break;
+    }
+    return files_.remove(Folder::documents, name);
 }
 
 std::string SaveFiles::damaged_copy(std::string_view name) {
     return std::string(name) + kDamagedEnding;
 }
 
-bool SaveFiles::keep_damaged(std::string_view name) {
-    if (damaged_.erase(std::string(name)) == 0) return false;
-    const std::string copy = damaged_copy(name);
-    if (!files_.rename(Folder::documents, name, copy)) {
-        log_.error(
-            fmt::format("Cannot keep the damaged {} as {}: {}", path_of(name), path_of(copy), std::strerror(errno)));
-        return false;
+void SaveFiles::mark_damaged(std::string_view name, std::string_view fault) {
+    damaged_.insert(std::string(name));
+    report_unreadable(name, fmt::format("{} {}", path_of(name), fault), path_of(damaged_copy(name)));
+}
+
+std::optional<std::string> SaveFiles::kept_copy(std::string_view name) const {
+    const auto kept = kept_copies_.find(std::string(name));
+    return kept == kept_copies_.end() ? std::nullopt : std::optional(kept->second);
+}
+
+SaveFiles::Keeping SaveFiles::keep_damaged(std::string_view name) {
+    if (!damaged_.contains(std::string(name))) return Keeping::nothing;
+    std::string copy = damaged_copy(name);
+    for (int other = 2; !files_.rename(Folder::documents, name, copy); ++other) {
+        if (errno == ENOENT) {
+            damaged_.erase(std::string(name));
+            return Keeping::nothing;
+        }
+        if (!copy_name_in_the_way(errno) || other > kOtherCopyNames + 1) {
+            log_.error(fmt::format("Cannot keep the damaged {} aside as {}: {}. It is left as it is.", path_of(name),
+                                   path_of(copy), std::strerror(errno)));
+            return Keeping::left;
+        }
+        copy = fmt::format("{}-{}", damaged_copy(name), other);
     }
+    damaged_.erase(std::string(name));
+    kept_copies_[std::string(name)] = copy;
     log_.warning(fmt::format("The damaged {} is kept as {}.", path_of(name), path_of(copy)));
-    return true;
+    return Keeping::kept;
 }
 
 std::optional<std::string> SaveFiles::read_content(std::string_view name) {
@@ -215,7 +282,10 @@ std::optional<std::string> SaveFiles::read_content(std::string_view name) {
     auto content = files_.read(Folder::documents, name);
     const int cause = errno;
     if (!content) {
-        report_unreadable(name, fmt::format("{}: {}. errnum: {}", path_of(name), std::strerror(cause), cause));
+        // What it holds is not lost because this player cannot read it: it is kept aside as a damaged file is.
+        damaged_.insert(std::string(name));
+        report_unreadable(name, fmt::format("{}: {}. errnum: {}", path_of(name), std::strerror(cause), cause),
+                          path_of(damaged_copy(name)));
     }
     return content;
 }

@@ -38,6 +38,8 @@ DecodedSave decode_save(std::string_view content, SaveShape shape, bool expect_s
 struct UnwritableFolder {
     std::filesystem::path folder;
     std::string reason;
+    std::filesystem::path file;    ///< Where the fault lies with one file, not with the folder: that file.
+    bool taken_elsewhere = false;  ///< Another copy of the game has the folder now.
 };
 
 /// Which save files cannot be written, and why, so that a failure which lasts is explained once, and its end told.
@@ -64,8 +66,10 @@ public:
     SaveFiles(const Files& files, Log& log, const Switches& switches, std::string device_id);
 
     /// Replaces the file whole, or leaves it as it was and gives false. Each failure is an error, the first for its
-    /// reason with what it means for the player, and the end of all failures is logged when the last failing file is
-    /// written again. Where another copy of the game holds the save folder, it gives false and says nothing.
+    /// reason with what it means for the player. A file that failed is written again after the next write that does
+    /// not, and the end of all failures is logged when the last failing file is written. Where another copy of the
+    /// game held the save folder from the start, it gives false and says nothing; where another took it later, that is
+    /// told once, and nothing more is written.
     bool save_table(JsonView record, std::string_view name);
     /// Told of the first write that fails, after which progress is no longer kept. Start-up connects it to an alert.
     std::function<void(const UnwritableFolder&)> on_lost_progress;
@@ -73,13 +77,18 @@ public:
     /// is missing or holds no record; a damaged or unreadable file is an error each time, which says what it means for
     /// the player the first time, and again once it has been written or read well in between.
     std::optional<JsonDocument> load_table(std::string_view name, SaveShape shape = SaveShape::record);
-    /// Gives whether there was such a file and it is gone.
+    /// Gives whether there was such a file and it is gone. A damaged file that cannot be kept aside stays.
     bool erase(std::string_view name);
-    /// The name of the copy of a file that was read as damaged, which is kept beside it before anything replaces or
-    /// erases it: whatever of it could still be read by hand is not lost. It replaces an older copy.
+    /// The name of the copy of a file that was read as damaged or could not be read, which is kept beside it before
+    /// anything replaces or erases it: whatever of it could still be read by hand is not lost. It replaces an older
+    /// copy; where something else has that name, the copy takes the first free one of `NAME.damaged-2` and on.
     static std::string damaged_copy(std::string_view name);
-    /// The file was read as damaged and has not been kept aside yet.
+    /// The file was read as damaged, or could not be read, and has not been kept aside yet.
     bool damaged(std::string_view name) const { return damaged_.contains(std::string(name)); }
+    /// For a file that reads, but whose record its owner cannot use: it is damaged as one that does not read is.
+    void mark_damaged(std::string_view name, std::string_view fault);
+    /// The name under which the damaged file was last kept aside.
+    std::optional<std::string> kept_copy(std::string_view name) const;
 
     int reads() const { return reads_; }
     int writes() const { return writes_; }
@@ -90,10 +99,16 @@ private:
     /// damaged file will be kept.
     void report_unreadable(std::string_view name, std::string_view what, std::string_view kept_as = {});
     std::string path_of(std::string_view name) const;
-    void tell_of_failure(const std::string& name, const WriteResult& result);
+    /// A retry that fails as it did before says nothing again.
+    void tell_of_failure(const std::string& name, const WriteResult& result, bool retry = false);
     void tell_of_success(const std::string& name);
-    /// Moves the file aside once, where it was read as damaged; gives whether it did.
-    bool keep_damaged(std::string_view name);
+    bool write_content(const std::string& name, const std::string& content, bool retry = false);
+    void write_pending();
+
+    enum class Keeping { nothing, kept, left };
+    /// Moves the file aside once, where it was read as damaged. Where it cannot, the file is left for nothing to
+    /// replace or erase.
+    Keeping keep_damaged(std::string_view name);
 
     const Files& files_;
     Log& log_;
@@ -104,6 +119,8 @@ private:
     FailingWrites failing_;
     std::set<std::string> unreadable_;  ///< Found damaged or unreadable, and explained, since last read or written.
     std::set<std::string> damaged_;     ///< Read as damaged, and not yet kept aside.
+    std::map<std::string, std::string> kept_copies_;  ///< By file name, where its damaged copy went.
+    std::map<std::string, std::string> pending_;      ///< By file name, what could not be written.
     bool lost_progress_ = false;
 };
 

@@ -36,12 +36,7 @@ std::error_code write_all(int file, std::string_view bytes) {
     return ::fsync(file) == 0 ? std::error_code{} : last_error();
 }
 
-std::error_code write_to_disk(const fs::path& path, std::string_view bytes) {
-    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (file < 0) return last_error();
-    const std::error_code error = write_all(file, bytes);
-    return ::close(file) == 0 || error ? error : last_error();
-}
+constexpr mode_t kFileMode = 0644;
 
 /// So that a rename in the folder outlasts a power cut. Some file systems cannot sync a folder, and the file itself is
 /// on disk already, so this is done as well as the system allows.
@@ -67,6 +62,13 @@ fs::path draft_of(const fs::path& target) {
     return fs::path(target) += "." + std::to_string(::getpid()) + kDraftEnding;
 }
 
+/// Whatever has the draft's name is gone first: one of this process's that was left by a failure, or a link that
+/// someone planted to have the game write elsewhere. A folder of that name stays, and the draft cannot be made.
+std::error_code write_draft(const fs::path& draft, std::string_view bytes) {
+    ::unlink(draft.c_str());
+    return write_new_file(draft, bytes);
+}
+
 /// Makes the folder if it is missing; fails where it cannot be made or something else has its name.
 std::error_code make_folder(const fs::path& folder) {
     std::error_code error;
@@ -75,7 +77,7 @@ std::error_code make_folder(const fs::path& folder) {
 }
 
 /// A folder that cannot be made shows in the result of the first write. A read-only one is not made either.
-const fs::path& made_unless_read_only(const fs::path& folder, bool read_only) {
+fs::path made_unless_read_only(const fs::path& folder, bool read_only) {
     if (!read_only) make_folder(folder);
     return folder;
 }
@@ -109,11 +111,18 @@ std::string folder_error(const fs::path& folder, const std::error_code& error) {
 
 }  // namespace
 
+std::error_code write_new_file(const fs::path& file, std::string_view bytes) {
+    const int handle = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kFileMode);
+    if (handle < 0) return last_error();
+    const std::error_code error = write_all(handle, bytes);
+    return ::close(handle) == 0 || error ? error : last_error();
+}
+
 Files::Files(fs::path assets, fs::path documents, bool read_only_documents)
     : assets_(std::move(assets)),
       documents_(std::move(documents)),
       read_only_documents_(read_only_documents),
-      documents_lock_(made_unless_read_only(documents_, read_only_documents_)) {
+      documents_lock_(made_unless_read_only(documents_, read_only_documents_), !read_only_documents_) {
     // Whoever holds the folder is its only writer, so the drafts there were left by writers that were stopped.
     if (documents_lock_.held()) remove_drafts();
 }
@@ -165,26 +174,35 @@ WriteResult Files::write(Folder folder, std::string_view name, std::string_view 
         return {std::make_error_code(std::errc::permission_denied).message(), target.value_or(fs::path(name))};
     }
     if (folder == Folder::documents) {
-        if (documents_taken_elsewhere()) {
-            return {std::make_error_code(std::errc::device_or_resource_busy).message(), *target};
-        }
-        if (read_only_documents_) return {std::make_error_code(std::errc::read_only_file_system).message(), *target};
-        if (const std::error_code error = make_folder(documents_)) return {folder_error(documents_, error), *target};
+        if (const auto refused = documents_refused()) return {*refused, *target};
     }
     const fs::path draft = draft_of(*target);
-    std::error_code error = write_to_disk(draft, bytes);
-    if (!error) fs::rename(draft, *target, error);
+    std::error_code error = write_draft(draft, bytes);
+    const bool drafted = !error;
+    if (drafted) fs::rename(draft, *target, error);
     if (!error) {
         sync_folder(target->parent_path());
         return {};
     }
-    ::unlink(draft.c_str());
-    return {error.message(), *target};
+    if (drafted) ::unlink(draft.c_str());
+    return {error.message(), *target, drafted};
 }
 
+std::optional<std::string> Files::documents_refused() const {
+    const auto words = [](std::errc error) { return std::make_error_code(error).message(); };
+    if (documents_taken_elsewhere()) return words(std::errc::device_or_resource_busy);
+    if (read_only_documents_) return words(std::errc::read_only_file_system);
+    if (const std::error_code error = make_folder(documents_)) return folder_error(documents_, error);
+    if (documents_lock_.hold()) return std::nullopt;
+    if (documents_taken_elsewhere()) return words(std::errc::device_or_resource_busy);
+    return documents_lock_.failure();
+}
+
+/// The documents folder is not made for a removal or a rename: there is nothing in a missing one.
 bool Files::may_change(Folder folder) const {
-    return folder != Folder::assets &&
-           !(folder == Folder::documents && (read_only_documents_ || documents_taken_elsewhere()));
+    if (folder == Folder::assets) return false;
+    if (folder != Folder::documents) return true;
+    return !read_only_documents_ && !documents_taken_elsewhere() && documents_lock_.hold();
 }
 
 bool Files::rename(Folder folder, std::string_view from, std::string_view to) const {

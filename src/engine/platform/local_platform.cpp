@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <random>
 
 #include "engine/engine.hpp"
@@ -78,7 +79,8 @@ DeviceFacts gather_facts(const Files& files, Log& log, const Screen& screen, con
 fs::path unused_name(const fs::path& folder, const fs::path& wanted) {
     fs::path file = folder / wanted.filename();
     std::error_code ignored;
-    for (int copy = 2; fs::exists(file, ignored); ++copy) {
+    // A link to nothing has the name too.
+    for (int copy = 2; fs::exists(fs::symlink_status(file, ignored)); ++copy) {
         file = folder / fmt::format("{}-{}{}", wanted.stem().string(), copy, wanted.extension().string());
     }
     return file;
@@ -128,7 +130,10 @@ bool LocalPlatform::save_to_photo_library(const fs::path& image) {
     std::error_code error;
     fs::create_directories(photo_library_, error);
     const fs::path copy = unused_name(photo_library_, image);
-    if (!fs::copy_file(image, copy, error)) return false;
+    std::ifstream in(image, std::ios::binary);
+    if (!in) return false;
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    if (write_new_file(copy, bytes)) return false;
     journal_.push_back("photo " + copy.filename().string());
     return true;
 }

@@ -1,7 +1,10 @@
 #include "engine/render/bitmap.hpp"
 
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -11,6 +14,7 @@ namespace pellvane {
 namespace {
 
 constexpr int kJpegQuality = 92;
+constexpr mode_t kPictureMode = 0644;
 constexpr std::uint32_t kLongestSide = 1 << 15;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -87,15 +91,30 @@ std::optional<Bitmap> load_bitmap(const std::filesystem::path& file) {
     return bitmap;
 }
 
+namespace {
+
+/// The picture replaces whatever had its name, a link included, and is never written through one.
+SDL_RWops* open_new_picture(const std::filesystem::path& file) {
+    ::unlink(file.c_str());
+    const int handle = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kPictureMode);
+    if (handle < 0) return nullptr;
+    FILE* stream = ::fdopen(handle, "wb");
+    if (!stream) ::close(handle);
+    return stream ? SDL_RWFromFP(stream, SDL_TRUE) : nullptr;
+}
+
+}  // namespace
+
 bool save_bitmap(const Bitmap& bitmap, const std::filesystem::path& file) {
     const Surface surface(
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
                                            bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
     if (!surface) return false;
+    SDL_RWops* out = open_new_picture(file);
+    if (!out) return false;
     const bool jpeg = file.extension() == ".jpg" || file.extension() == ".jpeg";
-    return (jpeg ? IMG_SaveJPG(surface.get(), file.c_str(), kJpegQuality) : IMG_SavePNG(surface.get(), file.c_str())) ==
-           0;
+    return (jpeg ? IMG_SaveJPG_RW(surface.get(), out, 1, kJpegQuality) : IMG_SavePNG_RW(surface.get(), out, 1)) == 0;
 }
 
 }  // namespace pellvane

@@ -63,7 +63,7 @@ private:
         bool in_path = false;
         for (std::size_t i = 0; i < text.size(); ++i) {
             append(line, text[i]);
-            if (text[i] != ' ' && (i == 0 || text[i - 1] == ' ')) in_path = is_path(text.substr(i));
+            if (text[i] != ' ' && (i == 0 || text[i - 1] == ' ')) in_path = is_long_path(text.substr(i));
             if (i == 0) continue;
             if (may_break_before(text, i, in_path)) last_break = i;
             if (line.width > wrap_width_ + kSlack) return last_break > 0 ? last_break : i;
@@ -71,8 +71,8 @@ private:
         return text.size();
     }
 
-    /// Between words; in a word after a hyphen that joins two parts; in a path before a separator, since a hyphen in a
-    /// folder's name would read as hyphenation.
+    /// Between words; in a word after a hyphen that joins two parts; in a long path before a separator, since a hyphen
+    /// in a folder's name would read as hyphenation.
     static bool may_break_before(Characters text, std::size_t i, bool in_path) {
         if (text[i] == ' ') return text[i - 1] != ' ';
         if (text[i - 1] == ' ') return false;
@@ -92,10 +92,12 @@ private:
 
     static bool is_separator(char32_t character) { return character == '/' || character == '\\'; }
 
-    /// A word of the text's start with two separators or more, as a folder's path has.
-    static bool is_path(Characters text) {
+    /// A word of the text's start with two separators or more, as a folder's path has, too long for a line of its own:
+    /// one that fits goes to the next line whole, since a break in it would read as part of its name.
+    bool is_long_path(Characters text) {
         const Characters word = text.substr(0, text.find(' '));
-        return std::ranges::count_if(word, is_separator) >= kSeparatorsOfAPath;
+        return std::ranges::count_if(word, is_separator) >= kSeparatorsOfAPath &&
+               set_line(word).width > wrap_width_ + kSlack;
     }
 
     TextLine set_line(Characters text) {

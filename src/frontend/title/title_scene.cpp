@@ -34,24 +34,27 @@ void TitleScene::will_show(const SceneParams&) {
 }
 
 const char* TitleScene::lost_file(bool saved_world) const {
-    if (!saved_world)
-        return services_.engine.files.exists(Folder::documents, file_save_world) ? file_save_world : nullptr;
-    return services_.core.inv.getItem<CurrentTruck>() ? nullptr : file_save_inv;
+    const bool saved_inventory = services_.core.inv.getItem<CurrentTruck>() != nullptr;
+    if (saved_world) return saved_inventory ? nullptr : file_save_inv;
+    // A world that is damaged, or missing beside the inventory of a game under way.
+    const Files& files = services_.engine.files;
+    return files.exists(Folder::documents, file_save_world) || saved_inventory ? file_save_world : nullptr;
 }
 
 std::string TitleScene::end_lost_game(const char* name) {
     const Files& files = services_.engine.files;
     const std::string path = (files.documents() / name).string();
-    const bool damaged = services_.core.saves.damaged(name);
+    SaveFiles& saves = services_.core.saves;
+    const bool damaged = saves.damaged(name);
     services_.core.log.error(fmt::format(
         "The saved game cannot be continued: {} is missing or damaged. The game is ended, and a new one offered.",
         path));
     // As a new game would, so that the player is told only once; a damaged file is kept aside first.
     services_.world.gameover();
-    const std::string copy = SaveFiles::damaged_copy(name);
     Strings& strings = services_.kit.strings;
-    if (damaged && files.exists(Folder::documents, copy)) {
-        return strings.getStringWithArguments("#saved-game-damaged", path, copy);
+    const auto copy = saves.kept_copy(name);
+    if (damaged && copy && files.exists(Folder::documents, *copy)) {
+        return strings.getStringWithArguments("#saved-game-damaged", path, *copy);
     }
     return strings.getStringWithArguments("#saved-game-lost", path);
 }

@@ -14,7 +14,14 @@ Ref<ModalAlert> tell(Kit& kit, std::string text) {
 }  // namespace
 
 void tell_of_lost_progress(Kit& kit, const UnwritableFolder& unwritable) {
-    tell(kit, kit.strings.getStringWithArguments("#saves-unwritable", unwritable.folder.string(), unwritable.reason));
+    Strings& strings = kit.strings;
+    if (unwritable.taken_elsewhere) {
+        tell(kit, strings.getStringWithArguments("#saves-in-use", unwritable.folder.string()));
+    } else if (!unwritable.file.empty()) {
+        tell(kit, strings.getStringWithArguments("#save-file-unwritable", unwritable.file.string(), unwritable.reason));
+    } else {
+        tell(kit, strings.getStringWithArguments("#saves-unwritable", unwritable.folder.string(), unwritable.reason));
+    }
 }
 
 void tell_of_folder_in_use(Kit& kit, const std::filesystem::path& folder, Callback closed) {
