@@ -117,17 +117,19 @@ TEST(Folders, NothingIsWrittenThroughALinkPlantedWhileTheGameRuns) {
     engine.files.write(Folder::temporary, "card.jpg", "picture");
     const fs::path photos = sandbox.saves() / "photos";
     fs::create_directories(photos);
-    // A draft, the file itself, the next free name of a photo, each a link to the outside file.
-    for (const fs::path& planted :
-         {sandbox.saves() / draft_name("save-inv.txt"), sandbox.saves() / "save-inv.txt", photos / "card.jpg"}) {
+    // A draft and the file itself, each a link to the outside file; the photo's name, a link to one not made yet.
+    for (const fs::path& planted : {sandbox.saves() / draft_name("save-inv.txt"), sandbox.saves() / "save-inv.txt"}) {
         fs::create_symlink(outside, planted);
     }
+    const fs::path not_yet = outside.parent_path() / "not-yet.jpg";
+    fs::create_symlink(not_yet, photos / "card.jpg");
     EXPECT_TRUE(engine.files.write(Folder::documents, "save-inv.txt", "scrambled"));
     EXPECT_TRUE(engine.platform.save_to_photo_library(*engine.files.path(Folder::temporary, "card.jpg")));
     EXPECT_EQ(content_of(outside), "the player's own");
     EXPECT_EQ(content_of(sandbox.saves() / "save-inv.txt"), "scrambled");
     EXPECT_FALSE(fs::is_symlink(sandbox.saves() / "save-inv.txt"));
     EXPECT_EQ(content_of(photos / "card-2.jpg"), "picture");
+    EXPECT_FALSE(fs::exists(not_yet));
 
     // A lock file that is a link takes nothing, and then nothing is written.
     const fs::path other = sandbox.saves() / "other";
