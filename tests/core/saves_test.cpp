@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -8,6 +9,7 @@
 #include "core/saves/version_check.hpp"
 #include "engine/platform/files.hpp"
 #include "fixture.hpp"
+#include "support/another_user.hpp"
 
 namespace pellvane::test {
 namespace {
@@ -196,6 +198,31 @@ TEST_F(Saves, AFileThatCannotBeReadIsKeptAsideAsADamagedOneIs) {
                              "keeps it as " +
                              (sandbox.saves() / SaveFiles::damaged_copy(file_player_data)).string()),
               1);
+}
+
+TEST_F(Saves, AFileThatThePlayerMayNotReadIsKeptAsideBeforeItIsWrittenAgain) {
+    core.player_data.highscore = HighScore{.score = 123456, .valid = true};
+    ASSERT_TRUE(core.profile.player_data_flush());
+    core.player_data.highscore.reset();
+    const fs::path record = sandbox.saves() / file_player_data;
+    const fs::path copy = sandbox.saves() / SaveFiles::damaged_copy(file_player_data);
+    // Mode 000, and the folder open to whoever plays; the sandbox above it is passed through only.
+    ::chmod(record.c_str(), 0);
+    ::chmod(sandbox.saves().parent_path().c_str(), 0711);
+    ::chmod(sandbox.saves().c_str(), 0777);
+    const int status = as_another_user([&] {
+        start_up();
+        const std::string told =
+            "Permission denied. errnum: 13: the game goes on without what it held, and at the "
+            "next save keeps it as " +
+            copy.string();
+        return sandbox.logged(told) == 1 ? 0 : 1;
+    });
+    EXPECT_EQ(status, 0);
+    ASSERT_TRUE(fs::exists(copy)) << "the record the player could not read is written over";
+    ::chmod(copy.c_str(), 0600);
+    EXPECT_NE(saved(SaveFiles::damaged_copy(file_player_data)).find("123456"), std::string::npos);
+    EXPECT_FALSE(saved_has(file_player_data, "123456")) << "the player data was made anew";
 }
 
 TEST_F(Saves, AFileThatFailedIsWrittenAgainOnceSavesCanBe) {

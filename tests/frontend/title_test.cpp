@@ -170,7 +170,7 @@ TEST_F(Title, ASavedGameThatCannotGoOnIsToldOnceAndANewGameOffered) {
     const std::filesystem::path saves = sandbox.saves();
     for (const auto& [file, content, told] :
          {Case{file_save_inv, std::nullopt, "is missing or damaged"}, Case{file_save_inv, "{\"cut", "is damaged"},
-          Case{file_save_world, "\x01\x02", "is damaged"}, Case{file_save_world, std::nullopt, "is missing or damaged"},
+          Case{file_save_world, "\x01\x02", "is damaged"},
           // A world that reads but names no city of the map, and an inventory too large to be read at all.
           Case{file_save_world, R"({"curloc":9999,"zones":{},"cities":[]})", "is damaged"},
           Case{file_save_inv, std::string(Files::kLargestDocument + 1, ' '), "is damaged"}}) {

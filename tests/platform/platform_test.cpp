@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -14,6 +12,7 @@
 #include "engine/platform/controls.hpp"
 #include "engine/platform/folders.hpp"
 #include "engine/platform/pacer.hpp"
+#include "support/another_user.hpp"
 #include "support/sandbox.hpp"
 
 namespace pellvane::test {
@@ -118,17 +117,19 @@ TEST(Folders, NothingIsWrittenThroughALinkPlantedWhileTheGameRuns) {
     engine.files.write(Folder::temporary, "card.jpg", "picture");
     const fs::path photos = sandbox.saves() / "photos";
     fs::create_directories(photos);
-    // A draft, the file itself, the next free name of a photo, each a link to the outside file.
-    for (const fs::path& planted :
-         {sandbox.saves() / draft_name("save-inv.txt"), sandbox.saves() / "save-inv.txt", photos / "card.jpg"}) {
+    // A draft and the file itself, each a link to the outside file; the photo's name, a link to one not made yet.
+    for (const fs::path& planted : {sandbox.saves() / draft_name("save-inv.txt"), sandbox.saves() / "save-inv.txt"}) {
         fs::create_symlink(outside, planted);
     }
+    const fs::path not_yet = outside.parent_path() / "not-yet.jpg";
+    fs::create_symlink(not_yet, photos / "card.jpg");
     EXPECT_TRUE(engine.files.write(Folder::documents, "save-inv.txt", "scrambled"));
     EXPECT_TRUE(engine.platform.save_to_photo_library(*engine.files.path(Folder::temporary, "card.jpg")));
     EXPECT_EQ(content_of(outside), "the player's own");
     EXPECT_EQ(content_of(sandbox.saves() / "save-inv.txt"), "scrambled");
     EXPECT_FALSE(fs::is_symlink(sandbox.saves() / "save-inv.txt"));
     EXPECT_EQ(content_of(photos / "card-2.jpg"), "picture");
+    EXPECT_FALSE(fs::exists(not_yet));
 
     // A lock file that is a link takes nothing, and then nothing is written.
     const fs::path other = sandbox.saves() / "other";
@@ -165,22 +166,6 @@ TEST(Folders, AFolderDeletedWhileTheGameRunsIsTakenAgainOrLeftToWhoeverTookIt) {
     EXPECT_TRUE(second.write(Folder::documents, "data.pvl", "still second's"));
 }
 
-/// Runs `check` in a child process as a user other than the folder's owner: as root the one without a name, otherwise
-/// the same user, who is then barred from reading the folder as another would be. Gives the child's exit status.
-int as_another_user(const fs::path& folder, const std::function<int()>& check) {
-    constexpr uid_t kNobody = 65534;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::getuid() == 0 ? ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0 : ::chmod(folder.c_str(), 0333) != 0) {
-            ::_exit(100);
-        }
-        ::_exit(check());
-    }
-    int status = -1;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST(Folders, AFolderThatCanBeWrittenButNotReadIsLockedAllTheSame) {
     Sandbox sandbox;
     const fs::path shared = sandbox.saves() / "shared";
@@ -190,7 +175,9 @@ TEST(Folders, AFolderThatCanBeWrittenButNotReadIsLockedAllTheSame) {
     ::chmod(shared.c_str(), 0733);
     const Files holder(sandbox.own_assets(), shared);
     ASSERT_TRUE(holder.write(Folder::documents, "data.pvl", "the holder's"));
-    const int status = as_another_user(shared, [&] {
+    const int status = as_another_user([&] {
+        // The same user is barred from listing the folder as another would be.
+        if (!others_apply()) ::chmod(shared.c_str(), 0333);
         const Files second(sandbox.own_assets(), shared);
         const bool refused = second.documents_taken_elsewhere() && !second.write(Folder::documents, "data.pvl", "x") &&
                              !second.remove(Folder::documents, "data.pvl");

@@ -34,8 +34,13 @@ TEST_F(Texts, BreakPathsAtTheirSeparatorsAndWordsAfterTheirHyphens) {
               {"a anar-hi. b", 8, 1},
               {"and/or-sox xx", 8, 7},
               {"/abcdefghij", 4, 4},
-              // A path that fits a line is not broken.
-              {"a /tmp/hx/x b", 10, 1}};
+              // A path or a file name that fits a line is not broken, at a separator or at a hyphen.
+              {"a /tmp/hx/x b", 10, 1},
+              {"a /tmp/h-x/x b", 11, 1},
+              {"a save-inv.txt b", 12, 1},
+              {"a save-inv.txt.damaged.", 21, 1},
+              // One too long for a line breaks after its hyphen all the same.
+              {"save-inventory.txt", 8, 5}};
     for (const auto& [text, wrap, first_line] : cases) {
         label->set_text(text);
         label->set_wrap_width(wrap * cell);

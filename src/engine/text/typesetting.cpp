@@ -19,6 +19,13 @@ constexpr long kShortestTail = 3;
 
 using Characters = std::u32string_view;
 
+/// Where a word may break, as the word that starts there decides.
+enum class WordBreaks {
+    after_hyphens,     ///< Prose.
+    none,              ///< A path or a file name that fits on a line of its own goes to the next line whole.
+    before_separators  ///< A path too long for a line, since a hyphen in a folder's name would read as hyphenation.
+};
+
 struct TextLine {
     std::vector<PlacedGlyph> glyphs;
     double width = 0;
@@ -60,23 +67,22 @@ private:
         if (wrap_width_ <= 0) return text.size();
         TextLine line;
         std::size_t last_break = 0;
-        bool in_path = false;
+        WordBreaks breaks = WordBreaks::after_hyphens;
         for (std::size_t i = 0; i < text.size(); ++i) {
             append(line, text[i]);
-            if (text[i] != ' ' && (i == 0 || text[i - 1] == ' ')) in_path = is_long_path(text.substr(i));
+            if (text[i] != ' ' && (i == 0 || text[i - 1] == ' ')) breaks = breaks_of(text.substr(i));
             if (i == 0) continue;
-            if (may_break_before(text, i, in_path)) last_break = i;
+            if (may_break_before(text, i, breaks)) last_break = i;
             if (line.width > wrap_width_ + kSlack) return last_break > 0 ? last_break : i;
         }
         return text.size();
     }
 
-    /// Between words; in a word after a hyphen that joins two parts; in a long path before a separator, since a hyphen
-    /// in a folder's name would read as hyphenation.
-    static bool may_break_before(Characters text, std::size_t i, bool in_path) {
+    /// Between words; within a word as its kind allows, after a hyphen that joins two parts.
+    static bool may_break_before(Characters text, std::size_t i, WordBreaks breaks) {
         if (text[i] == ' ') return text[i - 1] != ' ';
-        if (text[i - 1] == ' ') return false;
-        if (in_path) return is_separator(text[i]);
+        if (text[i - 1] == ' ' || breaks == WordBreaks::none) return false;
+        if (breaks == WordBreaks::before_separators) return is_separator(text[i]);
         return i > 1 && text[i - 1] == '-' && text[i - 2] != ' ' && letters_of_word(text.substr(i)) >= kShortestTail;
     }
 
@@ -92,12 +98,21 @@ private:
 
     static bool is_separator(char32_t character) { return character == '/' || character == '\\'; }
 
-    /// A word of the text's start with two separators or more, as a folder's path has, too long for a line of its own:
-    /// one that fits goes to the next line whole, since a break in it would read as part of its name.
-    bool is_long_path(Characters text) {
+    /// A path has two separators or more; a file's name has a dot between two parts, as "save-inv.txt" has. A break
+    /// in either would read as part of the name, unless the line cannot hold it.
+    WordBreaks breaks_of(Characters text) {
         const Characters word = text.substr(0, text.find(' '));
-        return std::ranges::count_if(word, is_separator) >= kSeparatorsOfAPath &&
-               set_line(word).width > wrap_width_ + kSlack;
+        const bool path = std::ranges::count_if(word, is_separator) >= kSeparatorsOfAPath;
+        if (!path && !has_inner_dot(word)) return WordBreaks::after_hyphens;
+        if (set_line(word).width <= wrap_width_ + kSlack) return WordBreaks::none;
+        return path ? WordBreaks::before_separators : WordBreaks::after_hyphens;
+    }
+
+    static bool has_inner_dot(Characters word) {
+        for (std::size_t i = 1; i + 1 < word.size(); ++i) {
+            if (word[i] == '.' && !is_punctuation(word[i - 1]) && !is_punctuation(word[i + 1])) return true;
+        }
+        return false;
     }
 
     TextLine set_line(Characters text) {

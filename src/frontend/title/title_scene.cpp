@@ -34,11 +34,10 @@ void TitleScene::will_show(const SceneParams&) {
 }
 
 const char* TitleScene::lost_file(bool saved_world) const {
-    const bool saved_inventory = services_.core.inv.getItem<CurrentTruck>() != nullptr;
-    if (saved_world) return saved_inventory ? nullptr : file_save_inv;
-    // A world that is damaged, or missing beside the inventory of a game under way.
-    const Files& files = services_.engine.files;
-    return files.exists(Folder::documents, file_save_world) || saved_inventory ? file_save_world : nullptr;
+    if (saved_world) return services_.core.inv.getItem<CurrentTruck>() ? nullptr : file_save_inv;
+    // A world that is there but cannot be used. A missing one is no lost game: a new game writes its inventory at
+    // once, but its world only when the map first shows, so one left in the story or the first town has none yet.
+    return services_.engine.files.exists(Folder::documents, file_save_world) ? file_save_world : nullptr;
 }
 
 std::string TitleScene::end_lost_game(const char* name) {
