@@ -38,6 +38,8 @@ struct EngineOptions {
     bool muted = false;  ///< Leaves the sound device closed even so.
     /// Writes all that is heard to this WAV file instead of the speakers, in step with game time (audio/recording.hpp).
     std::filesystem::path sound_recording;
+    /// Writes each bus of the mix beside the recording as well (audio/audio.hpp).
+    bool record_buses = false;
     /// For tests: the save folder refuses all writes, as one on a read-only file system does.
     bool read_only_saves = false;
     /// In pixels. By default the desktop's or the profile's, or 1136 x 640 for a desktop that is not interactive.

@@ -48,7 +48,7 @@ Engine::Engine(const EngineOptions& options)
       platform_(std::make_unique<LocalPlatform>(*this, *screen_, options)),
       platform(*platform_),
       assets(files, log),
-      audio(files, log, options.interactive && !options.muted, options.sound_recording),
+      audio(files, log, options.interactive && !options.muted, options.sound_recording, options.record_buses),
       display(*this, screen_->canvas()),
       input(*this),
       scenes(*this) {}

@@ -1,8 +1,11 @@
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
+#include "engine/audio/dynamics.hpp"
 #include "engine/audio/recording.hpp"
 #include "support/sandbox.hpp"
 
@@ -55,11 +58,34 @@ Sides read_recording(const std::filesystem::path& file) {
     return sides;
 }
 
-float peak(const std::vector<float>& side) {
+float peak(const std::vector<float>& side, Ms from = Ms{0}, Ms to = Ms{1e9}) {
+    const auto frame = [&side](Ms time) {
+        return std::min(side.size(), static_cast<std::size_t>(to_seconds(time) * SoundRecording::kRate));
+    };
     float highest = 0;
-    for (const float sample : side) highest = std::max(highest, std::abs(sample));
+    for (std::size_t at = frame(from); at < frame(to); ++at) highest = std::max(highest, std::abs(side[at]));
     return highest;
 }
+
+/// The first frame that is heard at all.
+std::size_t onset(const std::vector<float>& side) {
+    const auto heard = std::ranges::find_if(side, [](float sample) { return sample != 0; });
+    return static_cast<std::size_t>(heard - side.begin());
+}
+
+/// An engine that records what it plays, on assets of its own.
+struct Recorded {
+    explicit Recorded(bool record_buses = false) {
+        options.sound_recording = sandbox.saves() / "heard.wav";
+        options.record_buses = record_buses;
+    }
+    Sides heard(const char* bus = nullptr) const {
+        return read_recording(bus ? sandbox.saves() / (std::string("heard.") + bus + ".wav") : options.sound_recording);
+    }
+
+    Sandbox sandbox;
+    EngineOptions options = sandbox.options_with_own_assets();
+};
 
 TEST(Speakers, EachSideIsGivenTheLevelOfItsFile) {
     // Mono effects are most of the game's sounds. Panned as a point in front of the listener, two speakers would share
@@ -85,7 +111,8 @@ TEST(Speakers, EachSideIsGivenTheLevelOfItsFile) {
             Engine engine(options);
             Audio& audio = engine.audio;
             const SoundRef tone = each.streamed ? audio.load_stream("tone.wav") : audio.load_sound("tone.wav");
-            audio.set_volume(audio.play(tone, {.loops = -1}), each.volume);
+            // Music passes through the mix untouched while nothing else plays.
+            audio.set_volume(audio.play(tone, {.loops = -1, .bus = Bus::music}), each.volume);
             engine.advance(1s);
         }
         const Sides heard = read_recording(options.sound_recording);
@@ -106,6 +133,99 @@ TEST(Speakers, ARecordingThatCannotBeMadeIsLoggedAndNothingIsHeard) {
     engine.advance(100ms);
     EXPECT_EQ(sandbox.logged("Cannot record the sound to"), 1);
     EXPECT_FALSE(std::filesystem::exists(options.sound_recording));
+}
+
+TEST(Mix, APileOfFullScaleEffectsStaysUnderTheCeiling) {
+    // Every tone at full scale and in phase: together, 25 of them would reach +28 dBFS.
+    Recorded recorded;
+    recorded.sandbox.write_asset("tone.wav", tone_wav(1, 1, 1));
+    for (int n = 1; n <= 8; ++n) recorded.sandbox.write_asset("tone" + std::to_string(n) + ".wav", tone_wav(2, 1, 1));
+    LimiterReport limiter;
+    {
+        Engine engine(recorded.options);
+        Audio& audio = engine.audio;
+        audio.play(audio.load_stream("tone.wav"), {.loops = -1, .bus = Bus::music});
+        for (int n = 1; n <= 8; ++n) {
+            const SoundRef tone = audio.load_sound("tone" + std::to_string(n) + ".wav");
+            for (int copy = 0; copy < Audio::kVoicesPerSound; ++copy) audio.play(tone);
+        }
+        engine.advance(1s);
+        limiter = audio.limiter();
+    }
+    const Sides heard = recorded.heard();
+    const auto ceiling = static_cast<float>(gain_of_db(-1));
+    for (const std::vector<float>* side : {&heard.left, &heard.right}) {
+        EXPECT_LE(peak(*side), ceiling);
+        // Held under the ceiling, not silenced.
+        EXPECT_GT(peak(*side, 100ms, 400ms), gain_of_db(-2));
+        EXPECT_TRUE(std::ranges::all_of(*side, [](float sample) { return std::isfinite(sample); }));
+    }
+    EXPECT_GT(limiter.deepest_db, 3);
+    EXPECT_GT(limiter.limited, 400ms);
+}
+
+TEST(Mix, TheSameSoundPlaysOnAFewChannelsAtOnceAndTheOldestGivesWay) {
+    Recorded recorded;
+    // Quiet enough that no dynamics touch three of them.
+    recorded.sandbox.write_asset("tone.wav", tone_wav(1, 0.03, 0.03));
+    std::vector<int> channels;
+    {
+        Engine engine(recorded.options);
+        Audio& audio = engine.audio;
+        const SoundRef tone = audio.load_sound("tone.wav");
+        for (int copy = 0; copy < Audio::kVoicesPerSound + 2; ++copy) channels.push_back(audio.play(tone));
+        EXPECT_EQ(std::ranges::count(channels, 0), 0);
+        // The last three, wherever they landed.
+        for (std::size_t newer = 2; newer < channels.size(); ++newer) EXPECT_TRUE(audio.active(channels[newer]));
+        EXPECT_EQ(std::ranges::count_if(channels, [&audio](int channel) { return !audio.active(channel); }), 1);
+        engine.advance(500ms);
+    }
+    // Three copies that started together, in phase, once the effects' compressor has let go of the five.
+    EXPECT_NEAR(peak(recorded.heard().left, 350ms, 480ms), 0.09, 1e-3);
+}
+
+TEST(Mix, ADelayedSoundIsHeardThatMuchLaterToTheFrame) {
+    struct Case {
+        Ms delay;
+        std::size_t frames;
+    };
+    const Case cases[] = {{Ms{10}, 441}, {Ms{20}, 882}, {Ms{25}, 1103}};
+    std::map<Ms, std::size_t> onsets;
+    for (const Ms delay : {Ms{0}, Ms{10}, Ms{20}, Ms{25}}) {
+        Recorded recorded;
+        recorded.sandbox.write_asset("tone.wav", tone_wav(1, 0.5, 0.5));
+        {
+            Engine engine(recorded.options);
+            engine.audio.play(engine.audio.load_sound("tone.wav"), {.delay = delay});
+            engine.advance(200ms);
+        }
+        onsets[delay] = onset(recorded.heard().left);
+    }
+    for (const Case& each : cases) EXPECT_EQ(onsets[each.delay] - onsets[Ms{0}], each.frames) << each.delay.count();
+}
+
+TEST(Mix, FeedbackIsHeardOverADippedFightAndTheFightComesBack) {
+    Recorded recorded(true);
+    recorded.sandbox.write_asset("hum.wav", tone_wav(1, 0.25, 0.25));
+    recorded.sandbox.write_asset("blip.wav", tone_wav(1, 0.25, 0.25));
+    {
+        Engine engine(recorded.options);
+        Audio& audio = engine.audio;
+        const SoundRef hum = audio.load_sound("hum.wav");
+        audio.play(hum, {.loops = -1, .bus = Bus::music});
+        audio.play(hum, {.loops = -1, .bus = Bus::effects});
+        engine.advance(500ms);
+        audio.play(audio.load_sound("blip.wav"), {.bus = Bus::feedback});
+        engine.advance(2s);
+    }
+    const double music = peak(recorded.heard("music").left, 100ms, 400ms);
+    const double effects = peak(recorded.heard("effects").left, 100ms, 400ms);
+    EXPECT_GT(peak(recorded.heard("feedback").left), 0.24);
+    // While the blip sounds, and a second after it has ended.
+    EXPECT_LT(peak(recorded.heard("effects").left, 550ms, 1000ms), effects * gain_of_db(-10));
+    EXPECT_LT(peak(recorded.heard("music").left, 550ms, 1000ms), music * gain_of_db(-3));
+    EXPECT_NEAR(peak(recorded.heard("effects").left, 2000ms, 2500ms), effects, 0.01);
+    EXPECT_NEAR(peak(recorded.heard("music").left, 2000ms, 2500ms), music, 0.01);
 }
 
 }  // namespace

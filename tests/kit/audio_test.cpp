@@ -53,7 +53,11 @@ TEST_F(Listening, NoEffectTakesAChannelThatIsSpokenFor) {
     music.play_town();
     for (int i = 0; i < 11; ++i) sound.play_weapon("gun-m16");
     EXPECT_EQ(heard_starting("gun-m16"), 11);
-    while (sound.play("explosion") != 0) {
+    // Every free channel taken, by effects of many kinds, since one effect plays on only a few channels at once.
+    for (bool room = true; room;) {
+        for (const char* id : {"explosion", "gib-1", "gib-2", "gib-3", "gib-4", "gib-5", "pinata-1", "pinata-2"}) {
+            room = room && sound.play(id) != 0;
+        }
     }
     for (const int channel : channels::kGunfire) EXPECT_EQ(audio.path_on(channel), "_sfx/action/gun-m16.mp3");
     EXPECT_FALSE(audio.active(channels::kEngineLoop) || audio.active(channels::kShopFan));

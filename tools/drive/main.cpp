@@ -11,6 +11,7 @@ namespace {
 struct DriveOptions {
     std::string seed = "1", script, sound_recording;
     bool read_only_saves = false;
+    bool record_buses = false;
 };
 
 int drive(const CommandLine& line, const DriveOptions& asked) {
@@ -23,6 +24,7 @@ int drive(const CommandLine& line, const DriveOptions& asked) {
     options.seed = Words(asked.seed).whole();
     options.read_only_saves = asked.read_only_saves;
     options.sound_recording = asked.sound_recording;
+    options.record_buses = asked.record_buses;
     Driver({.engine = options}, std::cout).run_script(script == "-" ? std::cin : file);
     return 0;
 }
@@ -42,6 +44,8 @@ int main(int argc, char** argv) {
           {"FILE", "a file"}},
          {"SCRIPT", "A file, or - for standard input", &drive.script, {"FILE", "a file"}}},
         {{"--read-only-saves", "The save folder refuses every write, as on a read-only file system",
-          &drive.read_only_saves}}};
+          &drive.read_only_saves},
+         {"--record-buses", "Writes each bus of the mix beside the recording too, as it is heard before the limiter",
+          &drive.record_buses}}};
     return pellvane::run_program(argc, argv, info, [&](const auto& line) { return pellvane::drive(line, drive); });
 }

@@ -1,8 +1,10 @@
 #include "engine/audio/audio.hpp"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/audio/channel.hpp"
+#include "engine/audio/mixdown.hpp"
 #include "engine/audio/recording.hpp"
 #include "engine/base/log.hpp"
 #include "engine/platform/files.hpp"
@@ -15,43 +17,71 @@ struct Audio::Mixer {
         return number >= 1 && number <= kChannels ? &channels[static_cast<std::size_t>(number - 1)] : nullptr;
     }
 
+    bool heard() const { return speakers || recording; }
+
     SoundRef load(const std::string& path, bool into_memory) {
         const std::filesystem::path file = files.path(Folder::assets, path).value_or("");
         Decoder decoder(file);
-        if (!decoder.ok()) {
-            log.error_once("Unable to load the sound \"" + path + "\".");
-            return nullptr;
-        }
         auto sound = std::make_shared<Sound>(Sound{.path = path, .file = file, .duration = decoder.duration()});
-        if (into_memory && device) sound->buffer = std::make_shared<SoundBuffer>(device, decoder);
-        return sound;
+        if (decoder.ok() && into_memory && heard()) {
+            sound->samples = std::make_shared<const SoundSamples>(decoder.rate(), decoder.read_all());
+        }
+        if (decoder.ok() && (!sound->samples || sound->samples->count() > 0)) return sound;
+        log.error_once("Unable to load the sound \"" + path + "\".");
+        return nullptr;
+    }
+
+    /// Gives way on the channel that started it first, if the sound is already playing as often as it may.
+    void make_room_for(const Sound& sound) {
+        std::vector<Channel*> playing_it;
+        for (Channel& channel : channels) {
+            if (channel.sound() && channel.sound()->path == sound.path) playing_it.push_back(&channel);
+        }
+        if (std::ssize(playing_it) < kVoicesPerSound) return;
+        std::ranges::min(playing_it, {}, &Channel::serial)->give_way();
+    }
+
+    void mix(std::span<float> frames) {
+        for (std::vector<float>& bus : buses) bus.assign(frames.size(), 0.0F);
+        for (Channel& channel : channels) channel.mix_into(buses[static_cast<std::size_t>(channel.bus())]);
+        mixdown.mix(buses, frames);
+        for (std::size_t bus = 0; bus < bus_files.size(); ++bus) bus_files[bus].write(buses[bus]);
     }
 
     const Files& files;
     Log& log;
-    std::shared_ptr<SoundDevice> device;
     std::array<Channel, kChannels> channels{};
-    std::optional<SoundRecording> recording;
+    long started = 0;
+    BusFrames buses{};
+    Mixdown mixdown{};
+    std::unique_ptr<Speakers> speakers{};
+    std::optional<SoundRecording> recording{};
+    std::vector<WavFile> bus_files{};
 };
 
 namespace {
 
-std::shared_ptr<SoundDevice> open_device(bool audible, const std::filesystem::path& recording) {
-    if (!recording.empty()) return SoundDevice::open_loopback(SoundRecording::kRate);
-    return audible ? SoundDevice::open() : nullptr;
+std::filesystem::path beside(std::filesystem::path recording, std::string_view bus) {
+    return recording.replace_extension(std::string(bus) + recording.extension().string());
 }
 
 }  // namespace
 
-Audio::Audio(const Files& files, Log& log, bool audible, const std::filesystem::path& recording)
-    : mixer_(new Mixer{.files = files, .log = log, .device = open_device(audible, recording)}) {
-    if (!recording.empty() && !mixer_->recording.emplace(mixer_->device, recording).ok()) {
+Audio::Audio(const Files& files, Log& log, bool audible, const std::filesystem::path& recording, bool record_buses)
+    : mixer_(new Mixer{.files = files, .log = log}) {
+    const Speakers::Source source = [mixer = mixer_.get()](std::span<float> frames) { mixer->mix(frames); };
+    if (!recording.empty() && !mixer_->recording.emplace(source, recording).ok()) {
         log.error("Cannot record the sound to " + recording.string() + ".");
         mixer_->recording.reset();
-        mixer_->device.reset();
     }
-    if (!mixer_->device) return;
-    for (Channel& channel : mixer_->channels) channel.attach(mixer_->device);
+    if (mixer_->recording && record_buses) {
+        for (const char* bus : {"music", "beds", "effects", "feedback"}) {
+            mixer_->bus_files.emplace_back(beside(recording, bus));
+        }
+    }
+    if (recording.empty() && audible) mixer_->speakers = Speakers::open(source);
+    if (!mixer_->heard()) return;
+    for (Channel& channel : mixer_->channels) channel.attach();
 }
 
 Audio::~Audio() = default;
@@ -72,7 +102,8 @@ int Audio::play(const SoundRef& sound, PlayOptions options) {
     const int number = options.channel != 0 ? options.channel : find_free_channel();
     Channel* channel = mixer_->at(number);
     if (!sound || !channel || channel->sound()) return 0;
-    channel->play(sound, options);
+    mixer_->make_room_for(*sound);
+    channel->play(sound, options, ++mixer_->started);
     started.emit(sound->path);
     return number;
 }
@@ -146,11 +177,17 @@ int Audio::find_free_channel(int first) const {
 
 void Audio::step() {
     for (Channel& channel : mixer_->channels) channel.step();
+    if (mixer_->speakers) mixer_->speakers->feed();
     if (mixer_->recording) mixer_->recording->take(kStep);
 }
 
 void Audio::set_suspended(bool suspended) {
     for (Channel& channel : mixer_->channels) channel.set_suspended(suspended);
+    if (mixer_->speakers) mixer_->speakers->set_paused(suspended);
+}
+
+LimiterReport Audio::limiter() const {
+    return mixer_->heard() ? mixer_->mixdown.limiter() : LimiterReport{};
 }
 
 }  // namespace pellvane

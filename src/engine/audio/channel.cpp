@@ -1,21 +1,25 @@
 #include "engine/audio/channel.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace pellvane {
 
-void Channel::play(SoundRef sound, const PlayOptions& options) {
+void Channel::play(SoundRef sound, const PlayOptions& options, long serial) {
     sound_ = std::move(sound);
+    bus_ = options.bus;
+    serial_ = serial;
     paused_ = false;
     left_.reset();
-    if (options.loops >= 0) left_ = sound_->duration * (options.loops + 1);
+    const Ms delay = std::max(options.delay, Ms{0});
+    if (options.loops >= 0) left_ = sound_->duration * (options.loops + 1) + delay;
     if (options.fade_in > 0ms) {
         const double full = volume_;
         apply_volume(0);
         fade(full, options.fade_in, false);
     }
-    if (voice_) voice_->play(*sound_, options.loops);
+    if (voice_) voice_->play(*sound_, options.loops, std::lround(to_seconds(delay) * kMixRate));
 }
 
 void Channel::stop() {
@@ -23,6 +27,13 @@ void Channel::stop() {
     fade_.reset();
     completed_->clear();
     if (voice_) voice_->stop();
+}
+
+void Channel::give_way() {
+    if (voice_) voice_->give_way();
+    sound_.reset();
+    fade_.reset();
+    completed_->clear();
 }
 
 void Channel::set_paused(bool paused) {
@@ -47,7 +58,6 @@ void Channel::fade(double to, Ms time, bool then_stop) {
 }
 
 void Channel::step() {
-    if (voice_) voice_->feed();
     step_fade();
     if (!playing() || !left_ || (*left_ -= kStep) > 0ms) return;
     // The voice is left to run out by itself, in case the device lags behind the game.

@@ -3,17 +3,21 @@
 #include <optional>
 
 #include "engine/audio/audio.hpp"
-#include "engine/audio/device.hpp"
+#include "engine/audio/voice.hpp"
 
 namespace pellvane {
 
 /// One of the numbered channels: what it plays, for how much longer, and how loud.
 class Channel {
 public:
-    void attach(std::shared_ptr<SoundDevice> device) { voice_.emplace(std::move(device)); }
+    /// Makes it heard from now on; until then it only keeps time.
+    void attach() { voice_.emplace(); }
 
-    void play(SoundRef sound, const PlayOptions& options);
+    /// `serial` tells which of two sounds started first.
+    void play(SoundRef sound, const PlayOptions& options, long serial);
     void stop();
+    /// Stops it for another sound, fading out over the next mix.
+    void give_way();
     void set_paused(bool paused);
     /// Silences it for a suspension, apart from its own pause.
     void set_suspended(bool suspended);
@@ -25,6 +29,12 @@ public:
     bool playing() const { return sound_ && !paused_; }
     bool loops_endlessly() const { return sound_ && !left_; }
     double volume() const { return volume_; }
+    Bus bus() const { return bus_; }
+    long serial() const { return serial_; }
+    /// Adds what it plays to its bus.
+    void mix_into(std::span<float> bus) {
+        if (voice_) voice_->mix_into(bus);
+    }
     Signal<>& completed() { return *completed_; }
 
     bool reserved = false;
@@ -46,6 +56,8 @@ private:
     std::optional<Ms> left_;  ///< Nothing while it loops without end.
     std::optional<Fade> fade_;
     double volume_ = 1;
+    Bus bus_ = Bus::effects;
+    long serial_ = 0;
     bool paused_ = false;
     std::unique_ptr<Signal<>> completed_ = std::make_unique<Signal<>>();
 };

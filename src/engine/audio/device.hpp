@@ -2,71 +2,39 @@
 
 #include <AL/alc.h>
 
+#include <array>
+#include <functional>
 #include <memory>
-#include <optional>
-#include <vector>
-
-#include "engine/audio/sound.hpp"
+#include <span>
 
 namespace pellvane {
 
-/// The open sound device. Buffers and voices share it, so it closes after the last of them.
-class SoundDevice {
+/// The system's speakers, which the game's own mix is streamed to. They ask for more as they play it, a little ahead.
+class Speakers {
 public:
-    /// The system's speakers; null when there are none.
-    static std::shared_ptr<SoundDevice> open();
-    /// A device that plays into memory at `rate` frames a second, only as far as `render` asks: what the speakers would
-    /// be given, at the game's own pace. Null where the library cannot.
-    static std::shared_ptr<SoundDevice> open_loopback(int rate);
-    SoundDevice(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
-    SoundDevice(const SoundDevice&) = delete;
-    ~SoundDevice();
+    /// Gives the next frames of the mix: fills the span, left and right in turn, at `kMixRate`.
+    using Source = std::function<void(std::span<float>)>;
 
-    /// The next `frames` of a loopback device's output: left and right in turn, at full scale 1.
-    std::vector<float> render(long frames);
+    /// Null when there are none.
+    static std::unique_ptr<Speakers> open(Source source);
+    Speakers(ALCdevice* device, ALCcontext* context, Source source);
+    Speakers(const Speakers&) = delete;
+    ~Speakers();
+
+    /// Hands over as much of the mix as the speakers have played since the last call.
+    void feed();
+    void set_paused(bool paused);
 
 private:
+    static constexpr int kBuffers = 4;
+
+    void queue(unsigned buffer);
+
     ALCdevice* device_;
     ALCcontext* context_;
-};
-
-/// A whole effect, decoded and held by the device.
-class SoundBuffer {
-public:
-    SoundBuffer(std::shared_ptr<SoundDevice> device, Decoder& decoder);
-    SoundBuffer(const SoundBuffer&) = delete;
-    ~SoundBuffer();
-
-    unsigned id() const { return id_; }
-
-private:
-    std::shared_ptr<SoundDevice> device_;
-    unsigned id_ = 0;
-};
-
-/// Makes one channel heard. It decides nothing: the channel says what plays and when that is over.
-class Voice {
-public:
-    explicit Voice(std::shared_ptr<SoundDevice> device);
-    Voice(const Voice&) = delete;
-    ~Voice();
-
-    void play(const Sound& sound, int loops);
-    void stop();
-    void set_paused(bool paused);
-    void set_volume(double volume);
-    /// Keeps a stream's queue filled.
-    void feed();
-
-private:
-    bool queue_next_block(unsigned buffer);
-
-    std::shared_ptr<SoundDevice> device_;
-    unsigned source_ = 0;
-    std::shared_ptr<SoundBuffer> effect_;
-    std::optional<Decoder> stream_;
-    std::vector<unsigned> stream_buffers_;
-    int loops_left_ = 0;
+    Source source_;
+    unsigned voice_ = 0;
+    std::array<unsigned, kBuffers> buffers_{};
     bool paused_ = false;
 };
 

@@ -4,9 +4,18 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 
 namespace pellvane {
+namespace {
+
+constexpr long kReadBlockFrames = 4096;
+
+/// Decoded MP3 can overshoot full scale, and a damaged file can hold what is no number.
+float within_full_scale(float sample) {
+    return sample == sample ? std::clamp(sample, -1.0F, 1.0F) : 0.0F;
+}
+
+}  // namespace
 
 Decoder::Decoder(const std::filesystem::path& file) : file_(nullptr, sf_close) {
     SF_INFO info{};
@@ -16,15 +25,23 @@ Decoder::Decoder(const std::filesystem::path& file) : file_(nullptr, sf_close) {
     rate_ = info.samplerate;
 }
 
-std::vector<std::int16_t> Decoder::read(long count) {
+std::vector<float> Decoder::read(long count) {
     if (!ok()) return {};
-    // Read as floats: decoded MP3 can overshoot full scale, and must clip instead of wrapping round.
     std::vector<float> exact(static_cast<std::size_t>(count * channels_));
     const sf_count_t got = std::max<sf_count_t>(sf_readf_float(file_.get(), exact.data(), count), 0);
-    std::vector<std::int16_t> samples(static_cast<std::size_t>(got * channels_));
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        const float level = exact[i] == exact[i] ? std::clamp(exact[i], -1.0F, 1.0F) : 0.0F;
-        samples[i] = static_cast<std::int16_t>(level * std::numeric_limits<std::int16_t>::max());
+    std::vector<float> stereo(static_cast<std::size_t>(got) * 2);
+    for (std::size_t frame = 0; frame < static_cast<std::size_t>(got); ++frame) {
+        const std::size_t from = frame * static_cast<std::size_t>(channels_);
+        stereo[2 * frame] = within_full_scale(exact[from]);
+        stereo[2 * frame + 1] = within_full_scale(exact[from + static_cast<std::size_t>(channels_) - 1]);
+    }
+    return stereo;
+}
+
+std::vector<float> Decoder::read_all() {
+    std::vector<float> samples;
+    for (auto block = read(kReadBlockFrames); !block.empty(); block = read(kReadBlockFrames)) {
+        samples.insert(samples.end(), block.begin(), block.end());
     }
     return samples;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,20 +11,21 @@ struct sf_private_tag;
 
 namespace pellvane {
 
-/// Reads a WAV or MP3 file as 16-bit samples.
+/// Reads a WAV or MP3 file as stereo samples at full scale 1: a mono file gives each side its own level.
 class Decoder {
 public:
     explicit Decoder(const std::filesystem::path& file);
 
     /// The file is a mono or stereo sound with something in it.
     bool ok() const { return file_ && frames_ > 0 && rate_ > 0 && (channels_ == 1 || channels_ == 2); }
-    int channels() const { return channels_; }
     int rate() const { return rate_; }
     long frames() const { return frames_; }
     Ms duration() const { return Ms{1000.0 * static_cast<double>(frames_) / rate_}; }
 
-    /// Up to `count` frames, interleaved; empty at the end.
-    std::vector<std::int16_t> read(long count);
+    /// Up to `count` frames, left and right in turn, each side within full scale; empty at the end.
+    std::vector<float> read(long count);
+    /// The whole of what is left, block by block, because a damaged header may claim any length.
+    std::vector<float> read_all();
     void rewind();
 
 private:
@@ -35,15 +35,21 @@ private:
     int rate_ = 0;
 };
 
-class SoundBuffer;
+/// A whole effect, decoded: stereo frames, left and right in turn, at `rate` frames a second.
+struct SoundSamples {
+    int rate = 0;
+    std::vector<float> frames;
+
+    long count() const { return static_cast<long>(frames.size() / 2); }
+};
 
 class Sound {
 public:
     std::string path;
     std::filesystem::path file;
     Ms duration{0};
-    /// An effect's samples on the sound device; null for a stream, and when there is no device.
-    std::shared_ptr<SoundBuffer> buffer;
+    /// An effect's samples; null for a stream, and when nothing is heard.
+    std::shared_ptr<const SoundSamples> samples;
 };
 
 }  // namespace pellvane

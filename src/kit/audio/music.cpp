@@ -64,7 +64,9 @@ void Music::start(const Song& song, int loops) {
     stop(song.channel);
     deck(song.channel) = {Status::playing, &song};
     audio_.set_volume(song.channel, volume());
-    audio_.play(audio_.load_stream(song.path()), {.channel = song.channel, .loops = loops});
+    // The rain and the towns' beds are ambience, which feedback and the fight stand over as over the music.
+    const Bus bus = song.kind == SongKind::town || &song == &rain_bed() ? Bus::beds : Bus::music;
+    audio_.play(audio_.load_stream(song.path()), {.channel = song.channel, .loops = loops, .bus = bus});
 }
 
 void Music::stop(int channel) {

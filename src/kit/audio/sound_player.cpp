@@ -14,7 +14,7 @@ SoundPlayer::SoundPlayer(Core& core) : core_(core), audio_(core.engine.audio) {
     audio_.reserve_channel(channels::kShopFan);
 }
 
-int SoundPlayer::play(std::string_view id, double scale) {
+int SoundPlayer::play(std::string_view id, double scale, Ms delay) {
     const AudioFile* row = look_up(id);
     if (!row) return 0;
     Loaded& effect = load(*row);
@@ -24,7 +24,8 @@ int SoundPlayer::play(std::string_view id, double scale) {
     }
     if (audio_.active(row->channel)) core_.engine.log.info("audio: channel already playing -- STOPPED");
     const double volume = core_.settings.volume_sfx_mute ? 0 : core_.settings.volume_sfx * scale;
-    const int channel = start(id, effect, {.channel = row->channel, .loops = row->loops}, volume);
+    const int channel =
+        start(id, effect, {.channel = row->channel, .loops = row->loops, .bus = row->bus, .delay = delay}, volume);
     if (channel == 0) return 0;
     remember_start(*row);
     if (row->loops != 0) loops_.insert_or_assign(channel, Loop{.row = row, .share = scale});

@@ -24,8 +24,9 @@ public:
     double percent_loaded = 0;
 
     /// Gives the channel, or 0 when nothing started. While effects are muted it still plays, silently. `scale` is the
-    /// effect's share of the effects volume, which a looping effect keeps while that volume changes.
-    int play(std::string_view id, double scale = 1);
+    /// effect's share of the effects volume, which a looping effect keeps while that volume changes. It is heard
+    /// `delay` after this step, to the frame.
+    int play(std::string_view id, double scale = 1, Ms delay = Ms{0});
     /// The same, unless the effect has already started in this step: what a tap opens, such as a speech bubble that
     /// pops in with a click, is not heard over the tap's own click.
     int play_unless_heard(std::string_view id);

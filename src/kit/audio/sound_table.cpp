@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <vector>
 
 #include "kit/audio/channels.hpp"
@@ -126,6 +127,35 @@ std::vector<FolderOfSounds> effects_by_folder() {
     // clang-format on
 }
 
+/// What tells the player that something they did has worked, which the mix keeps over a fight.
+constexpr std::array kFeedback{"back",
+                               "book-arrow-button",
+                               "book-close-button",
+                               "cash",
+                               "change-lanes",
+                               "click",
+                               "clicky",
+                               "countdown",
+                               "countup",
+                               "dollars-in",
+                               "dollars-out",
+                               "losemoney",
+                               "pickup",
+                               "scrap1",
+                               "scrap2",
+                               "scrap3",
+                               "scrap4",
+                               "scrap5",
+                               "winmoney"};
+
+/// The loops that only fill the air, heard as one group with the ambient music.
+constexpr std::array kBeds{"shop-fan", "shop-fan-golden", "truckloop"};
+
+void sort_into_buses(SoundTable& table) {
+    for (const char* id : kFeedback) table.at(id).bus = Bus::feedback;
+    for (const char* id : kBeds) table.at(id).bus = Bus::beds;
+}
+
 SoundTable build_table() {
     SoundTable table = effects_with_own_file_names();
     for (const FolderOfSounds& folder : effects_by_folder()) {
@@ -137,6 +167,7 @@ SoundTable build_table() {
             for (int n = 1; n <= count; ++n) add(fmt::format("{}{}", prefix, n));
         }
     }
+    sort_into_buses(table);
     return table;
 }
 

@@ -3,12 +3,15 @@
 #include <map>
 #include <string>
 
+#include "engine/audio/audio.hpp"
+
 namespace pellvane {
 
 struct AudioFile {
     std::string file;  ///< Below "_sfx".
     int channel = 0;   ///< Its own channel, or 0 for any free one.
     int loops = 0;     ///< -1 repeats it until it is stopped.
+    Bus bus = Bus::effects;
 
     std::string path() const { return "_sfx/" + file; }
 };

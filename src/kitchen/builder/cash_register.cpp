@@ -56,13 +56,14 @@ void CashRegister::ring_up(int amount, Group& effects) {
 }
 
 void CashRegister::launch_dollar_sign(Group& effects, int place, Callback on_return) {
-    kit_.sound.play("dollars-out");
+    const Ms start = 10ms * (place + 1);
+    // Each sign is heard as it leaves, so that the three are not one sound three times as loud.
+    kit_.sound.play("dollars-out", 1, start);
     const auto sign = add_dollar_sign(effects, position(), kGainGreen);
     // The fan of signs moves right as a whole where its left one would leave the screen.
     const double leftmost = x + getRotatedVector({0, -kFlight}, to_radians(-kFanStep)).x - sign->width() / 2;
     const Point top = position() + getRotatedVector({0, -kFlight}, to_radians(kFanStep * place)) +
                       Point{std::max(0.0, kEdgeRoom - leftmost), 0};
-    const Ms start = 10ms * (place + 1);
     sign->tween({.x = top.x,
                  .y = top.y,
                  .rotation = 180,

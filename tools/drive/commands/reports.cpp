@@ -67,6 +67,18 @@ Json report_loops(const Audio& audio) {
     return channels;
 }
 
+/// What the master limiter has done so far: for how long, in ms, it turned the mix down at all and by over 3 dB, and
+/// how deep it went, in dB.
+Json report_limiter(const Audio& audio) {
+    const LimiterReport limiter = audio.limiter();
+    const auto tenths = [](double db) { return std::round(db * 10) / 10; };
+    return {{"heard_ms", std::lround(limiter.heard.count())},
+            {"limited_ms", std::lround(limiter.limited.count())},
+            {"over_3db_ms", std::lround(limiter.over_3db.count())},
+            {"deepest_db", tenths(limiter.deepest_db)},
+            {"now_db", tenths(limiter.now_db)}};
+}
+
 }  // namespace
 
 void add_report_commands(Driver& driver) {
@@ -87,6 +99,7 @@ void add_report_commands(Driver& driver) {
         report_engine(driver.engine(), state);
         state["music"] = report_music(driver.engine().audio);
         state["loops"] = report_loops(driver.engine().audio);
+        state["limiter"] = report_limiter(driver.engine().audio);
     });
 }
 
