@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/audio/dynamics.hpp"
+#include "engine/audio/mixdown.hpp"
 #include "engine/audio/recording.hpp"
 #include "support/sandbox.hpp"
 
@@ -137,7 +138,7 @@ TEST(Speakers, ARecordingThatCannotBeMadeIsLoggedAndNothingIsHeard) {
 
 TEST(Mix, APileOfFullScaleEffectsStaysUnderTheCeiling) {
     // Every tone at full scale and in phase: together, 25 of them would reach +28 dBFS.
-    Recorded recorded;
+    Recorded recorded(true);
     recorded.sandbox.write_asset("tone.wav", tone_wav(1, 1, 1));
     for (int n = 1; n <= 8; ++n) recorded.sandbox.write_asset("tone" + std::to_string(n) + ".wav", tone_wav(2, 1, 1));
     LimiterReport limiter;
@@ -160,8 +161,42 @@ TEST(Mix, APileOfFullScaleEffectsStaysUnderTheCeiling) {
         EXPECT_GT(peak(*side, 100ms, 400ms), gain_of_db(-2));
         EXPECT_TRUE(std::ranges::all_of(*side, [](float sample) { return std::isfinite(sample); }));
     }
-    EXPECT_GT(limiter.deepest_db, 3);
+    // What the limiter reports is what it took off the loudest moment of the groups' sum.
+    Sides summed = recorded.heard("music");
+    for (const char* bus : {"beds", "effects", "feedback"}) {
+        const Sides more = recorded.heard(bus);
+        for (std::size_t at = 0; at < summed.left.size(); ++at) summed.left[at] += more.left[at];
+    }
+    EXPECT_NEAR(limiter.deepest_db, db_of_gain(peak(summed.left)) - Mixdown::kCeilingDb, 0.5);
     EXPECT_GT(limiter.limited, 400ms);
+}
+
+TEST(Mix, TheLimiterActsSeldomInAnOrdinaryFight) {
+    // Music, a gun firing on its two channels in turn ten times a second, and a creature's cry every half second.
+    Recorded recorded;
+    recorded.sandbox.write_asset("tune.wav", tone_wav(2, 0.35, 0.35));
+    recorded.sandbox.write_asset("shot.wav", tone_wav(1, 0.7, 0.7));
+    recorded.sandbox.write_asset("cry.wav", tone_wav(1, 0.6, 0.6));
+    constexpr Ms fight = 5s;
+    LimiterReport limiter;
+    {
+        Engine engine(recorded.options);
+        Audio& audio = engine.audio;
+        audio.play(audio.load_stream("tune.wav"), {.loops = -1, .bus = Bus::music});
+        const SoundRef shot = audio.load_sound("shot.wav");
+        const SoundRef cry = audio.load_sound("cry.wav");
+        for (int tenth = 0; tenth < fight / 100ms; ++tenth) {
+            const int gun_channel = 7 + tenth % 2;
+            audio.stop(gun_channel);
+            audio.play(shot, {.channel = gun_channel});
+            if (tenth % 5 == 0) audio.play(cry);
+            engine.advance(100ms);
+        }
+        limiter = audio.limiter();
+    }
+    EXPECT_LE(std::max(peak(recorded.heard().left), peak(recorded.heard().right)), gain_of_db(-1));
+    EXPECT_LT(limiter.limited, fight / 10);
+    EXPECT_LT(limiter.over_3db, fight / 50);
 }
 
 TEST(Mix, TheSameSoundPlaysOnAFewChannelsAtOnceAndTheOldestGivesWay) {
@@ -202,6 +237,22 @@ TEST(Mix, ADelayedSoundIsHeardThatMuchLaterToTheFrame) {
         onsets[delay] = onset(recorded.heard().left);
     }
     for (const Case& each : cases) EXPECT_EQ(onsets[each.delay] - onsets[Ms{0}], each.frames) << each.delay.count();
+}
+
+TEST(Mix, AClickOverQuietMusicLeavesTheMusicBe) {
+    Recorded recorded(true);
+    recorded.sandbox.write_asset("tune.wav", tone_wav(1, 0.25, 0.25));
+    recorded.sandbox.write_asset("click.wav", tone_wav(1, 0.25, 0.25));
+    {
+        Engine engine(recorded.options);
+        Audio& audio = engine.audio;
+        audio.play(audio.load_stream("tune.wav"), {.loops = -1, .bus = Bus::music});
+        engine.advance(300ms);
+        audio.play(audio.load_sound("click.wav"), {.bus = Bus::feedback});
+        engine.advance(700ms);
+    }
+    const std::vector<float> music = recorded.heard("music").left;
+    EXPECT_NEAR(peak(music, 350ms, 900ms), peak(music, 100ms, 300ms), 1e-3);
 }
 
 TEST(Mix, FeedbackIsHeardOverADippedFightAndTheFightComesBack) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/voice.hpp"
@@ -17,6 +18,8 @@ namespace {
 /// About 23 ms a buffer, so the speakers are at most about 90 ms behind the game, and a stall of the game's thread
 /// shorter than that is not heard.
 constexpr long kBufferFrames = 1024;
+/// When a longer stall has let them run dry, the mix comes back over 10 ms rather than with a click.
+constexpr std::size_t kComeBackFrames = 441;
 
 ALint query(ALuint source, ALenum property) {
     ALint value = 0;
@@ -31,6 +34,14 @@ std::vector<std::int16_t> as_16_bits(std::span<const float> mix) {
         return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0F, 1.0F) * full_scale));
     });
     return samples;
+}
+
+void fade_in(std::span<float> mix) {
+    for (std::size_t frame = 0; frame < kComeBackFrames; ++frame) {
+        const float gain = static_cast<float>(frame) / static_cast<float>(kComeBackFrames);
+        mix[2 * frame] *= gain;
+        mix[2 * frame + 1] *= gain;
+    }
 }
 
 }  // namespace
@@ -66,10 +77,11 @@ void Speakers::feed() {
         alGenBuffers(kBuffers, buffers_.data());
         for (const ALuint buffer : buffers_) queue(buffer);
     }
+    bool ran_dry = !paused_ && query(voice_, AL_SOURCE_STATE) == AL_STOPPED;
     for (ALint spent = query(voice_, AL_BUFFERS_PROCESSED); spent > 0; --spent) {
         ALuint buffer = 0;
         alSourceUnqueueBuffers(voice_, 1, &buffer);
-        queue(buffer);
+        queue(buffer, std::exchange(ran_dry, false));
     }
     if (!paused_ && query(voice_, AL_SOURCE_STATE) != AL_PLAYING) alSourcePlay(voice_);
 }
@@ -81,9 +93,10 @@ void Speakers::set_paused(bool paused) {
     alSourcePlay(voice_);
 }
 
-void Speakers::queue(unsigned buffer) {
+void Speakers::queue(unsigned buffer, bool coming_back) {
     std::vector<float> mix(2 * kBufferFrames);
     source_(mix);
+    if (coming_back) fade_in(mix);
     const std::vector<std::int16_t> samples = as_16_bits(mix);
     alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(),
                  static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), kMixRate);

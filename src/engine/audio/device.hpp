@@ -21,14 +21,17 @@ public:
     Speakers(const Speakers&) = delete;
     ~Speakers();
 
-    /// Hands over as much of the mix as the speakers have played since the last call.
+    /// Hands over as much of the mix as the speakers have played since the last call. The mix is taken as they ask
+    /// for it, so they never drift from the game: a stall of the game's thread longer than what they hold (about
+    /// 90 ms) leaves them silent until it ends, and the mix then comes back in a short fade rather than a click.
     void feed();
     void set_paused(bool paused);
 
 private:
     static constexpr int kBuffers = 4;
 
-    void queue(unsigned buffer);
+    /// `coming_back` after the speakers ran dry.
+    void queue(unsigned buffer, bool coming_back = false);
 
     ALCdevice* device_;
     ALCcontext* context_;

@@ -12,9 +12,16 @@ constexpr Compressor::Settings kEffectsCompressor{
     .threshold_db = -18, .ratio = 3, .attack = Ms{10}, .release = Ms{200}};
 /// Feedback is heard within its first few milliseconds, and the fight comes back once it has had its say.
 constexpr Ducker::Settings kFeedbackDip{.threshold_db = -45, .attack = Ms{2}, .hold = Ms{80}, .release = Ms{250}};
-/// How far the other groups dip under feedback: the fight most, the music and beds a little.
+/// How far the other groups dip under feedback: the fight most, the music and beds a little, and those only as far as
+/// the effects are busy. A click over quiet music is heard well enough without it, and the music does not pump.
 constexpr double kEffectsDipDb = 15;
 constexpr double kMusicDipDb = 6;
+/// The effects' power, followed over about a quarter of a second: at or under the first nothing is going on, and at or
+/// over the second a fight is under way.
+constexpr double kIdleEffectsDb = -40;
+constexpr double kBusyEffectsDb = -28;
+constexpr Ms kBusyAttack{20};
+constexpr Ms kBusyRelease{250};
 constexpr Ms kLookAhead{5};
 constexpr Ms kLimiterRelease{80};
 
@@ -29,7 +36,10 @@ float louder_side(const std::vector<float>& frames, std::size_t sample) {
 }  // namespace
 
 Mixdown::Mixdown()
-    : effects_(kEffectsCompressor), under_feedback_(kFeedbackDip), limiter_(kCeilingDb, kLookAhead, kLimiterRelease) {}
+    : effects_(kEffectsCompressor),
+      under_feedback_(kFeedbackDip),
+      effects_power_(kBusyAttack, kBusyRelease),
+      limiter_(kCeilingDb, kLookAhead, kLimiterRelease) {}
 
 void Mixdown::mix(BusFrames& buses, std::span<float> mix) {
     for (std::size_t sample = 0; sample + 1 < mix.size(); sample += 2) {
@@ -47,9 +57,15 @@ void Mixdown::mix(BusFrames& buses, std::span<float> mix) {
 
 Mixdown::Gains Mixdown::gains_at(const BusFrames& buses, std::size_t sample) {
     const float dip = under_feedback_.depth(louder_side(buses[bus(Bus::feedback)], sample));
-    const float compressed = effects_.gain(louder_side(buses[bus(Bus::effects)], sample));
-    return {.music_and_beds = static_cast<float>(gain_of_db(-kMusicDipDb * dip)),
+    const float effects = louder_side(buses[bus(Bus::effects)], sample);
+    const float compressed = effects_.gain(effects);
+    return {.music_and_beds = static_cast<float>(gain_of_db(-kMusicDipDb * dip * busyness(effects))),
             .effects = compressed * static_cast<float>(gain_of_db(-kEffectsDipDb * dip))};
+}
+
+double Mixdown::busyness(float effects) {
+    const double power_db = db_of_gain(std::sqrt(effects_power_.follow(effects * effects)));
+    return std::clamp((power_db - kIdleEffectsDb) / (kBusyEffectsDb - kIdleEffectsDb), 0.0, 1.0);
 }
 
 }  // namespace pellvane

@@ -13,8 +13,8 @@ inline constexpr std::size_t kBusCount = 4;
 /// Each bus's frames of one mix, left and right in turn.
 using BusFrames = std::array<std::vector<float>, kBusCount>;
 
-/// Sums the buses as groups: the effects kept from burying the music, the rest dipped under feedback, and the whole
-/// held under the ceiling by the master limiter.
+/// Sums the buses as groups: the effects kept from burying the music, the rest dipped under feedback (the music and
+/// beds only while the effects are busy), and the whole held under the ceiling by the master limiter.
 class Mixdown {
 public:
     static constexpr double kCeilingDb = -1.2;
@@ -32,9 +32,12 @@ private:
         float effects;
     };
     Gains gains_at(const BusFrames& buses, std::size_t sample);
+    /// From 0 while the effects are quiet to 1 in a fight, given their louder side now.
+    double busyness(float effects);
 
     Compressor effects_;
     Ducker under_feedback_;
+    Envelope effects_power_;
     Limiter limiter_;
 };
 
