@@ -11,6 +11,18 @@
 namespace pellvane::test {
 namespace {
 
+/// Fills `to` with links to all the assets of `from` but one.
+void link_assets_but(const std::filesystem::path& from, const std::filesystem::path& to,
+                     const std::filesystem::path& left_out) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
+        const std::filesystem::path name = entry.path().lexically_relative(from);
+        if (entry.is_directory())
+            std::filesystem::create_directories(to / name);
+        else if (name != left_out)
+            std::filesystem::create_symlink(entry.path(), to / name);
+    }
+}
+
 GameOptions on_empty_screen(Sandbox& sandbox, DeviceProfile device = DeviceProfile::desktop) {
     return {.engine = sandbox.options(device), .open_first_scene = false};
 }
@@ -75,6 +87,24 @@ TEST(StartUp, ADeviceOpensOnTheSplashAndASimulatorRunOnTheTitle) {
     for (int step = 0; step < 60; ++step) game.engine.step();
     EXPECT_EQ(sandbox.logged("WARNING"), sandbox.logged("WARNING: Remote game services are not supported"));
     EXPECT_EQ(sandbox.logged("ERROR"), 0);
+}
+
+TEST(StartUp, WithoutItsLogoTheGameEndsInAFailureThatNamesTheAssetFolder) {
+    Sandbox sandbox;
+    link_assets_but(sandbox.options().asset_dir, sandbox.own_assets(), "_gfx/ui/reduzovuvuzo_logo.png");
+    Game game({.engine = sandbox.options_with_own_assets()});
+    game.engine.step();
+    EXPECT_EQ(sandbox.logged("ERROR: FATAL ERROR: Really? The logo isn't loading???"), 1);
+    EXPECT_TRUE(game.engine.exit_requested());
+    try {
+        game.engine.run();
+        ADD_FAILURE() << "a start without the logo ended as a success";
+    } catch (const StartupError& error) {
+        EXPECT_EQ(error.what(),
+                  "The game cannot start without its logo, _gfx/ui/reduzovuvuzo_logo.png, which it "
+                  "cannot read in " +
+                      sandbox.own_assets().string() + ".");
+    }
 }
 
 TEST(StartUp, TheCrosshairFollowsTheMouseAboveTheFadeAndBelowTheBars) {

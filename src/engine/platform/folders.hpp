@@ -5,8 +5,12 @@
 
 namespace pellvane {
 
-/// "assets" beside the program's own folder, or "share/NAME" there once installed. Throws StartupError.
+/// The first folder that holds baked assets of these two: "assets" in the folder above the program's own (a build), or
+/// "share/NAME" there (an install). A checkout's asset sources are never taken for them. Throws StartupError, naming
+/// both folders.
 std::filesystem::path find_asset_folder(const std::string& name);
+/// The same above any program folder.
+std::filesystem::path find_asset_folder(const std::filesystem::path& prefix, const std::string& name);
 /// The user's folder for the saves of the program of that name, $XDG_DATA_HOME/NAME or ~/.local/share/NAME, which
 /// may not exist yet or be impossible to make. Throws StartupError where there is no home folder.
 std::filesystem::path find_save_folder(const std::string& name);
