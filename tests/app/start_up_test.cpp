@@ -171,7 +171,7 @@ TEST(CommandLine, AMistakeIsOneLineThatNamesWhatIsWrongAndEndsWithStatusTwo) {
         {game, {"--data-dir"}, "pellvane: --data-dir takes a folder; see --help\n"},
         {game, {"--data-dir", ""}, "pellvane: --data-dir takes a folder; see --help\n"},
         {game, {"--data-dir="}, "pellvane: --data-dir takes a folder; see --help\n"},
-        {game, {"--data-dir", file}, "pellvane: --data-dir takes a folder; see --help\n"},
+        {game, {"--data-dir", file}, "pellvane: --data-dir takes a folder, and " + file + " is a file; see --help\n"},
         {game, {"--fast"}, "pellvane: there is no option --fast; see --help\n"},
         {game, {"later", "--fast=1"}, "pellvane: there is no option --fast; see --help\n"},
         {game, {"later"}, "pellvane: later was not expected; see --help\n"},
@@ -216,6 +216,12 @@ TEST(CommandLine, AFolderOrAPlaceForOneIsTakenAndTheVersionAnswersAlone) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(run_on(game, {"--version"}, [](const CommandLine&) { return 7; }), 0);
     EXPECT_TRUE(testing::internal::GetCapturedStdout().starts_with("pellvane "));
+    // The help speaks as the rest of the game does, its own two flags too.
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(run_on(game, {"--help"}, [](const CommandLine&) { return 7; }), 0);
+    const std::string help = testing::internal::GetCapturedStdout();
+    for (const char* line : {"--help  ", "--version  ", "--data-dir DIR  "}) EXPECT_NE(help.find(line), help.npos);
+    for (const char* stock : {"Print this help", "Display program version"}) EXPECT_EQ(help.find(stock), help.npos);
 }
 
 }  // namespace
