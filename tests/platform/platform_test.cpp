@@ -117,7 +117,8 @@ TEST(Folders, TheAssetFolderIsTheFirstThatTheBakerFilled) {
     EXPECT_EQ(find_asset_folder(build, "pellvane"), build / "assets");
 
     // An install into a checkout: its asset sources lie beside the installed assets, and are passed over.
-    const fs::path prefix = sandbox.own_assets(), sources = prefix / "assets", installed = prefix / "share/pellvane";
+    const fs::path prefix = sandbox.own_assets(), sources = prefix / "assets",
+                   installed = prefix / "share/games/pellvane";
     fs::create_directories(sources / "_gfx");
     std::ofstream(sources / "_gfx/logo.svg") << "<svg/>";
     fs::create_directories(installed);

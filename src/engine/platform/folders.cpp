@@ -33,7 +33,7 @@ fs::path find_asset_folder(const std::string& name) {
 }
 
 fs::path find_asset_folder(const fs::path& prefix, const std::string& name) {
-    const std::array<fs::path, 2> tried{prefix / "assets", prefix / "share" / name};
+    const std::array<fs::path, 2> tried{prefix / "assets", prefix / "share" / "games" / name};
     for (const fs::path& folder : tried) {
         std::error_code ignored;
         if (fs::is_regular_file(folder / kBakedMark, ignored)) return folder;

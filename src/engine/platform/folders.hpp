@@ -6,8 +6,9 @@
 namespace pellvane {
 
 /// The first folder that holds baked assets of these two: "assets" in the folder above the program's own (a build), or
-/// "share/NAME" there (an install). A checkout's asset sources are never taken for them. Throws StartupError, naming
-/// both folders.
+/// "share/games/NAME" there (an install, where Debian keeps games' data: apart from the save folder, which is
+/// ~/.local/share/NAME in an install to ~/.local). A checkout's asset sources are never taken for baked ones. Throws
+/// StartupError, naming both folders.
 std::filesystem::path find_asset_folder(const std::string& name);
 /// The same above any program folder.
 std::filesystem::path find_asset_folder(const std::filesystem::path& prefix, const std::string& name);
