@@ -3,10 +3,10 @@ cmake_minimum_required(VERSION 3.25)
 # on become links to that package's files, as Debian's own games do, instead of copies of them. The links are relative,
 # as Debian wants within /usr. The lines of assets/fonts.import are "asset-path installed-path package".
 file(STRINGS ${CPACK_PELLVANE_FONT_IMPORTS} imports REGEX "^[^#]")
-file(GLOB_RECURSE staged_assets LIST_DIRECTORIES true "${CPACK_TEMPORARY_DIRECTORY}/*/share/pellvane")
-list(FILTER staged_assets INCLUDE REGEX "/share/pellvane$")
+file(GLOB_RECURSE staged_assets LIST_DIRECTORIES true "${CPACK_TEMPORARY_DIRECTORY}/*/share/games/pellvane")
+list(FILTER staged_assets INCLUDE REGEX "/share/games/pellvane$")
 if(NOT staged_assets MATCHES "^[^;]+$")
-    message(FATAL_ERROR "The staged assets are not in one share/pellvane of ${CPACK_TEMPORARY_DIRECTORY}.")
+    message(FATAL_ERROR "The staged assets are not in one share/games/pellvane of ${CPACK_TEMPORARY_DIRECTORY}.")
 endif()
 file(RELATIVE_PATH installed_assets ${CPACK_TEMPORARY_DIRECTORY} ${staged_assets})
 foreach(line IN LISTS imports)

@@ -2,10 +2,25 @@
 set(baked ${CMAKE_BINARY_DIR}/assets)
 set(documents share/doc/pellvane)
 
-# Games go where Debian keeps them; the game looks for its assets in ../share/pellvane from its own folder.
-install(TARGETS pellvane DESTINATION games)
-install(DIRECTORY ${baked}/ DESTINATION share/pellvane
+# Debian keeps games in /usr/games and /usr/local/games, which are on its path. Under any other prefix, such as one
+# user's ~/.local, the game goes to bin, which is where a path looks there; `--prefix` is known only as the install
+# runs, so that is when the folder is chosen. The game looks for its assets in ../share/games/pellvane from its own
+# folder, where Debian keeps games' data, and so apart from the save folder, which is ~/.local/share/pellvane.
+install(CODE [[
+    if(CMAKE_INSTALL_PREFIX MATCHES "/usr(/local)?/?$")
+        set(pellvane_programs games)
+    else()
+        set(pellvane_programs bin)
+    endif()
+]])
+install(TARGETS pellvane DESTINATION \${pellvane_programs})
+# The mark of a baked folder is what the game looks for there, so it goes with the assets, unlike the rest of the
+# baker's own files.
+install(DIRECTORY ${baked}/ DESTINATION share/games/pellvane
     PATTERN ".*" EXCLUDE PATTERN licences EXCLUDE PATTERN icons EXCLUDE)
+file(STRINGS src/engine/base/baked_mark.hpp mark REGEX "kBakedMark = ")
+string(REGEX MATCH "\"(.+)\"" mark "${mark}")
+install(FILES ${baked}/${CMAKE_MATCH_1} DESTINATION share/games/pellvane)
 install(FILES packaging/pellvane.desktop DESTINATION share/applications)
 install(DIRECTORY ${baked}/icons/ DESTINATION share/icons/hicolor FILES_MATCHING PATTERN "pellvane.*")
 install(FILES packaging/pellvane.metainfo.xml DESTINATION share/metainfo RENAME example.pellvane.Pellvane.metainfo.xml)

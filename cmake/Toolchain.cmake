@@ -11,17 +11,27 @@ if(PELLVANE_WERROR)
     add_compile_options(-Werror)
 endif()
 
-find_program(CCACHE ccache)
-if(CCACHE)
+# The compiler cache and the linker are looked for when a build folder is first configured, and that answer is kept:
+# taken up later, when ./check installs them after ./play has built, they would change every command of the finished
+# build and so put all of it out of date. An older folder takes one up with -DPELLVANE_CCACHE=/usr/bin/ccache (or
+# PELLVANE_MOLD=/usr/bin/mold), and leaves one out with the value OFF.
+function(pellvane_find_once variable program)
+    if(NOT DEFINED CACHE{${variable}})
+        find_program(${variable} ${program})
+    endif()
+endfunction()
+
+pellvane_find_once(PELLVANE_CCACHE ccache)
+if(PELLVANE_CCACHE)
     # Relative paths let several checkouts share one cache; the sloppiness is what precompiled headers need.
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
         CCACHE_INODECACHE=1
-        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${PELLVANE_CCACHE})
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endif()
 
-find_program(MOLD mold)
-if(MOLD)
+pellvane_find_once(PELLVANE_MOLD mold)
+if(PELLVANE_MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 

@@ -77,7 +77,10 @@ public:
         takes_[name] = name + " takes " + check.takes;
         // An empty value is as good as none: "--data-dir ''" must not mean the default folder.
         const auto checked = [this, name, check, take = std::move(take)](const std::string& text) {
-            if (text.empty() || (check.fits && !check.fits(text))) throw CLI::ValidationError(takes_.at(name));
+            if (text.empty()) throw CLI::ValidationError(takes_.at(name));
+            if (check.fits && !check.fits(text)) {
+                throw CLI::ValidationError(takes_.at(name) + (check.why_not ? ", and " + check.why_not(text) : ""));
+            }
             take(text);
         };
         CLI::Option* option = app_.add_option_function<std::string>(name, checked, help)->type_name(check.kind);
@@ -117,17 +120,30 @@ private:
     std::map<std::string, std::string> takes_;
 };
 
+std::filesystem::file_status status_of(std::string_view path) {
+    std::error_code unknown;
+    return std::filesystem::status(path, unknown);
+}
+
 /// A folder, or a path where there is nothing yet, for the game to make the folder.
 ValueCheck folder() {
-    return {"DIR", "a folder", [](std::string_view text) {
-                std::error_code unknown;
-                const std::filesystem::file_status found = std::filesystem::status(text, unknown);
-                return !std::filesystem::exists(found) || std::filesystem::is_directory(found);
-            }};
+    return {.kind = "DIR",
+            .takes = "a folder",
+            .fits =
+                [](std::string_view text) {
+                    const std::filesystem::file_status found = status_of(text);
+                    return !std::filesystem::exists(found) || std::filesystem::is_directory(found);
+                },
+            .why_not =
+                [](std::string_view text) {
+                    return std::string(text) +
+                           (std::filesystem::is_regular_file(status_of(text)) ? " is a file" : " is not a folder");
+                }};
 }
 
 void describe(OptionReader& reader, CLI::App& app, const ProgramInfo& info, CommandLine& line) {
     app.allow_extras();
+    app.set_help_flag("-h,--help", "Say what the options are, and stop");
     reader.add("--data-dir", folder(), "Keep saves and settings in this folder",
                [&](auto& text) { line.data_dir = text; });
     std::vector<std::string_view> devices;
@@ -143,7 +159,7 @@ void describe(OptionReader& reader, CLI::App& app, const ProgramInfo& info, Comm
     }
     for (const auto& [name, help, given] : info.flags) reader.add_flag(name, help, *given);
     // Last, so that the version is given only once every value before it has been checked.
-    app.set_version_flag("--version", info.name + " " PELLVANE_VERSION);
+    app.set_version_flag("--version", info.name + " " PELLVANE_VERSION, "Say which version this is, and stop");
 }
 
 /// Whether the word gives a flag a value, as "--simulator=1" does.

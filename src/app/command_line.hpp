@@ -24,6 +24,8 @@ struct ValueCheck {
     std::string kind;                                 ///< The value's name in the help, as in "--seed N".
     std::string takes;                                ///< What the value must be, as in "a whole number".
     std::function<bool(std::string_view)> fits = {};  ///< Any text fits where this is empty.
+    /// What is wrong with a value that does not fit, told after `takes` and ", and ", as "notes.txt is a file".
+    std::function<std::string(std::string_view)> why_not = {};
 };
 
 /// One of these words, taken as "a, b or c".

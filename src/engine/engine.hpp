@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/audio/audio.hpp"
 #include "engine/base/log.hpp"
@@ -67,6 +69,10 @@ public:
     /// Takes input, steps and draws in real time, until an exit is requested.
     void run();
     void request_exit() { exit_requested_ = true; }
+    /// Ends the run as a start that cannot go on: `run` then throws StartupError with the reason, so that the program
+    /// says why and ends with a failure.
+    void fail_start(std::string reason);
+    const std::optional<std::string>& start_failure() const { return start_failure_; }
     bool exit_requested() const { return exit_requested_; }
     /// Drops all scenes and removes every display object, while the services that they use still exist.
     void shut_down();
@@ -120,6 +126,7 @@ private:
 
     std::vector<std::shared_ptr<void>> retired_;
     bool exit_requested_ = false;
+    std::optional<std::string> start_failure_;
     bool suspended_ = false;
 };
 

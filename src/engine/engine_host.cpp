@@ -81,6 +81,12 @@ void Engine::run() {
         }
     }
     exiting.emit();
+    if (start_failure_) throw StartupError(*start_failure_);
+}
+
+void Engine::fail_start(std::string reason) {
+    start_failure_ = std::move(reason);
+    request_exit();
 }
 
 Bitmap Engine::screen_pixels() {

@@ -1,5 +1,7 @@
 #include "frontend/splash.hpp"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "core/core.hpp"
@@ -23,14 +25,17 @@ constexpr Ms kTitleFade = 100ms;
 
 SplashScene::SplashScene(Group& view, Frontend& services) : Scene(view), services_(services), scope_(services.engine) {
     const Point centre = services.core.env.centre();
-    const auto logo = view.add_picture(ui_gfx + "reduzovuvuzo_logo.png", {.at = centre});
+    const std::string logo_name = ui_gfx + "reduzovuvuzo_logo.png";
+    const auto logo = view.add_picture(logo_name, {.at = centre});
     logo->set_size(kLogoSize);
     // A 5:4 screen is narrower than the logo.
     logo->set_scale(std::min(1.0, services.core.env.W / kLogoSize.width));
     blocker_ = view.add_rect(kBlockerSize, {.at = centre, .fill = colors::black});
     if (logo->missing()) {
         services.core.log.error("FATAL ERROR: Really? The logo isn't loading???");
-        services.engine.request_exit();
+        services.engine.fail_start(
+            fmt::format("The game cannot start without its logo, {}, which it cannot read in {}.", logo_name,
+                        services.engine.files.assets().string()));
     }
 }
 

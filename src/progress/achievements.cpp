@@ -58,7 +58,7 @@ void Achievements::sign_in() {
 bool Achievements::require_active(std::string_view operation) const {
     if (active_) return true;
     core_.log.error(fmt::format(
-        "Cannot call {} until the module is active locally. init( ) must be succesfully called first.", operation));
+        "Cannot call {} until the module is active locally. init( ) must be successfully called first.", operation));
     return false;
 }
 
@@ -127,7 +127,7 @@ void Achievements::load_achievements() {
     if (!connected_) {
         return core_.log.error(
             "Cannot call load_achievements until the module has an active remote connection. "
-            "init( ) must be succesfully called first.");
+            "init( ) must be successfully called first.");
     }
     services_->load_achievements(
         scope_, [this](const std::vector<ServiceAchievement>& reported) { merge(reported); },

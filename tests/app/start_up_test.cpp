@@ -11,6 +11,18 @@
 namespace pellvane::test {
 namespace {
 
+/// Fills `to` with links to all the assets of `from` but one.
+void link_assets_but(const std::filesystem::path& from, const std::filesystem::path& to,
+                     const std::filesystem::path& left_out) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
+        const std::filesystem::path name = entry.path().lexically_relative(from);
+        if (entry.is_directory())
+            std::filesystem::create_directories(to / name);
+        else if (name != left_out)
+            std::filesystem::create_symlink(entry.path(), to / name);
+    }
+}
+
 GameOptions on_empty_screen(Sandbox& sandbox, DeviceProfile device = DeviceProfile::desktop) {
     return {.engine = sandbox.options(device), .open_first_scene = false};
 }
@@ -77,6 +89,24 @@ TEST(StartUp, ADeviceOpensOnTheSplashAndASimulatorRunOnTheTitle) {
     EXPECT_EQ(sandbox.logged("ERROR"), 0);
 }
 
+TEST(StartUp, WithoutItsLogoTheGameEndsInAFailureThatNamesTheAssetFolder) {
+    Sandbox sandbox;
+    link_assets_but(sandbox.options().asset_dir, sandbox.own_assets(), "_gfx/ui/reduzovuvuzo_logo.png");
+    Game game({.engine = sandbox.options_with_own_assets()});
+    game.engine.step();
+    EXPECT_EQ(sandbox.logged("ERROR: FATAL ERROR: Really? The logo isn't loading???"), 1);
+    EXPECT_TRUE(game.engine.exit_requested());
+    try {
+        game.engine.run();
+        ADD_FAILURE() << "a start without the logo ended as a success";
+    } catch (const StartupError& error) {
+        EXPECT_EQ(error.what(),
+                  "The game cannot start without its logo, _gfx/ui/reduzovuvuzo_logo.png, which it "
+                  "cannot read in " +
+                      sandbox.own_assets().string() + ".");
+    }
+}
+
 TEST(StartUp, TheCrosshairFollowsTheMouseAboveTheFadeAndBelowTheBars) {
     Sandbox sandbox;
     Game game(on_empty_screen(sandbox));
@@ -141,7 +171,7 @@ TEST(CommandLine, AMistakeIsOneLineThatNamesWhatIsWrongAndEndsWithStatusTwo) {
         {game, {"--data-dir"}, "pellvane: --data-dir takes a folder; see --help\n"},
         {game, {"--data-dir", ""}, "pellvane: --data-dir takes a folder; see --help\n"},
         {game, {"--data-dir="}, "pellvane: --data-dir takes a folder; see --help\n"},
-        {game, {"--data-dir", file}, "pellvane: --data-dir takes a folder; see --help\n"},
+        {game, {"--data-dir", file}, "pellvane: --data-dir takes a folder, and " + file + " is a file; see --help\n"},
         {game, {"--fast"}, "pellvane: there is no option --fast; see --help\n"},
         {game, {"later", "--fast=1"}, "pellvane: there is no option --fast; see --help\n"},
         {game, {"later"}, "pellvane: later was not expected; see --help\n"},
@@ -187,6 +217,12 @@ TEST(CommandLine, AFolderOrAPlaceForOneIsTakenAndTheVersionAnswersAlone) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(run_on(game, {"--version"}, [](const CommandLine&) { return 7; }), 0);
     EXPECT_TRUE(testing::internal::GetCapturedStdout().starts_with("pellvane "));
+    // The help speaks as the rest of the game does, its own two flags too.
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(run_on(game, {"--help"}, [](const CommandLine&) { return 7; }), 0);
+    const std::string help = testing::internal::GetCapturedStdout();
+    for (const char* line : {"--help  ", "--version  ", "--data-dir DIR  "}) EXPECT_NE(help.find(line), help.npos);
+    for (const char* stock : {"Print this help", "Display program version"}) EXPECT_EQ(help.find(stock), help.npos);
 }
 
 }  // namespace

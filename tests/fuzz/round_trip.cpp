@@ -22,16 +22,14 @@ std::string& errors_of_run() {
 }
 
 fs::path make_folder() {
-    // A run writes and reads a few files; memory is quicker than any disk for that.
-    const fs::path shared_memory = "/dev/shm";
-    std::error_code ignored;
-    const fs::path base = fs::is_directory(shared_memory, ignored) ? shared_memory : fs::temp_directory_path();
-    std::string pattern = base / "pellvane-fuzz-XXXXXX";
-    if (!mkdtemp(pattern.data())) {
-        std::perror("No folder for the saves");
-        std::abort();
+    // A run writes and reads a few files; memory is quicker than any disk for that, where this user may write there
+    // (a container or a chroot may have a /dev/shm that only root can).
+    for (const fs::path& base : {fs::path("/dev/shm"), fs::temp_directory_path()}) {
+        std::string pattern = base / "pellvane-fuzz-XXXXXX";
+        if (mkdtemp(pattern.data())) return pattern;
     }
-    return pattern;
+    std::perror("No folder for the saves");
+    std::abort();
 }
 
 /// Empties the folder and puts these in it, which begins a run.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/baked_mark.hpp"
 #include "engine/base/startup_error.hpp"
 #include "engine/engine.hpp"
 #include "engine/platform/controls.hpp"
@@ -202,6 +203,31 @@ private:
     const char* name_;
     std::optional<std::string> old_;
 };
+
+TEST(Folders, TheAssetFolderIsTheFirstThatTheBakerFilled) {
+    Sandbox sandbox;
+    // A build's folder, as the tests run in one.
+    const fs::path build = sandbox.options().asset_dir.parent_path();
+    EXPECT_EQ(find_asset_folder(build, "pellvane"), build / "assets");
+
+    // An install into a checkout: its asset sources lie beside the installed assets, and are passed over.
+    const fs::path prefix = sandbox.own_assets(), sources = prefix / "assets",
+                   installed = prefix / "share/games/pellvane";
+    fs::create_directories(sources / "_gfx");
+    std::ofstream(sources / "_gfx/logo.svg") << "<svg/>";
+    fs::create_directories(installed);
+    try {
+        find_asset_folder(prefix, "pellvane");
+        ADD_FAILURE() << "took unbaked assets";
+    } catch (const StartupError& error) {
+        EXPECT_EQ(error.what(), "The game's baked pictures and sounds are in neither " + sources.string() + " nor " +
+                                    installed.string() + ".");
+    }
+    std::ofstream(installed / kBakedMark) << "baked";
+    EXPECT_EQ(find_asset_folder(prefix, "pellvane"), installed);
+    std::ofstream(sources / kBakedMark) << "baked";
+    EXPECT_EQ(find_asset_folder(prefix, "pellvane"), sources);
+}
 
 TEST(Folders, TheSaveFolderFollowsXdgDataHomeAndIsNamedEvenWhereItCannotBeMade) {
     Sandbox sandbox;

@@ -39,9 +39,11 @@ refuses "no display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RU
 refuses "display cannot be opened (DISPLAY=:65000)" \
     env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:65000 XDG_RUNTIME_DIR="$scratch" "$game"
 refuses "OpenGL" env LIBGL_ALWAYS_SOFTWARE=1 MESA_GLES_VERSION_OVERRIDE=2.0 "$game"
-mkdir "$scratch/bin"
+# Beside asset sources that were never baked, as in a checkout, it finds no assets, and says where it looked.
+mkdir -p "$scratch/bin" "$scratch/assets/_gfx"
 cp "$game" "$scratch/bin/"
-refuses "are missing" "$scratch/bin/$(basename "$game")"
+echo "<svg/>" >"$scratch/assets/_gfx/logo.svg"
+refuses "are in neither $scratch/assets nor $scratch/share/games/pellvane" "$scratch/bin/$(basename "$game")"
 
 # With no sound device it shows its window all the same, and closes cleanly when asked to.
 ALSOFT_DRIVERS=absent "$game" 2>"$scratch/log" &

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "bake/files.hpp"
+#include "engine/base/baked_mark.hpp"
 
 namespace pellvane::bake {
 namespace fs = std::filesystem;
@@ -34,6 +35,7 @@ int AssetFolder::update(Workers& workers) {
         write_file(folder_ / output.path, output.bytes);
         ++written;
     });
+    write_mark();
     return written;
 }
 
@@ -48,6 +50,11 @@ void AssetFolder::remove_stale() {
 void AssetFolder::remove(const fs::path& path) const {
     std::error_code not_empty;
     if (!path.empty() && fs::remove(folder_ / path, not_empty)) remove(path.parent_path());
+}
+
+void AssetFolder::write_mark() const {
+    const std::string mark = "The game's baked assets: the game reads an asset folder only where this file is.\n";
+    if (read_file(folder_ / kBakedMark) != mark) write_file(folder_ / kBakedMark, mark);
 }
 
 void AssetFolder::write_manifest() const {

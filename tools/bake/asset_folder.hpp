@@ -19,13 +19,14 @@ public:
     /// Keeps what the last build made from a source that now fails, so that the game still runs.
     void spare(const std::string& source) { spared_.insert(source); }
 
-    /// Writes the outputs that differ from what is there, and returns how many did.
+    /// Writes the outputs that differ from what is there, and returns how many did. The folder's mark comes last.
     int update(Workers& workers);
 
 private:
     void remove_stale();
     void remove(const std::filesystem::path& path) const;
     void write_manifest() const;
+    void write_mark() const;
 
     std::filesystem::path folder_;
     std::map<std::string, std::string> previous_, current_;  ///< The source of each path.

@@ -114,7 +114,7 @@ void debug_log_object_info(Engine& engine) {
     const std::string name = dated_file_name("object_log_");
     const WriteResult result = engine.files.write(Folder::documents, name, describe_tree(engine.display.root()));
     if (!result) return engine.log.error(result.error);
-    engine.log.info("Successfully logged object heirarchy to " + name);
+    engine.log.info("Successfully logged object hierarchy to " + name);
 }
 
 std::string dated_file_name(std::string_view stem) {

@@ -46,6 +46,7 @@ public:
     Files(const Files&) = delete;
     ~Files();
 
+    const std::filesystem::path& assets() const { return assets_; }
     const std::filesystem::path& documents() const { return documents_; }
     /// Another process holds the documents folder, so this one must not write there.
     bool documents_taken_elsewhere() const { return documents_lock_.taken_elsewhere(); }

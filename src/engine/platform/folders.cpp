@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
 
+#include "engine/base/baked_mark.hpp"
 #include "engine/base/startup_error.hpp"
 
 namespace pellvane {
@@ -27,12 +29,17 @@ fs::path from_environment(const char* name, const fs::path& otherwise) {
 }  // namespace
 
 fs::path find_asset_folder(const std::string& name) {
-    const fs::path prefix = (take_path(SDL_GetBasePath()) / "..").lexically_normal();
-    for (const fs::path& folder : {prefix / "assets", prefix / "share" / name}) {
+    return find_asset_folder((take_path(SDL_GetBasePath()) / "..").lexically_normal(), name);
+}
+
+fs::path find_asset_folder(const fs::path& prefix, const std::string& name) {
+    const std::array<fs::path, 2> tried{prefix / "assets", prefix / "share" / "games" / name};
+    for (const fs::path& folder : tried) {
         std::error_code ignored;
-        if (fs::is_directory(folder, ignored)) return folder;
+        if (fs::is_regular_file(folder / kBakedMark, ignored)) return folder;
     }
-    throw StartupError("The game's pictures and sounds are missing from " + (prefix / "assets").string() + ".");
+    throw StartupError("The game's baked pictures and sounds are in neither " + tried[0].string() + " nor " +
+                       tried[1].string() + ".");
 }
 
 fs::path find_save_folder(const std::string& name) {

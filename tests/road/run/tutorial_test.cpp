@@ -79,7 +79,7 @@ TEST_F(RoadTutorial, ADropBeyondTheEdgeIsBroughtInAndWithoutOneTheLessonGoesOn) 
 
 TEST_F(RoadTutorial, ASavedStepIsTakenUpWithWhatItNeeds) {
     const std::vector<std::tuple<int, int, std::size_t>> cases{{0, 1, 0}, {9, 1, 0}, {4, 3, 1}, {5, 5, 2}, {6, 6, 1}};
-    const char* refusal = "ERROR: Attempting to start the tutorial on a nonexistant step!";
+    const char* refusal = "ERROR: Attempting to start the tutorial on a nonexistent step!";
     for (const auto& [saved, started, entities] : cases) {
         const int refused = sandbox.logged(refusal);
         start_at(saved);

@@ -72,7 +72,7 @@ TutorialState::Step TutorialState::step_to_start_at(int saved_step) const {
     const auto step = static_cast<Step>(saved_step);
     if (step < Step::change_lanes || step >= Step::done) {
         // A tutorial that refused to start would leave the truck on a road that never ends.
-        run_.core.log.error("Attempting to start the tutorial on a nonexistant step!");
+        run_.core.log.error("Attempting to start the tutorial on a nonexistent step!");
         return Step::change_lanes;
     }
     // The drop that was to be collected is gone.
