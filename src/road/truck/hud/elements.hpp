@@ -31,6 +31,9 @@ public:
 
     /// Reads its count again. Without a time, the change shows at once.
     virtual void refresh(std::optional<Ms> time) = 0;
+    /// What it shows on the canvas where it comes to rest, its help bubble aside: the box that another box over the
+    /// HUD keeps off.
+    std::optional<Bounds> face() const;
 
 protected:
     void add_label(Point at, double size);
