@@ -111,12 +111,13 @@ void CityPlate::open_fact() {
     text->tween({.alpha = 0, .time = kFadeTime, .delay = kFactTime, .on_complete = [this] { fact_.discard(); }});
 }
 
+Bounds CityPlate::face() const {
+    return plate_->resting_content_bounds();
+}
+
 std::vector<Bounds> CityPlate::hud_faces() const {
-    std::vector<Bounds> faces{plate_->resting_content_bounds()};
-    for (const Ref<DisplayObject>& sibling : parent()->children()) {
-        const auto* element = dynamic_cast<const HudElement*>(sibling.get());
-        if (const auto face = element ? element->face() : std::nullopt) faces.push_back(*face);
-    }
+    std::vector<Bounds> faces = faces_of_elements(*parent());
+    faces.push_back(face());
     return faces;
 }
 

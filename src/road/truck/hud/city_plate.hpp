@@ -21,6 +21,8 @@ public:
     void refresh();
     /// Closes an open fact at once.
     void kill();
+    /// The plate on the canvas where it comes to rest, its fact aside.
+    Bounds face() const;
 
 private:
     void open_fact();

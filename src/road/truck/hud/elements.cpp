@@ -64,6 +64,15 @@ std::optional<Bounds> HudElement::face() const {
     return resting_face(*this);
 }
 
+std::vector<Bounds> faces_of_elements(const Group& hud_group) {
+    std::vector<Bounds> faces;
+    for (const Ref<DisplayObject>& child : hud_group.children()) {
+        const auto* element = dynamic_cast<const HudElement*>(child.get());
+        if (const auto face = element ? element->face() : std::nullopt) faces.push_back(*face);
+    }
+    return faces;
+}
+
 void HudElement::add_label(Point at, double size) {
     label = create_shadowed_text(*this, {.font = number_font, .fontSize = size}, {.at = at});
 }

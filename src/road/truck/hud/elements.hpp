@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/display/outlined_object.hpp"
 #include "core/display/texts.hpp"
@@ -41,6 +42,10 @@ protected:
     StageServices& services_;
     Core& core_;
 };
+
+/// What the elements among those children show where they come to rest: the boxes that another box over the HUD
+/// keeps off.
+std::vector<Bounds> faces_of_elements(const Group& hud_group);
 
 /// A bar whose missing share is blacked out from one end.
 class HudBar : public Group {
