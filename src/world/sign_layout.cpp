@@ -12,7 +12,8 @@ namespace {
 
 constexpr double kLevelTolerance = 30;
 constexpr Point kSignGap{20, 10};
-constexpr double kTopMargin = 160;  // Clear of the HUD.
+/// The highest a sign's middle stands, so that its top keeps 10 clear of the HUD's counters, which reach 132 down.
+constexpr double kTopMargin = 175;
 constexpr double kBottomMargin = 60;
 
 constexpr Point kSideDirections[] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};

@@ -4,12 +4,14 @@
 
 #include <sstream>
 
+#include "app/game.hpp"
 #include "core/display/texts.hpp"
 #include "drive/complaint.hpp"
 #include "drive/driver.hpp"
 #include "engine/display/shapes.hpp"
 #include "kit/controls/framed_plate.hpp"
 #include "kit/controls/scroll_view.hpp"
+#include "kit/messages/simple_bubble.hpp"
 #include "support/sandbox.hpp"
 
 namespace pellvane::test {
@@ -145,6 +147,56 @@ TEST_F(Layouts, LeaveOutWhatLiesUnderAModalCover) {
     cover->block_input();
     text(root, "cut-on-top", {0, 100});
     EXPECT_EQ(faults(), std::vector<std::string>{"cut cut-on-top"});
+}
+
+TEST_F(Layouts, FindWhatTheEdgeOfACardDrawnOverItCuts) {
+    // Under a question's cover: the options that stand round its card are cut; what lies under the shutter is unseen.
+    text(root, "under-the-shutter", {568, 150});
+    root.add_rect({1136, 640}, {.x = 568, .y = 320, .fill = colors::black, .name = "shutter"});
+    text(root, "half-under", {300, 210}, "Piñata mode (no gore)");
+    text(root, "wholly-under", {568, 320});
+    button(root, "clear-of-it", {568, 560});
+    text(root, "behind-a-faint-card", {900, 120});
+    root.add_rect({200, 40}, {.x = 900, .y = 100, .alpha = 0.5, .fill = colors::black});
+    const auto cover = root.add_rect({1136, 640}, {.x = 568, .y = 320, .visible = false});
+    cover->isHitTestable = true;
+    cover->block_input();
+    add_framed_plate(root, {700, 200}, {.at = Point{568, 320}, .name = "card"});
+    text(root, "on-the-card", {568, 300}, "Quit?");
+    EXPECT_EQ(faults(), std::vector<std::string>{"under-card half-under card"});
+}
+
+TEST_F(Layouts, FindHudElementsThatABoxLiesOnOrUnder) {
+    const auto element = [&](const std::string& name, Point at) {
+        const auto group = root.add_group({.x = at.x, .y = at.y, .name = name});
+        group->add_rect({80, 80}, {.fill = colors::white});
+        group->add_text({.text = "$ 20", .font = kFont, .fontSize = 40}, {.y = 60});
+        return group;
+    };
+    // The fact is drawn first and the cash over it, as the HUD holds both.
+    add_framed_plate(root, {600, 124}, {.at = Point{836, 170}, .name = "fact"});
+    element("hud-cash", {850, 45});
+    add_framed_plate(*element("hud-scrap", {280, 45}), {70, 40}, {.at = Point{0, 60}, .name = "its-own-plate"})
+        ->to_back();
+    root.add_rect({200, 100}, {.x = 300, .y = 400, .fill = colors::black, .name = "far-below"});
+    EXPECT_EQ(faults(), std::vector<std::string>{"hud-under-box hud-cash fact"});
+}
+
+TEST_F(Layouts, FindBubblesWrappedIntoAColumn) {
+    Core& core = driver.game().core;
+    const std::string lesson = "Tap the truck you want, then tap the sign to buy it and drive it away today";
+    for (const auto& [name, width, x] : {std::tuple{"column", 150.0, 150.0}, {"row", 600.0, 568.0}}) {
+        const auto bubble = root.add<SimpleBubble>(core, SimpleBubbleOptions{.text = lesson, .width = width});
+        bubble->name = name;
+        bubble->set_position({x, 300});
+    }
+    const auto short_one = root.add<SimpleBubble>(core, SimpleBubbleOptions{.text = "Hello there!", .width = 200});
+    short_one->set_position({950, 550});
+    driver.pilot().wait(600ms);
+    const std::vector<LayoutFault> found = LayoutCheck(driver.pilot()).faults();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(name_of(found[0].kind), "narrow-bubble");
+    EXPECT_EQ(found[0].parts[0].object->parent()->name, "column");
 }
 
 TEST_F(Layouts, AreCheckedAtEveryShotAndFailTheScript) {

@@ -110,6 +110,22 @@ TEST_F(Options, QuittingKeepsWhatTheTownChanged) {
     EXPECT_TRUE(core().player_data.new_truck_tutorial);
 }
 
+TEST_F(Options, TheQuitQuestionStandsOnTheBareShutterAndNoBringsTheOptionsBackAsTheyWere) {
+    open_over(scene_id::town);
+    press("exit");
+    for (const char* name : {"less-gruesome", "music-volume", "language-button", "menu-button"}) {
+        EXPECT_FALSE(shows(name)) << name;
+    }
+    EXPECT_TRUE(shows("alert-button-2"));
+    press("alert-button-2", 800ms);
+    for (const char* name : {"less-gruesome", "music-volume", "language-button", "menu-button"}) {
+        EXPECT_TRUE(shows(name)) << name;
+    }
+    press("less-gruesome");
+    EXPECT_TRUE(settings().less_gruesome);
+    EXPECT_EQ(scene(), scene_id::options);
+}
+
 TEST_F(Options, ClosingTheWindowSavesTheInventoryOnlyInTownOrOnTheMapOfARunningGame) {
     for (const auto& [parent, cash] :
          {std::pair<const char*, int>{scene_id::worldmap, 25}, {scene_id::town, 25}, {scene_id::action_scene, 20}}) {

@@ -55,11 +55,17 @@ TEST_F(Network, EveryCityHasANameAndAFact) {
     EXPECT_EQ(game->kit.strings.count("#town_facts"), kCityCount);
 }
 
-TEST_F(Network, SignsStayOnScreenAndApartFromEveryCity) {
+TEST_F(Network, SignsStayOnScreenUnderTheHudAndApartFromEveryCity) {
+    // Where the HUD's scrap and cash counters stand, numbers and all.
+    constexpr Bounds kScrapCounter{244, 0, 320, 132};
+    constexpr double kCashCounterWidth = 80;
     for (const Size canvas : {Size{1136, 639}, Size{1136, 525}, Size{1136, 710}, Size{1024, 768}}) {
         const MapFit fit = MapFit::for_canvas(canvas);
         const CityTable cities(fit);
         const Bounds screen{0, 0, canvas.width, canvas.height + 1e-9};
+        const double cash_x = 0.75 * canvas.width;
+        const std::array hud{kScrapCounter, Bounds{cash_x - kCashCounterWidth / 2, 0, cash_x + kCashCounterWidth / 2,
+                                                   kScrapCounter.yMax}};
         for (const CityRecord& city : cities) {
             if (city.index == winnipeg_city) continue;
             const Point here = city.xy * map_scale_factor;
@@ -72,9 +78,18 @@ TEST_F(Network, SignsStayOnScreenAndApartFromEveryCity) {
                 signs.push_back(Bounds::around(centres.back(), size));
             }
             const Point offset = map_offset(here, centres, canvas, map_area(canvas, fit));
+            // Where the signs reach higher than the screen shows below the counters, the lowest keeps on the screen.
+            Bounds reach = signs.empty() ? Bounds{} : signs.front();
+            for (const Bounds& sign : signs) reach = reach.united(sign);
+            const bool fits_under_hud = reach.height() < canvas.height - kScrapCounter.yMax;
             for (std::size_t i = 0; i < signs.size(); ++i) {
                 SCOPED_TRACE(fmt::format("{} from {}, {} high", city.connect[i].city, city.index, canvas.height));
                 EXPECT_TRUE(screen.united(signs[i].moved(offset)) == screen);
+                for (const Bounds& counter : hud) {
+                    if (fits_under_hud) {
+                        EXPECT_FALSE(overlap(signs[i].moved(offset), counter));
+                    }
+                }
                 for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(overlap(signs[i], signs[j])) << city.connect[j].city;
             }
         }

@@ -168,7 +168,7 @@ TEST_F(Map, TheScoreStandsClearOfTheSignsAndTheButtonsInEveryCityOnADesktopAndAW
     });
 }
 
-TEST_F(Map, ACityFactLeavesTheSignsInSightInEveryCityAndElseKeepsItsPlace) {
+TEST_F(Map, ACityFactLeavesTheSignsInSightAndTheHudWholeInEveryCityAndElseKeepsItsPlace) {
     const auto open_fact = [this] {
         pilot().click_name("hud-city");
         wait(600ms);
@@ -185,6 +185,10 @@ TEST_F(Map, ACityFactLeavesTheSignsInSightInEveryCityAndElseKeepsItsPlace) {
         // Where the signs crowd the map so that none leaves the room, the box takes at most a corner of one.
         for (const SignOnShow& sign : map().signs_on_show()) {
             EXPECT_LT(area(fact.overlap(sign.area)), area(sign.area) / 4) << sign.city;
+        }
+        // Not a corner of the HUD, its numbers included, even where they are drawn over the box.
+        for (const char* element : {"hud-health", "hud-scrap", "hud-city", "hud-cash", "hud-gas"}) {
+            EXPECT_FALSE(fact.meets(find(element)->content_bounds())) << element;
         }
     });
     // Where no sign is in the way, the box stands where it always did: 90 above the bottom, and at a quarter of the

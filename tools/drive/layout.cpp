@@ -3,10 +3,12 @@
 #include <map>
 #include <ranges>
 
+#include "core/display/slices.hpp"
 #include "core/display/texts.hpp"
 #include "engine/display/shapes.hpp"
 #include "kit/controls/framed_plate.hpp"
 #include "kit/controls/scroll_view.hpp"
+#include "kit/messages/bubble_body.hpp"
 #include "road/stage/background.hpp"
 #include "road/stage/stage.hpp"
 #include "worldmap/map/countries.hpp"
@@ -37,6 +39,15 @@ constexpr std::string_view kSignName = "price-";
 /// Controls that stand in front of another that does the same, so that a tap on either does as well: the keepers'
 /// counters, in front of the keepers.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 1> kSameTap{{{"keeper", "counter"}}};
+/// A box this opaque hides what lies under it: a card, such as a question's frame or a fact's plate.
+constexpr double kCardOpacity = 0.9;
+/// The group that the scene manager shows the screens' views in.
+constexpr std::string_view kScenesName = "scenes";
+/// The HUD names each of its elements so, and the plate of the city's name too.
+constexpr std::string_view kHudName = "hud-";
+/// A bubble wrapped to this many lines or more, with no more words than this a line, reads as a column.
+constexpr std::size_t kColumnLines = 4;
+constexpr double kColumnWordsPerLine = 2;
 
 // Boxes.
 
@@ -90,6 +101,24 @@ bool hears_input(const DisplayObject& object) {
     return object.hears_touches() || object.hears_taps();
 }
 
+/// How opaque it is drawn, with the groups that hold it.
+double seen_opacity(const DisplayObject& object) {
+    double alpha = object.alpha;
+    for (const Group* group = object.parent(); group; group = group->parent()) alpha *= group->alpha;
+    return alpha;
+}
+
+std::size_t words_in(std::string_view text) {
+    std::size_t words = 0;
+    bool in_word = false;
+    for (const char c : text) {
+        const bool space = c == ' ' || c == '\n' || c == '\t';
+        if (!space && !in_word) ++words;
+        in_word = !space;
+    }
+    return words;
+}
+
 template <class Kind>
 bool lies_within(const DisplayObject& object) {
     for (const Group* group = object.parent(); group; group = group->parent()) {
@@ -105,14 +134,56 @@ bool lies_within(const DisplayObject& object, const DisplayObject& ancestor) {
     return false;
 }
 
+/// A plain box that may be drawn behind a text, or over what lies beneath it; a framed plate or a sliced frame is
+/// one box, whatever it is made of.
+bool is_box(const DisplayObject& object) {
+    const bool one = dynamic_cast<const Rectangle*>(&object) || dynamic_cast<const FramedPlate*>(&object) ||
+                     dynamic_cast<const NineSlice*>(&object);
+    return one && !lies_within<FramedPlate>(object) && !lies_within<NineSlice>(object);
+}
+
 /// The road's scenery and the map's painted names: pictures of the world, which the canvas frames.
 bool painted(const DisplayObject& object) {
     return lies_within<Background>(object) || lies_within<Countries>(object);
 }
 
+/// The nearest group with a name that holds it: the one thing that it is a part of.
+const Group* named_holder(const DisplayObject& object) {
+    for (const Group* group = object.parent(); group; group = group->parent()) {
+        if (!group->name.empty()) return group;
+    }
+    return nullptr;
+}
+
+/// What a screen draws as its world, such as the town's buildings and its folk, stands in its view, in no named group
+/// of its own; its panels and its HUD stand in named groups.
+bool of_the_scene_itself(const DisplayObject& object) {
+    const Group* holder = named_holder(object);
+    return holder && holder->parent() && holder->parent()->name == kScenesName;
+}
+
+/// A box that a control is made of, such as a button's face, or a backing that takes taps.
+bool part_of_a_control(const DisplayObject& object) {
+    for (const Group* group = object.parent(); group; group = group->parent()) {
+        if (hears_input(*group)) return true;
+    }
+    return false;
+}
+
 /// What the road carries along.
 bool on_the_road(const DisplayObject& object) {
     return lies_within<Stage>(object);
+}
+
+/// The element of the HUD that it shows a part of, the outermost of that name: nothing for the help bubbles that an
+/// element holds.
+DisplayObject* hud_element_of(DisplayObject& object) {
+    DisplayObject* element = object.name.starts_with(kHudName) ? &object : nullptr;
+    for (Group* group = object.parent(); group; group = group->parent()) {
+        if (dynamic_cast<const BubbleBody*>(group)) return nullptr;
+        if (group->name.starts_with(kHudName)) element = group;
+    }
+    return element;
 }
 
 /// A text, unless it is one of the copies behind a shadowed text.
@@ -153,6 +224,23 @@ std::optional<LayoutPiece> piece_of(const Sighting& sighting) {
     if (!local) return std::nullopt;
     const Bounds whole = object.content_transform().apply(*local);
     return LayoutPiece{whole, whole.overlap(sighting.window), outline_of(object, *local)};
+}
+
+/// What an object shows, a picture in strips that follow its shape: the HUD's icons are not rectangles, and a box may
+/// stand in the clear corner of one.
+std::vector<LayoutPiece> strips_of(const Sighting& sighting) {
+    const DisplayObject& object = *sighting.object;
+    const auto* picture = dynamic_cast<const Picture*>(&object);
+    if (!picture) {
+        const auto piece = piece_of(sighting);
+        return piece ? std::vector{*piece} : std::vector<LayoutPiece>{};
+    }
+    std::vector<LayoutPiece> strips;
+    for (const Bounds& local : picture->shown_strips()) {
+        const Bounds whole = object.content_transform().apply(local);
+        strips.push_back({whole, whole.overlap(sighting.window), outline_of(object, local)});
+    }
+    return strips;
 }
 
 // Judging them.
@@ -257,6 +345,9 @@ std::string_view name_of(LayoutFault::Kind kind) {
         case LayoutFault::Kind::overlap: return "overlap";
         case LayoutFault::Kind::unreachable: return "unreachable";
         case LayoutFault::Kind::sign_in_front: return "sign-in-front";
+        case LayoutFault::Kind::under_card: return "under-card";
+        case LayoutFault::Kind::hud_under_box: return "hud-under-box";
+        case LayoutFault::Kind::narrow_bubble: return "narrow-bubble";
     }
     return "";
 }
@@ -280,19 +371,40 @@ LayoutCheck::LayoutCheck(const Pilot& pilot)
         return hears_input(*one.object) && covers(one.area, canvas_);
     };
     const auto cover = std::ranges::find_if(all | std::views::reverse, takes_every_touch);
-    gather({cover.base(), all.end()});
-    gather_boxes({cover.base(), all.end()});
+    const auto first = static_cast<std::size_t>(cover.base() - all.begin());
+    const std::span<const Sighting> everything(all);
+    const std::span<const Sighting> in_play = everything.subspan(first);
+    parts_ = gather(in_play, first);
+    // What lies under the cover stands out of play, and only a card drawn over it can cut it; what lies under a
+    // picture that hides the whole canvas is not seen at all.
+    const auto hides_all = [this](const Sighting& one) {
+        return !one.object->as_group() && one.object->shown() && seen_opacity(*one.object) >= kCardOpacity &&
+               covers(one.area, canvas_);
+    };
+    const std::size_t under_cover = cover == all.rend() ? 0 : first - 1;
+    const auto backdrop = std::ranges::find_if(everything.first(under_cover) | std::views::reverse, hides_all);
+    const auto seen = static_cast<std::size_t>(backdrop.base() - everything.begin());
+    behind_ = gather(everything.subspan(seen, under_cover - seen), seen);
+    gather_boxes(in_play);
+    gather_cards(everything);
+    gather_hud(in_play);
+    gather_bubbles(in_play);
 }
 
 /// A control is made of what it shows: itself, or what it holds, less the surfaces. A container shows its own box,
 /// whatever lies in it, and a framed plate its own whole box.
-void LayoutCheck::gather(const std::vector<Sighting>& in_play) {
+std::vector<LayoutPart> LayoutCheck::gather(std::span<const Sighting> sightings, std::size_t first_depth) const {
+    std::vector<LayoutPart> parts;
     std::map<const DisplayObject*, std::size_t> controls;
-    for (const Sighting& sighting : in_play) {
+    for (std::size_t i = 0; i < sightings.size(); ++i) {
+        const Sighting& sighting = sightings[i];
         const DisplayObject& object = *sighting.object;
         if (!object.shown()) continue;
-        if (auto text = text_part(sighting)) parts_.push_back(std::move(*text));
-        if (hears_input(object)) controls[&object] = parts_.size(), parts_.push_back({sighting.object});
+        if (auto text = text_part(sighting)) parts.push_back(std::move(*text)), parts.back().depth = first_depth + i;
+        if (hears_input(object)) {
+            controls[&object] = parts.size();
+            parts.push_back({sighting.object, false, first_depth + i});
+        }
         const bool one_box = dynamic_cast<const Container*>(&object) || dynamic_cast<const FramedPlate*>(&object);
         if ((object.as_group() && !one_box) || is_surface(sighting.area, canvas_)) continue;
         const auto piece = piece_of(sighting);
@@ -300,11 +412,12 @@ void LayoutCheck::gather(const std::vector<Sighting>& in_play) {
         for (const DisplayObject* holder = &object; holder; holder = holder->parent()) {
             if (holder != &object && dynamic_cast<const Container*>(holder)) break;
             if (const auto control = controls.find(holder); control != controls.end()) {
-                parts_[control->second].pieces.push_back(*piece);
+                parts[control->second].pieces.push_back(*piece);
             }
         }
     }
-    std::erase_if(parts_, [](const LayoutPart& part) { return part.pieces.empty(); });
+    std::erase_if(parts, [](const LayoutPart& part) { return part.pieces.empty(); });
+    return parts;
 }
 
 std::vector<LayoutFault> LayoutCheck::faults() const {
@@ -314,6 +427,9 @@ std::vector<LayoutFault> LayoutCheck::faults() const {
     add_overlaps(faults);
     add_unreachable(faults);
     add_signs_in_front(faults);
+    add_cut_by_cards(faults);
+    add_hud_under_boxes(faults);
+    add_narrow_bubbles(faults);
     return faults;
 }
 
@@ -334,15 +450,47 @@ void LayoutCheck::add_overlaps(std::vector<LayoutFault>& faults) const {
 }
 
 /// The plain boxes, such as the plates behind a fact or a notice; the controls among them are looked at already.
-void LayoutCheck::gather_boxes(const std::vector<Sighting>& in_play) {
-    const auto is_box = [](const DisplayObject& object) {
-        return dynamic_cast<const Rectangle*>(&object) || dynamic_cast<const FramedPlate*>(&object);
-    };
+void LayoutCheck::gather_boxes(std::span<const Sighting> in_play) {
     for (const Sighting& sighting : in_play) {
         const DisplayObject& object = *sighting.object;
         if (!is_box(object) || !object.shown() || hears_input(object)) continue;
         if (is_surface(sighting.area, canvas_) || !plain_box(object)) continue;
-        if (const auto piece = piece_of(sighting)) boxes_.push_back({sighting.object, false, {*piece}});
+        if (const auto piece = piece_of(sighting)) boxes_.push_back({sighting.object, false, 0, {*piece}});
+    }
+}
+
+/// The boxes that hide what they are drawn over, under a modal cover too, where the cover's own card stands.
+void LayoutCheck::gather_cards(std::span<const Sighting> all) {
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const DisplayObject& object = *all[i].object;
+        if (!is_box(object) || !object.shown() || hears_input(object) || seen_opacity(object) < kCardOpacity) continue;
+        if (is_surface(all[i].area, canvas_) || !plain_box(object) || part_of_a_control(object)) continue;
+        // A bubble keeps clear of what it is about by itself, and is gone in a moment.
+        if (lies_within<BubbleBody>(object)) continue;
+        if (const auto piece = piece_of(all[i])) cards_.push_back({all[i].object, false, i, {*piece}});
+    }
+}
+
+/// Each element of the HUD as what it shows, but for its help bubble.
+void LayoutCheck::gather_hud(std::span<const Sighting> in_play) {
+    std::map<const DisplayObject*, std::size_t> elements;
+    for (const Sighting& sighting : in_play) {
+        DisplayObject& object = *sighting.object;
+        DisplayObject* element = hud_element_of(object);
+        if (!element || !object.shown() || object.as_group()) continue;
+        const std::vector<LayoutPiece> pieces = strips_of(sighting);
+        if (pieces.empty()) continue;
+        const auto [at, added] = elements.try_emplace(element, hud_.size());
+        if (added) hud_.push_back({Ref<DisplayObject>(element)});
+        std::ranges::copy(pieces, std::back_inserter(hud_[at->second].pieces));
+    }
+}
+
+void LayoutCheck::gather_bubbles(std::span<const Sighting> in_play) {
+    for (const Sighting& sighting : in_play) {
+        const auto* bubble = dynamic_cast<const BubbleBody*>(sighting.object->parent());
+        if (!bubble || bubble->bubbleText.get() != sighting.object.get() || !bubble->shown()) continue;
+        if (auto text = text_part(sighting)) bubbles_.push_back(std::move(*text));
     }
 }
 
@@ -385,6 +533,49 @@ void LayoutCheck::add_signs_in_front(std::vector<LayoutFault>& faults) const {
                 faults.push_back({LayoutFault::Kind::sign_in_front, {*good, *sign}, *shared});
             }
         }
+    }
+}
+
+/// A card that hides only some of what it is drawn over leaves the rest showing round its edge in pieces: a question
+/// over the options, a card over the HUD. What a screen draws as its world is framed by a card as by the canvas.
+void LayoutCheck::add_cut_by_cards(std::vector<LayoutFault>& faults) const {
+    for (const std::vector<LayoutPart>* parts : {&behind_, &parts_}) {
+        for (const LayoutPart& part : *parts) {
+            const DisplayObject& object = *part.object;
+            if (of_the_scene_itself(label_of(object)) || painted(object) || on_the_road(object)) continue;
+            const Bounds shows = part.shows();
+            const auto cuts = [&](const LayoutPart& card) {
+                if (card.depth <= part.depth || is_or_holds(*card.object, object)) return false;
+                const Group* holder = named_holder(*card.object);
+                if (holder && is_or_holds(*holder, object)) return false;
+                return shares_area(shows.overlap(card.whole())) && !covers(card.whole(), shows);
+            };
+            if (const auto card = std::ranges::find_if(cards_, cuts); card != cards_.end()) {
+                faults.push_back({LayoutFault::Kind::under_card, {part, *card}, shows.overlap(card->whole())});
+            }
+        }
+    }
+}
+
+/// The HUD is read at a glance: no box may lie on it, nor under what it shows.
+void LayoutCheck::add_hud_under_boxes(std::vector<LayoutFault>& faults) const {
+    for (const LayoutPart& element : hud_) {
+        for (const LayoutPart& box : boxes_) {
+            if (hud_element_of(*box.object) == element.object.get()) continue;
+            if (const auto shared = shared_by(element, box)) {
+                faults.push_back({LayoutFault::Kind::hud_under_box, {element, box}, *shared});
+            }
+        }
+    }
+}
+
+/// A bubble squeezed into a column, a word or two a line, is hard to read and taller than its place wants.
+void LayoutCheck::add_narrow_bubbles(std::vector<LayoutFault>& faults) const {
+    for (const LayoutPart& part : bubbles_) {
+        const auto& text = static_cast<const Text&>(*part.object);
+        const std::size_t lines = text.ink().size();
+        if (lines < kColumnLines || words_in(text.text()) > kColumnWordsPerLine * lines) continue;
+        faults.push_back({LayoutFault::Kind::narrow_bubble, {part}, text.parent()->content_bounds()});
     }
 }
 

@@ -23,16 +23,26 @@ std::string Picture::path() const {
 }
 
 std::optional<Bounds> Picture::shown_part() const {
-    const Bounds box = *extent();
-    if (!frame_.texture || frame_.size.width <= 0 || frame_.size.height <= 0) return box;
+    if (!frame_.texture || frame_.size.width <= 0 || frame_.size.height <= 0) return *extent();
     const Silhouette& silhouette = frame_.texture->silhouette(frame_.source);
     if (silhouette.bands.empty()) return std::nullopt;
-    // From the texture's pixels to the box, through the untrimmed frame.
+    return from_texture(silhouette.whole.area);
+}
+
+std::vector<Bounds> Picture::shown_strips() const {
+    if (!frame_.texture || frame_.size.width <= 0 || frame_.size.height <= 0) return {*extent()};
+    std::vector<Bounds> strips;
+    for (const Bounds& strip : frame_.texture->strips(frame_.source)) strips.push_back(from_texture(strip));
+    return strips;
+}
+
+// From the texture's pixels to the box, through the untrimmed frame.
+Bounds Picture::from_texture(const Bounds& pixels) const {
+    const Bounds box = *extent();
     const Point corner = Point{frame_.source.xMin, frame_.source.yMin} - frame_.offset;
     const Point scale{box.width() / frame_.size.width, box.height() / frame_.size.height};
-    const Bounds& shown = silhouette.whole.area;
-    return Bounds{box.xMin + (shown.xMin - corner.x) * scale.x, box.yMin + (shown.yMin - corner.y) * scale.y,
-                  box.xMin + (shown.xMax - corner.x) * scale.x, box.yMin + (shown.yMax - corner.y) * scale.y};
+    return Bounds{box.xMin + (pixels.xMin - corner.x) * scale.x, box.yMin + (pixels.yMin - corner.y) * scale.y,
+                  box.xMin + (pixels.xMax - corner.x) * scale.x, box.yMin + (pixels.yMax - corner.y) * scale.y};
 }
 
 void Picture::draw(Painter& painter) const {

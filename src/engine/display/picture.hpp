@@ -34,9 +34,15 @@ public:
     /// What of its box the picture covers, less its clear margins, in its own coordinates; nothing when it is clear
     /// all over. Until the picture has been drawn once, its whole box.
     std::optional<Bounds> shown_part() const;
+    /// The same in horizontal strips, which follow the shape of a picture that is not a rectangle, however small; none
+    /// when it is clear all over. Until the picture has been drawn once, its whole box.
+    std::vector<Bounds> shown_strips() const;
     void draw(Painter& painter) const override;
 
 private:
+    /// A rectangle of the texture's pixels, in its own coordinates.
+    Bounds from_texture(const Bounds& pixels) const;
+
     Frame frame_;
     std::optional<Size> stretched_;
 };

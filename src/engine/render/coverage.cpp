@@ -64,6 +64,15 @@ Silhouette Coverage::trace(const Bounds& source) const {
     return silhouette;
 }
 
+std::vector<Bounds> Coverage::strips(const Bounds& source) const {
+    std::vector<Bounds> strips;
+    for (double top = source.yMin; top < source.yMax; top += kBandHeight) {
+        const auto band = tighten({source.xMin, top, source.xMax, std::min(top + kBandHeight, source.yMax)});
+        if (band) strips.push_back(band->area);
+    }
+    return strips;
+}
+
 std::optional<Patch> Coverage::tighten(const Bounds& area) const {
     const int first = static_cast<int>(area.xMin) / kCell, end = cells_over(area.xMax);
     std::optional<Bounds> box;

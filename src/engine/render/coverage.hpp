@@ -27,6 +27,9 @@ public:
     explicit Coverage(const Bitmap& bitmap);
 
     const Silhouette& silhouette(const Bounds& source);
+    /// What shows of a part, in strips of the bands' height however small the part: a finer outline than the
+    /// silhouette keeps for a small picture, for telling what lies in its clear corners.
+    std::vector<Bounds> strips(const Bounds& source) const;
 
 private:
     struct Cell {

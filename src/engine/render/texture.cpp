@@ -24,4 +24,9 @@ const Silhouette& Texture::silhouette(const Bounds& source) {
     return untraced_ = {{source}, {{source}}};
 }
 
+std::vector<Bounds> Texture::strips(const Bounds& source) const {
+    if (coverage_) return coverage_->strips(source);
+    return {source};
+}
+
 }  // namespace pellvane

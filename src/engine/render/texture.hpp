@@ -26,6 +26,8 @@ public:
     const GpuImage* image(Gpu& gpu, Log& log);
     /// What shows of a part of it. Ask only once it has an image.
     const Silhouette& silhouette(const Bounds& source);
+    /// The same in strips, however small the part (`Coverage::strips`).
+    std::vector<Bounds> strips(const Bounds& source) const;
 
 private:
     void upload(Gpu& gpu, Log& log);

@@ -17,6 +17,8 @@ constexpr double kBottomRowRise = 50;
 constexpr double kPhoneRowPitch = 88;
 constexpr double kDesktopRowPitch = 52;
 constexpr int kFirstButtonRow = 2;
+/// The settings and the buttons step back behind a question as quickly as the shutter rolls.
+constexpr Ms kStepBackTime = kRollTime;
 
 constexpr std::array kCreditsSceneries{Scenery::desert, Scenery::country, Scenery::rain, Scenery::snow,
                                        Scenery::mountain};
@@ -151,9 +153,22 @@ void OptionsShutter::enter_credits() {
 
 void OptionsShutter::display_quit_confirmation() {
     Kit& kit = services_.kit;
-    insert(*kit.message_notification.display_alert(
+    const auto alert = kit.message_notification.display_alert(
         {.text = kit.strings.getString("#do-quit"),
-         .buttons = {{kit.strings.getString("#yes"), [this] { quit_yes(); }}, {kit.strings.getString("#no")}}}));
+         .buttons = {{kit.strings.getString("#yes"), [this] { quit_yes(); }}, {kit.strings.getString("#no")}}});
+    insert(*alert);
+    // The question's card is narrower than the settings and the buttons: rather than show through in pieces round
+    // it, they leave the shutter bare while it is asked, and come back as they were when it goes.
+    show_settings(false);
+    alert->on_finalize([this] { show_settings(true); });
+}
+
+void OptionsShutter::show_settings(bool shown) {
+    for (const Ref<Group>& part :
+         std::initializer_list<Ref<Group>>{settings_, button_language_, button_controls_, button_main_menu_}) {
+        part->cancel_tweens();
+        part->tween({.alpha = shown ? 1.0 : 0.0, .time = kStepBackTime});
+    }
 }
 
 void OptionsShutter::quit_yes() {

@@ -31,6 +31,8 @@ private:
     void go_to_title();
     void enter_credits();
     void display_quit_confirmation();
+    /// Shows the settings and the buttons under them, or takes them from sight while a question is asked.
+    void show_settings(bool shown);
     void quit_yes();
 
     Frontend& services_;

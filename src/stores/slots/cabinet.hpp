@@ -11,6 +11,10 @@
 
 namespace pellvane::store {
 
+/// How far the machine's red body reaches left of the middle of the screen, as drawn; the bet sign and the coin slot
+/// stand out beyond it.
+inline constexpr double cabinet_body_reach = 339;
+
 /// The machine is drawn for a canvas at least as high and as wide as the design's. On a lower one, as on a wide phone,
 /// or a narrower one, as a 4:3 or 5:4 screen, it is shown smaller, still standing on the middle of the bottom edge, so
 /// that none of it is lost above the screen or at the sides.

@@ -16,10 +16,10 @@ constexpr int kMostPieces = 20;
 // From the middle of the screen that the machine was drawn for, which stands on the bottom edge of a higher one.
 constexpr Point kCoinSlot{-416, 75};
 /// Between the bet sign and the coin slot, so that the cost falls into the slot and covers neither.
-constexpr Point kCostPlace{-416, -16};
-/// The widest cost that stays left of the reels.
+constexpr double kCostY = -16;
+/// The widest cost.
 constexpr double kCostWidth = 280;
-/// The least room between the cost and the left edge of the screen.
+/// The least room between the cost and the left edge of the screen, and between it and the machine's body.
 constexpr double kCostMargin = 8;
 constexpr double kCostDrop = 400;
 constexpr double kCostFall = 200;
@@ -52,13 +52,14 @@ void MoneyShow::show_cost(Currency currency, int cost) {
     const auto counter = counter_of(currency);
     if (!counter) return;
     const CabinetFit fit(core_.env);
-    const Point place = on_cabinet(fit, kCostPlace);
+    // Red on the machine's red body cannot be read: the cost stands between the screen's edge and the body, and a
+    // long name for scrap shrinks to that room.
+    const double body_left = on_cabinet(fit, {-cabinet_body_reach, kCostY}).x;
+    const Point place{body_left / 2, on_cabinet(fit, {0, kCostY}).y};
     const auto text =
         create_outlined_text(*this, {.text = "- " + amount_text(currency, cost), .font = game_font, .fontSize = 60},
                              {.at = place - Point{0, kCostDrop}, .fill = kCostRed, .name = "slot-cost"});
-    // A long name for scrap shrinks rather than reach the reels, or the screen's edge where the machine stands nearer
-    // it, on a narrower canvas.
-    const double widest = std::min(kCostWidth * fit.scale, 2 * (place.x - kCostMargin));
+    const double widest = std::min(kCostWidth * fit.scale, body_left - 2 * kCostMargin);
     text->set_scale(std::min(fit.scale, widest / text->width()));
     show_briefly(*text, {.y = place.y, .time = 650ms, .easing = ease::out_back},
                  {.y = place.y + kCostFall, .alpha = 0, .time = 1650ms, .delay = 2000ms, .easing = ease::in_sine});

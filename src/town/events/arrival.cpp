@@ -105,7 +105,8 @@ void Arrival::show_new_recipes(std::vector<std::string> recipes) {
         visit_.kit,
         RecipeCardOptions{.recipes = std::move(recipes),
                           .may_close = [this] { return visit_.tutorial.on_click(Control::recipe_continue); },
-                          .on_closed = closed});
+                          .on_closed = closed,
+                          .hud = visit_.hud.faces()});
 }
 
 }  // namespace pellvane::town

@@ -26,8 +26,8 @@ constexpr double kDimming = 0.4;
 constexpr Ms kUnskippableTime = 1500ms;
 /// Where the banner drops in from, on the canvas.
 constexpr double kBannerStart = -500;
-/// The frame keeps below the plate of the city's name, and this far above the bottom edge.
-constexpr double kTopBand = 62;
+/// The frame keeps this far off the HUD and above the bottom edge.
+constexpr double kHudGap = 8;
 constexpr double kBottomMargin = 10;
 
 }  // namespace
@@ -60,11 +60,34 @@ Bounds RecipeCard::resting_bounds() const {
 
 void RecipeCard::leave_room_below(double band) {
     const Environment& env = kit_.core.env;
-    const double room = env.H - band - kTopBand - kBottomMargin;
-    const double scale = std::min(1.0, room / reach_.height());
-    const double lowest = env.H - band - kBottomMargin - reach_.yMax * scale;
-    const double highest = kTopBand - reach_.yMin * scale;
-    frame_->place({.x = env.XC, .y = std::max(highest, std::min(env.YC, lowest)), .scale = scale});
+    const double bottom = env.H - band - kBottomMargin;
+    // Under the whole HUD, or smaller between the counters at its sides, whichever lets it stand larger.
+    const FrameFit fit = std::max(fit_in_column(env.XC, bottom), fit_in_column(between_counters(), bottom),
+                                  [](const FrameFit& a, const FrameFit& b) { return a.scale < b.scale; });
+    const double lowest = bottom - reach_.yMax * fit.scale;
+    const double highest = fit.top - reach_.yMin * fit.scale;
+    frame_->place({.x = env.XC, .y = std::max(highest, std::min(env.YC, lowest)), .scale = fit.scale});
+}
+
+RecipeCard::FrameFit RecipeCard::fit_in_column(double half_width, double bottom) const {
+    const double centre = kit_.core.env.XC;
+    double top = 0;
+    for (const Bounds& face : options_.hud) {
+        if (face.xMin < centre + half_width && face.xMax > centre - half_width) top = std::max(top, face.yMax);
+    }
+    top += kHudGap;
+    const double scale = std::min({1.0, (bottom - top) / reach_.height(), 2 * half_width / reach_.width()});
+    return {scale, top};
+}
+
+double RecipeCard::between_counters() const {
+    const double centre = kit_.core.env.XC;
+    double half_width = centre;
+    for (const Bounds& face : options_.hud) {
+        if (face.xMax < centre) half_width = std::min(half_width, centre - face.xMax - kHudGap);
+        if (face.xMin > centre) half_width = std::min(half_width, face.xMin - centre - kHudGap);
+    }
+    return half_width;
 }
 
 void RecipeCard::build_card() {

@@ -15,6 +15,7 @@ struct RecipeCardOptions {
     std::vector<std::string> recipes;
     std::function<bool()> may_close;  ///< Asked at the tap or key that would close it.
     Callback on_closed;               ///< Once it has removed itself.
+    std::vector<Bounds> hud;          ///< What the HUD shows on the canvas, which the card keeps off.
 };
 
 /// Presents the recipes of a new zone. It takes every touch and the back key, and after a moment either closes it.
@@ -23,12 +24,21 @@ public:
     RecipeCard(Group& parent, Kit& kit, RecipeCardOptions options);
 
     /// Stands smaller or higher, if need be, to leave a band of that height along the bottom of the screen; it
-    /// always keeps below the plate of the city's name.
+    /// always keeps off the HUD.
     void leave_room_below(double band);
     /// Card, banner and button, on the canvas, where they come to rest.
     Bounds resting_bounds() const;
 
 private:
+    struct FrameFit {
+        double scale = 1;
+        double top = 0;  ///< The highest that the frame may reach, on the canvas.
+    };
+    /// The largest that the frame stands within a column of that half width about the middle, under what of the HUD
+    /// it meets and above `bottom`.
+    FrameFit fit_in_column(double half_width, double bottom) const;
+    /// The half width of the clear column between the HUD's elements left and right of the middle.
+    double between_counters() const;
     void build_card();
     void add_column(const std::string& recipe_id, double at_x);
     void build_banner();

@@ -6,6 +6,7 @@
 #include "kit/controls/framed_plate.hpp"
 #include "kit/kit.hpp"
 #include "kit/messages/clear_place.hpp"
+#include "road/truck/hud/elements.hpp"
 #include "world/world.hpp"
 
 namespace pellvane {
@@ -27,6 +28,12 @@ constexpr double kFactBoxOverhang = 40;
 constexpr double kFactPadding = 30;    ///< Above and below together.
 constexpr double kFactClearance = 90;  ///< From the bottom of the screen.
 constexpr Ms kFactTime = 12s;
+constexpr double kFactShrinkStep = 2;
+constexpr double kSmallestFactSize = 18;
+/// The smallest that a fact takes to find a place on the map that covers neither the truck nor a control.
+constexpr double kSmallestClearingSize = 24;
+/// The first of the map's choices that covers neither.
+constexpr std::size_t kCoveringChoice = 2;
 constexpr Ms kBoxFadeOutTime = 450ms;
 
 Ref<Rectangle> add_backdrop(Group& parent, Size size, Point at) {
@@ -69,23 +76,62 @@ void CityPlate::open_fact() {
     const std::optional<MapView> map = world_.map_view ? std::optional(world_.map_view()) : std::nullopt;
     const Environment& env = world_.core.env;
     const double box_width = env.XC + kFactBoxOverhang;
-    fact_ = add_group({.x = fact_x(box_width, on_the_right(map)), .name = "city-fact"});
+    const double x = fact_x(box_width, on_the_right(map));
+    fact_ = add_group({.x = x, .name = "city-fact"});
     const auto text = create_shadowed_text(*fact_,
                                            {.text = world_.kit.strings.getindex("#town_facts", world_.location()),
                                             .font = game_font,
                                             .fontSize = kFactSize,
                                             .width = env.XC - kFactWrapInset},
                                            {.alpha = 0});
+    const std::vector<Bounds> hud = hud_faces();
+    fit_under_hud(*text, hud, {x - box_width / 2, 0, x + box_width / 2, env.H - kFactClearance});
     text->tween({.alpha = 1, .time = kFadeTime});
-    const Size size{box_width, text->height() + kFactPadding};
-    const auto box = add_framed_plate(*fact_, size, {.alpha = 0});
+    const auto box = add_framed_plate(*fact_, {box_width, 0}, {.alpha = 0});
     box->to_back();
     box->tween({.alpha = 1, .time = kFadeTime});
-    fact_->y = env.H - kFactClearance - size.height / 2;
-    if (map) fact_->translate_on_canvas(clear_of(*map, fact_->content_bounds()));
+    const auto fit_box = [&] {
+        const Size size{box_width, text->height() + kFactPadding};
+        box->set_size(size);
+        fact_->y = env.H - kFactClearance - size.height / 2;
+    };
+    fit_box();
+    if (map) {
+        // Over a busy corner of the map a smaller fact may find room that the whole size does not.
+        FactPlace place = clear_of(*map, fact_->content_bounds(), hud);
+        while (!place.clear && text->size() - kFactShrinkStep >= kSmallestClearingSize) {
+            text->size(text->size() - kFactShrinkStep);
+            fit_box();
+            place = clear_of(*map, fact_->content_bounds(), hud);
+        }
+        fact_->translate_on_canvas(place.move);
+    }
 
     box->tween({.alpha = 0, .time = kBoxFadeOutTime, .delay = kFactTime});
     text->tween({.alpha = 0, .time = kFadeTime, .delay = kFactTime, .on_complete = [this] { fact_.discard(); }});
+}
+
+Bounds CityPlate::face() const {
+    return plate_->resting_content_bounds();
+}
+
+std::vector<Bounds> CityPlate::hud_faces() const {
+    std::vector<Bounds> faces = faces_of_elements(*parent());
+    faces.push_back(face());
+    return faces;
+}
+
+// A long fact, in a long language on a short screen, would reach up into the HUD: it takes a smaller size instead,
+// so that its box keeps its place above the bottom of the screen.
+void CityPlate::fit_under_hud(ShadowedText& text, const std::vector<Bounds>& hud, const Bounds& column) const {
+    double floor = column.yMin;
+    for (const Bounds& face : hud) {
+        if (face.xMin < column.xMax && face.xMax > column.xMin) floor = std::max(floor, face.yMax);
+    }
+    const double room = column.yMax - floor - bubble_clearance - kFactPadding;
+    while (text.height() > room && text.size() - kFactShrinkStep >= kSmallestFactSize) {
+        text.size(text.size() - kFactShrinkStep);
+    }
 }
 
 // On the map it keeps to the half that the truck is not in; anywhere, within the canvas.
@@ -102,13 +148,15 @@ double CityPlate::fact_x(double box_width, bool on_the_right) const {
 // The signs are what the player taps next. Where the box would cover one, it goes up or down to the nearest place
 // that covers none, nor the truck or the other controls: on its own side, or else on the other. Failing that, it
 // covers as little as it can of the texts, then of the truck too, and last of the signs and the goal star, but never
-// of the HUD and the buttons. Where there is no such place it stays.
-Point CityPlate::clear_of(const MapView& view, const Bounds& box) const {
-    if (std::ranges::none_of(view.signs, [&box](const Bounds& sign) { return box.meets(sign); })) return {};
+// of the HUD, its numbers included, and the buttons. Where there is no such place it stays.
+CityPlate::FactPlace CityPlate::clear_of(const MapView& view, const Bounds& box, const std::vector<Bounds>& hud) const {
+    const auto meets_box = [&box](const Bounds& other) { return box.meets(other); };
+    const bool over_truck = box.meets(view.truck);
+    if (std::ranges::none_of(view.signs, meets_box) && std::ranges::none_of(hud, meets_box)) return {{}, !over_truck};
 
     const std::vector<Bounds> truck{view.truck};
     const std::vector<Bounds> texts = joined({view.board.texts, view.screen.texts});
-    const std::vector<Bounds>& screen = view.screen.controls;
+    const std::vector<Bounds> screen = joined({view.screen.controls, hud});
     const std::vector<Bounds> controls = joined({view.signs, view.board.controls, screen});
     struct Choice {
         std::vector<Bounds> must, rather;
@@ -124,12 +172,13 @@ Point CityPlate::clear_of(const MapView& view, const Bounds& box) const {
     const Environment& env = world_.core.env;
     const bool right = on_the_right(view);
     const double across = fact_x(box.width(), !right) - fact_x(box.width(), right);
-    for (const Choice& choice : choices) {
+    for (std::size_t i = 0; i < std::size(choices); ++i) {
         for (const double dx : {0.0, across}) {
+            const Choice& choice = choices[i];
             const Bounds placed = box.moved({dx, 0});
             const Bounds column{placed.xMin, choice.gap, placed.xMax, env.H - choice.gap};
             if (const auto move = least_clearing_move(placed, column, choice.must, choice.rather, choice.gap)) {
-                return *move + Point{dx, 0};
+                return {*move + Point{dx, 0}, i < kCoveringChoice};
             }
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "core/display/texts.hpp"
 #include "engine/display/group.hpp"
@@ -20,14 +21,24 @@ public:
     void refresh();
     /// Closes an open fact at once.
     void kill();
+    /// The plate on the canvas where it comes to rest, its fact aside.
+    Bounds face() const;
 
 private:
     void open_fact();
     bool on_the_right(const std::optional<MapView>& map) const;
     /// Where a fact box of that width stands across.
     double fact_x(double box_width, bool on_the_right) const;
+    /// What the HUD shows where it comes to rest, this plate included, which a fact box keeps off.
+    std::vector<Bounds> hud_faces() const;
+    /// Shrinks the fact until its box fits in the column under the HUD.
+    void fit_under_hud(ShadowedText& text, const std::vector<Bounds>& hud, const Bounds& column) const;
+    struct FactPlace {
+        Point move;          ///< On the canvas.
+        bool clear = false;  ///< It covers neither the truck nor a control there.
+    };
     /// How far a fact box that stands there moves on the canvas, over the map.
-    Point clear_of(const MapView& map, const Bounds& box) const;
+    FactPlace clear_of(const MapView& map, const Bounds& box, const std::vector<Bounds>& hud) const;
 
     World& world_;
     Ref<Rectangle> plate_;

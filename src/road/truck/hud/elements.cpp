@@ -7,6 +7,7 @@
 #include "core/core.hpp"
 #include "core/numbers.hpp"
 #include "kit/kit.hpp"
+#include "kit/messages/bubble_body.hpp"
 #include "road/stage/services.hpp"
 #include "road/truck/current_truck.hpp"
 
@@ -32,6 +33,18 @@ constexpr double kDollarSize = 30;
 /// Between a framed number and the plate's outside, at each side and above and below.
 constexpr Size kPlateMargin{18, 4};
 
+/// What an object shows where it comes to rest, but for the bubbles in it.
+std::optional<Bounds> resting_face(const DisplayObject& object) {
+    if (!object.rests_shown() || dynamic_cast<const BubbleBody*>(&object)) return std::nullopt;
+    const Group* group = object.as_group();
+    if (!group) return object.resting_content_bounds();
+    std::optional<Bounds> all;
+    for (const Ref<DisplayObject>& child : group->children()) {
+        if (const auto face = resting_face(*child)) all = all ? all->united(*face) : *face;
+    }
+    return all;
+}
+
 const char* counter_icon(HudKey key) {
     return key == HudKey::cash ? "pvln_cash_hud" : key == HudKey::rockets ? "pvln_ui_rockets" : "pvln_scrap_hud";
 }
@@ -45,6 +58,19 @@ std::string hud_picture(std::string_view name) {
 HudElement::HudElement(Group& parent, StageServices& services, HudKey key, const std::string& icon)
     : Group(parent), base(add_picture(hud_picture(icon))), services_(services), core_(services.core) {
     name = fmt::format("hud-{}", name_of(key));
+}
+
+std::optional<Bounds> HudElement::face() const {
+    return resting_face(*this);
+}
+
+std::vector<Bounds> faces_of_elements(const Group& hud_group) {
+    std::vector<Bounds> faces;
+    for (const Ref<DisplayObject>& child : hud_group.children()) {
+        const auto* element = dynamic_cast<const HudElement*>(child.get());
+        if (const auto face = element ? element->face() : std::nullopt) faces.push_back(*face);
+    }
+    return faces;
 }
 
 void HudElement::add_label(Point at, double size) {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/display/outlined_object.hpp"
 #include "core/display/texts.hpp"
@@ -31,6 +32,9 @@ public:
 
     /// Reads its count again. Without a time, the change shows at once.
     virtual void refresh(std::optional<Ms> time) = 0;
+    /// What it shows on the canvas where it comes to rest, its help bubble aside: the box that another box over the
+    /// HUD keeps off.
+    std::optional<Bounds> face() const;
 
 protected:
     void add_label(Point at, double size);
@@ -38,6 +42,10 @@ protected:
     StageServices& services_;
     Core& core_;
 };
+
+/// What the elements among those children show where they come to rest: the boxes that another box over the HUD
+/// keeps off.
+std::vector<Bounds> faces_of_elements(const Group& hud_group);
 
 /// A bar whose missing share is blacked out from one end.
 class HudBar : public Group {

@@ -86,6 +86,13 @@ Ref<HudElement> Hud::get_hud_icon(HudKey key) const {
     return panel_ ? panel_->element(key) : nullptr;
 }
 
+std::vector<Bounds> Hud::faces() const {
+    if (!panel_) return {};
+    std::vector<Bounds> faces = faces_of_elements(*panel_);
+    if (panel_->plate) faces.push_back(panel_->plate->face());
+    return faces;
+}
+
 std::optional<Point> Hud::get_hud_icon_location(HudKey key) const {
     const auto element = get_hud_icon(key);
     return element ? std::optional(element->local_to_content()) : std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/display/group.hpp"
 #include "kit/messages/speech_bubble.hpp"
@@ -44,6 +45,10 @@ public:
     Ref<HudElement> get_currency_icon() const { return get_hud_icon(HudKey::scrap_gar); }
     /// On the canvas.
     std::optional<Point> get_hud_icon_location(HudKey key) const;
+
+    /// What the elements and the city's plate show on the canvas where they come to rest: the boxes that a card
+    /// over the HUD keeps off. None when no layout is loaded.
+    std::vector<Bounds> faces() const;
 
     void set_charger_state(bool on);
     /// Lets go of the buttons without switching anything.
