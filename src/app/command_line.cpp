@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "engine/base/log.hpp"
@@ -125,6 +126,32 @@ std::filesystem::file_status status_of(std::string_view path) {
     return std::filesystem::status(path, unknown);
 }
 
+/// The help as the manual gives it: what the program is, how to start it, then each value and option that it takes.
+class HelpText : public CLI::Formatter {
+public:
+    std::string make_help(const CLI::App* app, std::string name, CLI::AppFormatMode) const override {
+        std::string text = app->get_description() + "\n\n" + make_usage(app, name) + "\n";
+        for (const CLI::Option* option : app->get_options(positional)) text += make_option(option, true);
+        for (const CLI::Option* option : app->get_options(std::not_fn(positional))) text += make_option(option, false);
+        return text;
+    }
+
+    std::string make_usage(const CLI::App* app, std::string name) const override {
+        std::string line = "  " + name + " [options]";
+        for (const CLI::Option* option : app->get_options(positional)) line += " " + option->get_name();
+        return line + "\n";
+    }
+
+    /// A value's kind, as in "--seed N"; a value given by its place is named by itself.
+    std::string make_option_opts(const CLI::Option* option) const override {
+        if (option->get_positional() || option->get_type_size() == 0) return "";
+        return " " + option->get_type_name();
+    }
+
+private:
+    static bool positional(const CLI::Option* option) { return option->get_positional(); }
+};
+
 /// A folder, or a path where there is nothing yet, for the game to make the folder.
 ValueCheck folder() {
     return {.kind = "DIR",
@@ -143,6 +170,7 @@ ValueCheck folder() {
 
 void describe(OptionReader& reader, CLI::App& app, const ProgramInfo& info, CommandLine& line) {
     app.allow_extras();
+    app.formatter(std::make_shared<HelpText>());
     app.set_help_flag("-h,--help", "Say what the options are, and stop");
     reader.add("--data-dir", folder(), "Keep saves and settings in this folder",
                [&](auto& text) { line.data_dir = text; });

@@ -222,7 +222,8 @@ TEST(CommandLine, AFolderOrAPlaceForOneIsTakenAndTheVersionAnswersAlone) {
     EXPECT_EQ(run_on(game, {"--help"}, [](const CommandLine&) { return 7; }), 0);
     const std::string help = testing::internal::GetCapturedStdout();
     for (const char* line : {"--help  ", "--version  ", "--data-dir DIR  "}) EXPECT_NE(help.find(line), help.npos);
-    for (const char* stock : {"Print this help", "Display program version"}) EXPECT_EQ(help.find(stock), help.npos);
+    for (const char* stock : {"Print this help", "Display program version", "Usage:", "Options:", "OPTIONS"})
+        EXPECT_EQ(help.find(stock), help.npos);
 }
 
 }  // namespace

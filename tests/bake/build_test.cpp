@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "bake/preview/preview.hpp"
+#include "engine/base/baked_mark.hpp"
 #include "workshop.hpp"
 
 namespace pellvane::bake {
@@ -71,6 +72,23 @@ TEST_F(Builds, StaleOutputsGoButStrangersStay) {
     run();
     EXPECT_THAT(baked_files(), ElementsAre("a.png", "notes.txt"));
     EXPECT_FALSE(fs::exists(folder / "out/old"));
+}
+
+TEST_F(Builds, AFolderIsMarkedBakedOnlyOnceEveryChangeIsWritten) {
+    const fs::path mark = folder / "out" / kBakedMark;
+    write("src/notes.txt", "one");
+    run();
+    EXPECT_TRUE(fs::exists(mark));
+    // A bake stopped midway, here by a folder where an output goes, leaves a folder that the game will not take.
+    write("src/notes.txt", "two");
+    fs::remove(folder / "out/notes.txt");
+    write("out/notes.txt/in-the-way", "");
+    EXPECT_ANY_THROW(run());
+    EXPECT_FALSE(fs::exists(mark));
+    fs::remove_all(folder / "out/notes.txt");
+    run();
+    EXPECT_TRUE(fs::exists(mark));
+    EXPECT_EQ(baked("notes.txt"), "two");
 }
 
 TEST_F(Builds, ABadSourceKeepsItsLastOutputsAndStopsNoOther) {

@@ -32,6 +32,7 @@ int AssetFolder::update(Workers& workers) {
     workers.for_each(outputs_.size(), [&](std::size_t i) {
         const Output& output = outputs_[i];
         if (read_file(folder_ / output.path) == output.bytes) return;
+        unmark();
         write_file(folder_ / output.path, output.bytes);
         ++written;
     });
@@ -42,7 +43,9 @@ int AssetFolder::update(Workers& workers) {
 void AssetFolder::remove_stale() {
     for (const auto& [path, source] : previous_) {
         if (spared_.contains(source)) current_.emplace(path, source);
-        if (!current_.contains(path)) remove(path);
+        if (current_.contains(path)) continue;
+        unmark();
+        remove(path);
     }
 }
 
@@ -50,6 +53,10 @@ void AssetFolder::remove_stale() {
 void AssetFolder::remove(const fs::path& path) const {
     std::error_code not_empty;
     if (!path.empty() && fs::remove(folder_ / path, not_empty)) remove(path.parent_path());
+}
+
+void AssetFolder::unmark() {
+    std::call_once(unmarked_, [this] { fs::remove(folder_ / kBakedMark); });
 }
 
 void AssetFolder::write_mark() const {

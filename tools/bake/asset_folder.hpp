@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <set>
 
 #include "bake/source.hpp"
@@ -19,19 +20,22 @@ public:
     /// Keeps what the last build made from a source that now fails, so that the game still runs.
     void spare(const std::string& source) { spared_.insert(source); }
 
-    /// Writes the outputs that differ from what is there, and returns how many did. The folder's mark comes last.
+    /// Writes the outputs that differ from what is there, and returns how many did. The folder's mark goes before the
+    /// first change and comes back once all is written, so a bake stopped midway leaves a folder that the game refuses.
     int update(Workers& workers);
 
 private:
     void remove_stale();
     void remove(const std::filesystem::path& path) const;
     void write_manifest() const;
+    void unmark();
     void write_mark() const;
 
     std::filesystem::path folder_;
     std::map<std::string, std::string> previous_, current_;  ///< The source of each path.
     std::set<std::string> spared_;
     Outputs outputs_;
+    std::once_flag unmarked_;
 };
 
 }  // namespace pellvane::bake

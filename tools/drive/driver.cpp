@@ -7,6 +7,7 @@
 #include <ostream>
 
 #include "drive/commands/commands.hpp"
+#include "engine/base/startup_error.hpp"
 
 namespace pellvane {
 
@@ -30,7 +31,7 @@ void Driver::restart() {
     running_.reset();
     running_ = std::make_unique<Running>(options_);
     running_->scope.listen(engine().audio.started, [this](const std::string& path) { sounds_.push_back(path); });
-    engine().settle();
+    settle();
 }
 
 Game& Driver::game() const {
@@ -56,7 +57,13 @@ void Driver::run_line(const std::string& line) {
     if (command == commands_.end()) throw DriveError("there is no such command; \"help\" lists them");
     command->second.run(words);
     if (!words.done()) throw DriveError("too many arguments for: " + command->second.usage);
+    settle();
+}
+
+/// A start that cannot go on ends the script, in the game's own words.
+void Driver::settle() const {
     engine().settle();
+    if (const std::optional<std::string>& failure = engine().start_failure()) throw StartupError(*failure);
 }
 
 void Driver::run_script(std::istream& script) {
@@ -65,6 +72,8 @@ void Driver::run_script(std::istream& script) {
     for (int number = 1; !stopped_ && std::getline(script, line); ++number) {
         try {
             run_line(line);
+        } catch (const StartupError&) {
+            throw;
         } catch (const std::exception& error) {
             throw DriveError(fmt::format("line {}: {}: {}", number, line, error.what()));
         }

@@ -58,6 +58,7 @@ public:
     void shot(const std::string& file);
 
 private:
+    void settle() const;
     struct Entry {
         std::string usage;
         Command run;
