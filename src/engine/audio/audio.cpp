@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
 
 #include "engine/audio/channel.hpp"
 #include "engine/audio/mixdown.hpp"
@@ -41,7 +42,9 @@ struct Audio::Mixer {
         std::ranges::min(playing_it, {}, &Channel::serial)->give_way();
     }
 
+    /// On the speakers' thread, or on the game's when it is recorded.
     void mix(std::span<float> frames) {
+        const std::scoped_lock hold(lock);
         for (std::vector<float>& bus : buses) bus.assign(frames.size(), 0.0F);
         for (Channel& channel : channels) channel.mix_into(buses[static_cast<std::size_t>(channel.bus())]);
         mixdown.mix(buses, frames);
@@ -50,6 +53,9 @@ struct Audio::Mixer {
 
     const Files& files;
     Log& log;
+    /// Kept by whatever reaches a voice or the mixdown: the game's thread as it plays, stops, pauses and sets volumes
+    /// (fades are set at each step), and the speakers' thread as it mixes.
+    mutable std::mutex lock;
     std::array<Channel, kChannels> channels{};
     long started = 0;
     BusFrames buses{};
@@ -81,6 +87,7 @@ Audio::Audio(const Files& files, Log& log, bool audible, const std::filesystem::
     }
     if (recording.empty() && audible) mixer_->speakers = Speakers::open(source);
     if (!mixer_->heard()) return;
+    const std::scoped_lock hold(mixer_->lock);
     for (Channel& channel : mixer_->channels) channel.attach();
 }
 
@@ -102,8 +109,11 @@ int Audio::play(const SoundRef& sound, PlayOptions options) {
     const int number = options.channel != 0 ? options.channel : find_free_channel();
     Channel* channel = mixer_->at(number);
     if (!sound || !channel || channel->sound()) return 0;
-    mixer_->make_room_for(*sound);
-    channel->play(sound, options, ++mixer_->started);
+    {
+        const std::scoped_lock hold(mixer_->lock);
+        mixer_->make_room_for(*sound);
+        channel->play(sound, options, ++mixer_->started);
+    }
     started.emit(sound->path);
     return number;
 }
@@ -113,14 +123,17 @@ Handle Audio::on_complete(Owner& owner, int channel, Callback callback) {
 }
 
 void Audio::stop(int channel) {
+    const std::scoped_lock hold(mixer_->lock);
     if (Channel* found = mixer_->at(channel)) found->stop();
 }
 
 void Audio::pause(int channel) {
+    const std::scoped_lock hold(mixer_->lock);
     if (Channel* found = mixer_->at(channel)) found->set_paused(true);
 }
 
 void Audio::resume(int channel) {
+    const std::scoped_lock hold(mixer_->lock);
     if (Channel* found = mixer_->at(channel)) found->set_paused(false);
 }
 
@@ -133,6 +146,7 @@ void Audio::fade_out(int channel, Ms time) {
 }
 
 void Audio::set_volume(int channel, double volume) {
+    const std::scoped_lock hold(mixer_->lock);
     if (Channel* found = mixer_->at(channel)) found->set_volume(volume);
 }
 
@@ -176,18 +190,28 @@ int Audio::find_free_channel(int first) const {
 }
 
 void Audio::step() {
-    for (Channel& channel : mixer_->channels) channel.step();
-    if (mixer_->speakers) mixer_->speakers->feed();
+    for (Channel& channel : mixer_->channels) {
+        std::unique_ptr<Signal<>> completed;
+        {
+            const std::scoped_lock hold(mixer_->lock);
+            completed = channel.step();
+        }
+        // Unlocked, so that what it calls may use the channels again.
+        if (completed) completed->emit();
+    }
     if (mixer_->recording) mixer_->recording->take(kStep);
 }
 
 void Audio::set_suspended(bool suspended) {
+    const std::scoped_lock hold(mixer_->lock);
     for (Channel& channel : mixer_->channels) channel.set_suspended(suspended);
     if (mixer_->speakers) mixer_->speakers->set_paused(suspended);
 }
 
 LimiterReport Audio::limiter() const {
-    return mixer_->heard() ? mixer_->mixdown.limiter() : LimiterReport{};
+    if (!mixer_->heard()) return {};
+    const std::scoped_lock hold(mixer_->lock);
+    return mixer_->mixdown.limiter();
 }
 
 }  // namespace pellvane

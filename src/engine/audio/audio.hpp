@@ -36,6 +36,10 @@ struct PlayOptions {
 /// The engine mixes the channels itself, each into its bus, then the buses together through a master limiter that
 /// holds every sample of what the speakers (or a recording) are given at or under -1.2 dBFS. A channel's volume is its
 /// share within its bus.
+///
+/// It is called from the game's thread alone. The speakers take the mix from a thread of their own, a little ahead, so
+/// that through a stall of the game's thread every sound plays on as it was (a fade waits for the next step). A
+/// completion is still sent on the game's thread, in a step, and with no lock held, so that it may call back in.
 class Audio {
 public:
     static constexpr int kChannels = 32;

@@ -57,13 +57,13 @@ void Channel::fade(double to, Ms time, bool then_stop) {
     fade_ = Fade{.from = volume_, .to = to, .time = time, .then_stop = then_stop};
 }
 
-void Channel::step() {
+std::unique_ptr<Signal<>> Channel::step() {
     step_fade();
-    if (!playing() || !left_ || (*left_ -= kStep) > 0ms) return;
+    if (!playing() || !left_ || (*left_ -= kStep) > 0ms) return nullptr;
     // The voice is left to run out by itself, in case the device lags behind the game.
     sound_.reset();
     if (fade_) apply_volume(std::exchange(fade_, std::nullopt)->to);
-    std::exchange(completed_, std::make_unique<Signal<>>())->emit();
+    return std::exchange(completed_, std::make_unique<Signal<>>());
 }
 
 void Channel::apply_volume(double volume) {

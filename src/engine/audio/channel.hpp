@@ -23,7 +23,9 @@ public:
     void set_suspended(bool suspended);
     void set_volume(double volume);
     void fade(double to, Ms time, bool then_stop);
-    void step();
+    /// Moves on by a step of game time. At the natural end of its sound it gives what is to be told of it, to be sent
+    /// once the channel is let go of; null otherwise.
+    std::unique_ptr<Signal<>> step();
 
     const SoundRef& sound() const { return sound_; }
     bool playing() const { return sound_ && !paused_; }

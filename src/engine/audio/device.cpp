@@ -4,22 +4,16 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <utility>
 #include <vector>
 
 #include "engine/audio/voice.hpp"
 
 namespace pellvane {
 namespace {
-
-/// About 23 ms a buffer, so the speakers are at most about 90 ms behind the game, and a stall of the game's thread
-/// shorter than that is not heard.
-constexpr long kBufferFrames = 1024;
-/// When a longer stall has let them run dry, the mix comes back over 10 ms rather than with a click.
-constexpr std::size_t kComeBackFrames = 441;
 
 ALint query(ALuint source, ALenum property) {
     ALint value = 0;
@@ -36,71 +30,79 @@ std::vector<std::int16_t> as_16_bits(std::span<const float> mix) {
     return samples;
 }
 
-void fade_in(std::span<float> mix) {
-    for (std::size_t frame = 0; frame < kComeBackFrames; ++frame) {
-        const float gain = static_cast<float>(frame) / static_cast<float>(kComeBackFrames);
-        mix[2 * frame] *= gain;
-        mix[2 * frame + 1] *= gain;
+/// One OpenAL source that streams the mix, through as many buffers as the feeder keeps.
+class OpenAlStream final : public SpeakerOutput {
+public:
+    OpenAlStream() {
+        alGenSources(1, &source_);
+        // The mix is stereo already: its sides go to the speakers as they are.
+        if (alIsExtensionPresent("AL_SOFT_direct_channels")) alSourcei(source_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        alGenBuffers(SpeakerFeeder::kBuffers, buffers_.data());
+        free_.assign(buffers_.begin(), buffers_.end());
     }
-}
+    OpenAlStream(const OpenAlStream&) = delete;
+
+    ~OpenAlStream() override {
+        alSourceStop(source_);
+        alSourcei(source_, AL_BUFFER, 0);
+        alDeleteSources(1, &source_);
+        alDeleteBuffers(SpeakerFeeder::kBuffers, buffers_.data());
+    }
+
+    int take_played() override {
+        const ALint played = query(source_, AL_BUFFERS_PROCESSED);
+        for (ALint buffer = 0; buffer < played; ++buffer) {
+            alSourceUnqueueBuffers(source_, 1, &free_.emplace_back());
+        }
+        return played;
+    }
+
+    bool ran_dry() override { return query(source_, AL_SOURCE_STATE) == AL_STOPPED; }
+
+    void queue(std::span<const float> mix) override {
+        if (free_.empty()) return;
+        const std::vector<std::int16_t> samples = as_16_bits(mix);
+        ALuint buffer = free_.back();
+        free_.pop_back();
+        alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(),
+                     static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), kMixRate);
+        alSourceQueueBuffers(source_, 1, &buffer);
+    }
+
+    void set_playing(bool playing) override {
+        const ALint state = query(source_, AL_SOURCE_STATE);
+        if (playing && state != AL_PLAYING) alSourcePlay(source_);
+        if (!playing && state == AL_PLAYING) alSourcePause(source_);
+    }
+
+private:
+    ALuint source_ = 0;
+    std::array<ALuint, SpeakerFeeder::kBuffers> buffers_{};
+    std::vector<ALuint> free_;
+};
 
 }  // namespace
 
 std::unique_ptr<Speakers> Speakers::open(Source source) {
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return nullptr;
-    ALCcontext* context = alcCreateContext(device, nullptr);
-    auto opened = std::make_unique<Speakers>(device, context, std::move(source));
-    return context && alcMakeContextCurrent(context) ? std::move(opened) : nullptr;
+    auto speakers = std::make_unique<Speakers>(device, alcCreateContext(device, nullptr));
+    if (!speakers->context_ || !alcMakeContextCurrent(speakers->context_)) return nullptr;
+    speakers->feeder_.emplace(std::make_unique<OpenAlStream>(), std::move(source));
+    return speakers;
 }
 
-Speakers::Speakers(ALCdevice* device, ALCcontext* context, Source source)
-    : device_(device), context_(context), source_(std::move(source)) {}
+Speakers::Speakers(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
 
 Speakers::~Speakers() {
-    if (voice_) {
-        alSourceStop(voice_);
-        alSourcei(voice_, AL_BUFFER, 0);
-        alDeleteSources(1, &voice_);
-        alDeleteBuffers(kBuffers, buffers_.data());
-    }
+    feeder_.reset();
     alcMakeContextCurrent(nullptr);
     if (context_) alcDestroyContext(context_);
     alcCloseDevice(device_);
 }
 
-void Speakers::feed() {
-    if (!voice_) {
-        alGenSources(1, &voice_);
-        // The mix is stereo already: its sides go to the speakers as they are.
-        if (alIsExtensionPresent("AL_SOFT_direct_channels")) alSourcei(voice_, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-        alGenBuffers(kBuffers, buffers_.data());
-        for (const ALuint buffer : buffers_) queue(buffer);
-    }
-    bool ran_dry = !paused_ && query(voice_, AL_SOURCE_STATE) == AL_STOPPED;
-    for (ALint spent = query(voice_, AL_BUFFERS_PROCESSED); spent > 0; --spent) {
-        ALuint buffer = 0;
-        alSourceUnqueueBuffers(voice_, 1, &buffer);
-        queue(buffer, std::exchange(ran_dry, false));
-    }
-    if (!paused_ && query(voice_, AL_SOURCE_STATE) != AL_PLAYING) alSourcePlay(voice_);
-}
-
 void Speakers::set_paused(bool paused) {
-    paused_ = paused;
-    if (!voice_) return;
-    if (paused) return alSourcePause(voice_);
-    alSourcePlay(voice_);
-}
-
-void Speakers::queue(unsigned buffer, bool coming_back) {
-    std::vector<float> mix(2 * kBufferFrames);
-    source_(mix);
-    if (coming_back) fade_in(mix);
-    const std::vector<std::int16_t> samples = as_16_bits(mix);
-    alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)), kMixRate);
-    alSourceQueueBuffers(voice_, 1, &buffer);
+    if (feeder_) feeder_->set_paused(paused);
 }
 
 }  // namespace pellvane
