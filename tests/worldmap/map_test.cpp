@@ -357,6 +357,21 @@ protected:
         travel_to(kLasVegas);
         wait(2500ms);
     }
+
+    /// "KIND: A [BOUNDS] in HOLDER, B [BOUNDS] in HOLDER, at [BOUNDS]", back to front, for finding them in the code.
+    static std::string described(const LayoutFault& fault) {
+        const auto edges = [](const Bounds& box) {
+            return fmt::format("[{:.0f}, {:.0f}, {:.0f}, {:.0f}]", box.xMin, box.yMin, box.xMax, box.yMax);
+        };
+        std::string line(name_of(fault.kind));
+        for (const LayoutPart& part : fault.parts) {
+            const DisplayObject& object = *part.object;
+            const Group* holder = object.parent();
+            line += fmt::format(" {} {} in {},", object.name.empty() ? "(unnamed)" : object.name, edges(part.whole()),
+                                holder && !holder->name.empty() ? holder->name : "(unnamed)");
+        }
+        return line + " at " + edges(fault.area);
+    }
 };
 
 TEST_F(MapLessons, LeadToLasVegasAndTheStarAndThenStayOff) {
@@ -405,10 +420,7 @@ TEST_F(MapLessons, KeepTheirArrowsOffTheDisplayAndTheirBubblesOffTheMapOnEverySh
                          << step << " on " << pilot().canvas().width << "x" << pilot().canvas().height);
             ASSERT_TRUE(shows("map-tutorial") && shows("tutorial_arrow")) << "on the first frame";
             wait(1s);  // For the display to land and the bubble to pop in.
-            for (const LayoutFault& fault : LayoutCheck(pilot()).faults()) {
-                ADD_FAILURE() << (fault.kind == LayoutFault::Kind::cut ? "cut: " : "overlap: ")
-                              << fault.parts.front().object->name << " and " << fault.parts.back().object->name;
-            }
+            for (const LayoutFault& fault : LayoutCheck(pilot()).faults()) ADD_FAILURE() << described(fault);
             const Bounds arrow = find("tutorial_arrow")->content_bounds();
             for (const Sighting& seen : pilot().visible()) {
                 if (seen.object->name.starts_with("hud-")) {

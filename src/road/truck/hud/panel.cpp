@@ -142,14 +142,26 @@ void HudPanel::lay_out_city() {
     add_health();
     add_counter(HudKey::scrap)->set_position({0.25 * env.W, kRowY});
     plate = add<CityPlate>(services_.world);
-    add_counter(HudKey::cash)->set_position({city_cash_counter_at * env.W, kRowY});
+    const auto cash = add_counter(HudKey::cash);
+    cash->set_position({city_cash_counter_at * env.W, kRowY});
     add_gas();
+    keep_left_of(*cash, *elements_[HudKey::gas]);
 
     const double inset = engine().platform.device().safe_area.left;
     add_help(HudKey::health, {0.33 * env.XC + inset, kHelpY});
     add_help(HudKey::scrap, {inset, kHelpY});
     add_help(HudKey::cash, {0, kHelpY});
     add_help(HudKey::gas, {-170, kHelpY});
+}
+
+// On a narrow canvas, as the tablet's, an element would touch its neighbour on the right: it steps left, to stand a
+// margin clear of it.
+void HudPanel::keep_left_of(HudElement& element, const HudElement& neighbour) {
+    const std::optional<Bounds> face = element.face();
+    const std::optional<Bounds> next = neighbour.face();
+    if (!face || !next) return;
+    const double short_by = face->xMax + kMargin - next->xMin;
+    if (short_by > 0) element.translate_on_canvas({-short_by, 0});
 }
 
 void HudPanel::lay_out_garage() {

@@ -9,7 +9,8 @@ namespace pellvane {
 
 class Hud;
 
-/// In the town's and the map's layouts, the middle of the cash counter, as a share of the canvas's width.
+/// In the town's and the map's layouts, the middle of the cash counter, as a share of the canvas's width; on a canvas
+/// too narrow for it to stand clear of the gas gauge there, it stands a little further left.
 inline constexpr double city_cash_counter_at = 0.75;
 
 /// One loaded layout of the HUD: its elements, where they stand, what a tap on them says, and its slide.
@@ -37,6 +38,7 @@ private:
     void add_gas();
     void lay_out_road();
     void lay_out_city();
+    void keep_left_of(HudElement& element, const HudElement& neighbour);
     void lay_out_garage();
     void lay_out_slot_machine(HudKey staked, HudKey paid);
     void add_help(HudKey key, Point bubble_at);
