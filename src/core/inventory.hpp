@@ -33,7 +33,7 @@ template <class... Records>
 using RecordSlots = std::tuple<std::shared_ptr<Records>...>;
 using SpecialRecords = RecordSlots<CurrentTruck, DamageDecalPositions, Statistics, TownActionData, BossActionData,
                                    QuestRecord, RevealedMeats, SavedPlayerOnce, Ftue, ActionFtue, TacoFtue, ShopFtue,
-                                   GarageFtue, TownFtue, SlotFtue, WorldFtue>;
+                                   GarageFtue, TownFtue, SlotFtue, WorldFtue, WorldSaved>;
 
 /// Everything that the player holds in the current game: counted items by id, and the special records of records.hpp by
 /// type. Nothing is saved until `write`.

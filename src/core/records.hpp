@@ -129,6 +129,12 @@ struct SavedPlayerOnce {
     bool saved = false;  ///< The shopkeeper or the mechanic has rescued the stranded player.
 };
 
+/// Set by the first save of this game's world. A new game writes its inventory at once but its world only when the map
+/// first shows, so this is what tells a game whose world file went missing from one that never had it.
+struct WorldSaved {
+    static constexpr std::string_view item_id = "world-saved";
+};
+
 /// Whether this game has tutorials ("ftue": first-time user experience). Ask `Inventory::is_ftue_enabled`.
 struct Ftue {
     static constexpr std::string_view item_id = "ftue";

@@ -181,8 +181,15 @@ void World::save_world() {
         if (city.visited && !city.destroyed) remember_visit(city.index);
     }
     const JsonDocument save = write_world_save({.curloc = curloc_, .zones = visited_zones, .cities = cities_});
-    core.saves.save_table(save.view(), file_save_world);
+    if (core.saves.save_table(save.view(), file_save_world)) mark_world_saved();
     core.profile.player_data_flush();
+}
+
+void World::mark_world_saved() {
+    // Only a game has a world: not an inventory without its truck, which no title continues.
+    if (core.inv.getItem<WorldSaved>() || !core.inv.getItem<CurrentTruck>()) return;
+    core.inv.ensure<WorldSaved>();
+    core.inv.write();
 }
 
 std::optional<int> World::saved_location() const {

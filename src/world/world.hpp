@@ -117,6 +117,8 @@ public:
 
 private:
     void replace_cities(CityTable cities);
+    /// Notes in the game's inventory, once, that its world has been saved.
+    void mark_world_saved();
     void remember_visit(int city);
 
     MapFit fit_;

@@ -170,7 +170,7 @@ TEST_F(Title, ASavedGameThatCannotGoOnIsToldOnceAndANewGameOffered) {
     const std::filesystem::path saves = sandbox.saves();
     for (const auto& [file, content, told] :
          {Case{file_save_inv, std::nullopt, "is missing or damaged"}, Case{file_save_inv, "{\"cut", "is damaged"},
-          Case{file_save_world, "\x01\x02", "is damaged"},
+          Case{file_save_world, std::nullopt, "is missing or damaged"}, Case{file_save_world, "\x01\x02", "is damaged"},
           // A world that reads but names no city of the map, and an inventory too large to be read at all.
           Case{file_save_world, R"({"curloc":9999,"zones":{},"cities":[]})", "is damaged"},
           Case{file_save_inv, std::string(Files::kLargestDocument + 1, ' '), "is damaged"}}) {
@@ -213,6 +213,28 @@ TEST_F(Title, ASavedGameThatCannotGoOnIsToldOnceAndANewGameOffered) {
     wait(600ms);
     EXPECT_TRUE(shows("continue"));
     EXPECT_FALSE(shows("alert"));
+}
+
+TEST_F(Title, AGameThatNeverSavedItsWorldIsPassedOverInSilence) {
+    // A new game left before the map shows, and one of an older version whose world is gone: neither inventory says
+    // that the game has saved a world, so neither can be told from the other.
+    const std::filesystem::path saves = sandbox.saves();
+    for (const bool older_version : {false, true}) {
+        SCOPED_TRACE(older_version);
+        new_game_setup(world());
+        if (older_version) {
+            save_a_game();
+            core().inv.removeItem<WorldSaved>();
+            core().inv.write();
+            std::filesystem::remove(saves / file_save_world);
+        }
+        reboot();
+        open(scene_id::title);
+        wait(600ms);
+        EXPECT_FALSE(shows("alert"));
+        EXPECT_FALSE(shows("continue"));
+        EXPECT_TRUE(std::filesystem::exists(saves / file_save_inv)) << "nothing is ended";
+    }
 }
 
 TEST_F(Title, TheArrowsGoRoundTheTrucksOneChangeAtATime) {

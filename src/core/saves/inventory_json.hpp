@@ -62,6 +62,9 @@ template <>
 inline constexpr auto saved_fields<SavedPlayerOnce> = std::tuple{Field{"saved", &SavedPlayerOnce::saved}};
 
 template <>
+inline constexpr auto saved_fields<WorldSaved> = std::tuple{};
+
+template <>
 inline constexpr auto saved_fields<Ftue> = std::tuple{Field{"enabled", &Ftue::enabled}};
 
 template <>

@@ -28,7 +28,7 @@ void add_general_rows(ItemRows& rows) {
                     .no_cover = true});
 
     add_records<CurrentTruck, Ftue, ActionFtue, ShopFtue, GarageFtue, WorldFtue, TownFtue, SlotFtue, SavedPlayerOnce,
-                QuestRecord, DamageDecalPositions, RevealedMeats>(rows, Category::special);
+                QuestRecord, DamageDecalPositions, RevealedMeats, WorldSaved>(rows, Category::special);
     add_records<Statistics, TownActionData, BossActionData, TacoFtue>(rows, Category::none);
 }
 

@@ -35,9 +35,11 @@ void TitleScene::will_show(const SceneParams&) {
 
 const char* TitleScene::lost_file(bool saved_world) const {
     if (saved_world) return services_.core.inv.getItem<CurrentTruck>() ? nullptr : file_save_inv;
-    // A world that is there but cannot be used. A missing one is no lost game: a new game writes its inventory at
-    // once, but its world only when the map first shows, so one left in the story or the first town has none yet.
-    return services_.engine.files.exists(Folder::documents, file_save_world) ? file_save_world : nullptr;
+    // A world that is there but cannot be used, or one that this game had and is gone. A new game writes its
+    // inventory at once but its world only when the map first shows, so one left in the story or the first town has
+    // none yet, and neither has the inventory of an older version the mark of a saved world.
+    const bool had_world = services_.core.inv.getItem<WorldSaved>() != nullptr;
+    return had_world || services_.engine.files.exists(Folder::documents, file_save_world) ? file_save_world : nullptr;
 }
 
 std::string TitleScene::end_lost_game(const char* name) {

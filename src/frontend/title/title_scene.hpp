@@ -20,8 +20,9 @@ public:
     void resume() override;
 
 private:
-    /// The save file that keeps the saved game from going on, if any: a world that is there but does not read, or,
-    /// beside a world that reads, an inventory without the truck, its cash and its gas.
+    /// The save file that keeps the saved game from going on, if any: a world that is there but does not read, or that
+    /// the inventory says was saved and is missing, or, beside a world that reads, an inventory without the truck, its
+    /// cash and its gas.
     const char* lost_file(bool saved_world) const;
     /// Erases what is left of a game that cannot go on, and gives what to tell the player of it.
     std::string end_lost_game(const char* name);
