@@ -26,7 +26,9 @@ public:
 
     /// In place of any skid under way. A wreck leaves no marks.
     void start(SkidOptions options = {});
-    void stop() { timer_.cancel(); }
+    void stop();
+    /// Stamps on for that long, then stops, as tyres still scrub while a truck straightens out of a swerve.
+    void run_out(Ms time);
     bool active() const { return timer_.active(); }
 
 private:
@@ -35,6 +37,7 @@ private:
 
     Truck& truck_;
     Handle timer_;
+    Handle run_out_;
 };
 
 }  // namespace pellvane

@@ -21,6 +21,8 @@ constexpr double kGasPerSecond = 0.033;
 constexpr int kFirstLane = 2;
 
 constexpr Ms kLaneChangeTime = 500ms;
+/// The tyres go on marking that long in the new lane, and leave a streak along it that a swerve down shows.
+constexpr Ms kSkidRunOut = 300ms;
 constexpr double kBlockerHeight = 60;
 constexpr double kSwerveDamage = 0.1;  ///< Of the maximum health.
 
@@ -141,7 +143,7 @@ void Truck::glide_to_lane(const StageLane& lane, Callback on_done) {
     lane.group->insert(0, *this);
     lane_transition_.cancel();
     const auto arrive = [this, on_done = std::move(on_done)] {
-        if (can_skid) skid.stop();
+        if (can_skid) skid.run_out(kSkidRunOut);
         if (on_done) on_done();
     };
     lane_transition_ =

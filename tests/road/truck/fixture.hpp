@@ -74,6 +74,16 @@ protected:
         return spots;
     }
     bool shows(std::string_view part) const { return !spots_of(part).empty(); }
+    /// Whether a picture with that in its path shows whole on the screen, clear of the truck's own picture.
+    bool shows_beside_truck(std::string_view part) const {
+        const Bounds truck_box = truck->content_bounds();
+        return std::ranges::any_of(pilot.visible(), [&](const Sighting& seen) {
+            const auto* picture = dynamic_cast<const Picture*>(seen.object.get());
+            if (!picture || picture->path().find(part) == std::string::npos) return false;
+            const Bounds box = picture->content_bounds();
+            return box.xMin >= 0 && !box.meets(truck_box);
+        });
+    }
     std::string reading(HudKey key) const { return hud.get_hud_icon(key)->label->getText(); }
 
     Sandbox sandbox;

@@ -191,10 +191,29 @@ TEST_F(TruckTest, ALaneChangeGlidesAndSkidsAndASecondReplacesIt) {
     EXPECT_NE(truck->y, stage->lane(5).y);
     engine.advance(70ms);
     EXPECT_EQ(truck->y, stage->lane(5).y);
+    // The tyres scrub on a moment in the new lane, then stop.
+    EXPECT_TRUE(truck->skid.active());
+    engine.advance(300ms);
     EXPECT_FALSE(truck->skid.active());
 
     truck->empty = true;
     EXPECT_FALSE(truck->shift_lane_up());
+}
+
+// The truck rides at the screen's left edge, so what it lays behind it is soon carried off, and in a swerve down its
+// body slides over what its tyres have laid: either way some marks must show whole beside it.
+TEST_F(TruckTest, ASwerveEitherWayLeavesMarksInSight) {
+    for (const int way : {-1, 1}) {
+        set_out();
+        for (const BitRef& bit : stage->bits.all()) bit->object->remove();
+        ASSERT_TRUE(truck->shift_lane(way)) << way;
+        bool seen = false;
+        for (int step = 0; step < 10 && !seen; ++step) {
+            engine.advance(100ms);
+            seen = shows_beside_truck("simpleskid_up");
+        }
+        EXPECT_TRUE(seen) << way;
+    }
 }
 
 TEST_F(TruckTest, SwervingIntoSomethingImpassableHurts) {
