@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <numbers>
 
@@ -239,36 +240,30 @@ TEST(Mix, ADelayedSoundIsHeardThatMuchLaterToTheFrame) {
     for (const Case& each : cases) EXPECT_EQ(onsets[each.delay] - onsets[Ms{0}], each.frames) << each.delay.count();
 }
 
+/// Quarter-scale tones looping on each of `beds`, and a feedback sound started over them `lead` in and heard out for
+/// `tail`: how the buses give way to what tells the player something happened.
+void play_feedback_over(Recorded& recorded, std::initializer_list<Bus> beds, Ms lead, Ms tail) {
+    recorded.sandbox.write_asset("bed.wav", tone_wav(1, 0.25, 0.25));
+    recorded.sandbox.write_asset("feedback.wav", tone_wav(1, 0.25, 0.25));
+    Engine engine(recorded.options);
+    Audio& audio = engine.audio;
+    const SoundRef bed = audio.load_sound("bed.wav");
+    for (const Bus bus : beds) audio.play(bed, {.loops = -1, .bus = bus});
+    engine.advance(lead);
+    audio.play(audio.load_sound("feedback.wav"), {.bus = Bus::feedback});
+    engine.advance(tail);
+}
+
 TEST(Mix, AClickOverQuietMusicLeavesTheMusicBe) {
     Recorded recorded(true);
-    recorded.sandbox.write_asset("tune.wav", tone_wav(1, 0.25, 0.25));
-    recorded.sandbox.write_asset("click.wav", tone_wav(1, 0.25, 0.25));
-    {
-        Engine engine(recorded.options);
-        Audio& audio = engine.audio;
-        audio.play(audio.load_stream("tune.wav"), {.loops = -1, .bus = Bus::music});
-        engine.advance(300ms);
-        audio.play(audio.load_sound("click.wav"), {.bus = Bus::feedback});
-        engine.advance(700ms);
-    }
+    play_feedback_over(recorded, {Bus::music}, 300ms, 700ms);
     const std::vector<float> music = recorded.heard("music").left;
     EXPECT_NEAR(peak(music, 350ms, 900ms), peak(music, 100ms, 300ms), 1e-3);
 }
 
 TEST(Mix, FeedbackIsHeardOverADippedFightAndTheFightComesBack) {
     Recorded recorded(true);
-    recorded.sandbox.write_asset("hum.wav", tone_wav(1, 0.25, 0.25));
-    recorded.sandbox.write_asset("blip.wav", tone_wav(1, 0.25, 0.25));
-    {
-        Engine engine(recorded.options);
-        Audio& audio = engine.audio;
-        const SoundRef hum = audio.load_sound("hum.wav");
-        audio.play(hum, {.loops = -1, .bus = Bus::music});
-        audio.play(hum, {.loops = -1, .bus = Bus::effects});
-        engine.advance(500ms);
-        audio.play(audio.load_sound("blip.wav"), {.bus = Bus::feedback});
-        engine.advance(2s);
-    }
+    play_feedback_over(recorded, {Bus::music, Bus::effects}, 500ms, 2s);
     const double music = peak(recorded.heard("music").left, 100ms, 400ms);
     const double effects = peak(recorded.heard("effects").left, 100ms, 400ms);
     EXPECT_GT(peak(recorded.heard("feedback").left), 0.24);
